@@ -1,0 +1,69 @@
+#include "Prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace nubi {
+namespace {
+
+class RealPrompts final : public Prompts {
+public:
+    Answer Message(QWidget* parent, Kind kind, const QString& caption, const QString& text,
+                   Buttons buttons) override {
+        QMessageBox box(parent);
+        box.setWindowTitle(kind == Kind::Error ? QApplication::applicationDisplayName() : caption);
+        box.setText(text);
+        switch (kind) {
+        case Kind::Warning: box.setIcon(QMessageBox::Warning); break;
+        case Kind::Confirmation: box.setIcon(QMessageBox::Question); break;
+        case Kind::Information: box.setIcon(QMessageBox::Information); break;
+        case Kind::Error: box.setIcon(QMessageBox::Critical); break;
+        }
+        if (buttons == Buttons::YesNoCancel) {
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::Cancel);
+        } else {
+            box.setStandardButtons(QMessageBox::Ok);
+        }
+        switch (box.exec()) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Ok: return Answer::Ok;
+        default: return Answer::Cancel;  // also a dialog closed from its title bar
+        }
+    }
+
+    QString OpenFile(QWidget* parent, const FileDialog& dialog) override {
+        return Run(parent, dialog, QFileDialog::AcceptOpen);
+    }
+
+    QString SaveFile(QWidget* parent, const FileDialog& dialog) override {
+        return Run(parent, dialog, QFileDialog::AcceptSave);
+    }
+
+private:
+    static QString Run(QWidget* parent, const FileDialog& dialog, QFileDialog::AcceptMode mode) {
+        QFileDialog fileDialog(parent, dialog.title);
+        fileDialog.setAcceptMode(mode);
+        fileDialog.setNameFilter(dialog.filter);
+        fileDialog.setDefaultSuffix(dialog.defaultSuffix);
+        fileDialog.setOption(QFileDialog::ReadOnly, false);
+        fileDialog.setOption(QFileDialog::DontConfirmOverwrite, !dialog.confirmOverwrite);
+        // A typed name of a missing file is accepted for Open; opening it then fails with a message.
+        fileDialog.setFileMode(QFileDialog::AnyFile);
+        if (!dialog.fileName.isEmpty()) fileDialog.selectFile(dialog.fileName);
+        if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) return {};
+        return fileDialog.selectedFiles().constFirst();
+    }
+};
+
+}  // namespace
+
+Prompts& WidgetPrompts() {
+    static RealPrompts prompts;
+    return prompts;
+}
+
+}  // namespace nubi

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace nubi {
+
+// Every modal question, message and file dialog the editor shows goes
+// through this seam, so tests can answer them from a script.
+class Prompts {
+public:
+    enum class Kind { Warning, Confirmation, Information, Error };
+    enum class Buttons { Ok, YesNoCancel };
+    enum class Answer { Ok, Yes, No, Cancel };
+
+    struct FileDialog {
+        QString title;
+        QString filter;            // Qt form: "Pavox nubi File (*.nubi)"
+        QString defaultSuffix;     // "nubi"
+        QString fileName;          // shown when the dialog opens; kept from one use to the next
+        bool confirmOverwrite = false;
+    };
+
+    virtual ~Prompts() = default;
+
+    // Caption and icon follow the kind; the title is the application's for Error.
+    virtual Answer Message(QWidget* parent, Kind kind, const QString& caption, const QString& text,
+                           Buttons buttons) = 0;
+
+    // Empty result: cancelled. Otherwise the chosen file's full path.
+    virtual QString OpenFile(QWidget* parent, const FileDialog& dialog) = 0;
+    virtual QString SaveFile(QWidget* parent, const FileDialog& dialog) = 0;
+};
+
+// The real dialogs (QMessageBox, QFileDialog).
+Prompts& WidgetPrompts();
+
+}  // namespace nubi

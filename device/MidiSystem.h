@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace nubi {
+
+// A short message packed as status | data1 << 8 | data2 << 16.
+using PackedMessage = std::uint32_t;
+
+// What the device link needs of a MIDI layer, and nothing more: ports by
+// number, one output and one input open at a time, short messages only.
+class MidiSystem {
+public:
+    // Called for every short message received on the open input, on the MIDI
+    // layer's own thread. It must not block.
+    using InputCallback = std::function<void(PackedMessage)>;
+
+    virtual ~MidiSystem() = default;
+
+    virtual int OutputCount() = 0;
+    virtual int InputCount() = 0;
+    virtual std::string OutputName(int /*port*/) { return {}; }
+    virtual std::string InputName(int /*port*/) { return {}; }
+
+    // True when the port opened (and, for an input, started delivering).
+    virtual bool OpenOutput(int port) = 0;
+    virtual bool OpenInput(int port, InputCallback callback) = 0;
+    virtual void CloseOutput() = 0;
+    virtual void CloseInput() = 0;
+    virtual bool IsOutputOpen() const = 0;
+    virtual bool IsInputOpen() const = 0;
+
+    // True when the message went out; false also when no output is open.
+    virtual bool Send(PackedMessage message) = 0;
+};
+
+constexpr PackedMessage Pack(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {
+    return static_cast<PackedMessage>(status) | static_cast<PackedMessage>(data1) << 8 |
+           static_cast<PackedMessage>(data2) << 16;
+}
+
+}  // namespace nubi

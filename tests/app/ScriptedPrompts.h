@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Prompts.h"
+
+#include <QList>
+#include <QString>
+#include <QtTest/QTest>
+
+namespace nubi {
+
+// Answers the editor's questions from a script and records what was asked.
+// A question with no scripted answer fails the running test.
+class ScriptedPrompts final : public Prompts {
+public:
+    struct Asked {
+        Kind kind;
+        QString caption;
+        QString text;
+        Buttons buttons;
+    };
+    struct FileAsked {
+        bool save;
+        FileDialog dialog;
+    };
+
+    QList<Answer> answers;      // for Message, in order
+    QList<QString> fileAnswers; // for OpenFile/SaveFile, in order; "" = cancel
+    QList<Asked> asked;
+    QList<FileAsked> filesAsked;
+
+    Answer Message(QWidget*, Kind kind, const QString& caption, const QString& text, Buttons buttons) override {
+        asked.append({kind, caption, text, buttons});
+        if (answers.isEmpty()) {
+            QTest::qFail(qPrintable("unscripted message: " + text), __FILE__, __LINE__);
+            return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+        }
+        return answers.takeFirst();
+    }
+
+    QString OpenFile(QWidget*, const FileDialog& dialog) override { return File(false, dialog); }
+    QString SaveFile(QWidget*, const FileDialog& dialog) override { return File(true, dialog); }
+
+    QStringList Texts() const {
+        QStringList texts;
+        for (const auto& a : asked) texts << a.text;
+        return texts;
+    }
+
+private:
+    QString File(bool save, const FileDialog& dialog) {
+        filesAsked.append({save, dialog});
+        if (fileAnswers.isEmpty()) {
+            QTest::qFail("unscripted file dialog", __FILE__, __LINE__);
+            return {};
+        }
+        return fileAnswers.takeFirst();
+    }
+};
+
+}  // namespace nubi
