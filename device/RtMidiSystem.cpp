@@ -1,0 +1,325 @@
+#include "RtMidiSystem.h"
+
+#include <RtMidi.h>
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#if defined(__linux__)
+#include <alsa/asoundlib.h>
+#include <jack/jack.h>
+#endif
+
+namespace nubi {
+namespace {
+
+#if defined(__linux__)
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+void SilentJackMessage(const char*) {}
+
+// Both libraries print to stderr by default (a missing sequencer, a server
+// that is not running). The editor reports MIDI trouble only as "not found",
+// so their messages are turned off for the whole program, once.
+void SilenceMidiLibraries() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        snd_lib_error_set_handler(&SilentAlsaError);
+        jack_set_error_function(&SilentJackMessage);
+        jack_set_info_function(&SilentJackMessage);
+    });
+}
+#endif
+
+// RtMidi prints its errors and warnings unless a callback takes them; with
+// one set it no longer throws either, so the flag is how a failure shows.
+void NoteError(RtMidiError::Type, const std::string&, void* flag) {
+    if (flag != nullptr) static_cast<std::atomic<bool>*>(flag)->store(true);
+}
+
+RtMidi::Api ToRtMidi(RtMidiSystem::Api api) {
+    switch (api) {
+    case RtMidiSystem::Api::Alsa: return RtMidi::LINUX_ALSA;
+    case RtMidiSystem::Api::Jack: return RtMidi::UNIX_JACK;
+    case RtMidiSystem::Api::WindowsMM: return RtMidi::WINDOWS_MM;
+    case RtMidiSystem::Api::CoreMidi: return RtMidi::MACOSX_CORE;
+    default: return RtMidi::RTMIDI_DUMMY;
+    }
+}
+
+bool Compiled(RtMidiSystem::Api api) {
+    // RtMidi prints a warning when asked for an API it was built without.
+    std::vector<RtMidi::Api> apis;
+    RtMidi::getCompiledApi(apis);
+    return std::find(apis.begin(), apis.end(), ToRtMidi(api)) != apis.end();
+}
+
+bool Answers(RtMidiSystem::Api api) {
+    switch (api) {
+    case RtMidiSystem::Api::Alsa: return RtMidiSystem::AlsaAnswers();
+    case RtMidiSystem::Api::Jack: return RtMidiSystem::JackAnswers();
+#if defined(_WIN32)
+    case RtMidiSystem::Api::WindowsMM: return true;
+#endif
+#if defined(__APPLE__)
+    case RtMidiSystem::Api::CoreMidi: return true;
+#endif
+    default: return false;
+    }
+}
+
+RtMidiSystem::Api Choose(RtMidiSystem::Api wanted) {
+    using Api = RtMidiSystem::Api;
+    if (wanted == Api::Automatic) {
+#if defined(_WIN32)
+        wanted = Api::WindowsMM;
+#elif defined(__APPLE__)
+        wanted = Api::CoreMidi;
+#else
+        wanted = Compiled(Api::Alsa) && Answers(Api::Alsa) ? Api::Alsa : Api::Jack;
+#endif
+    }
+    if (wanted == Api::None || !Compiled(wanted) || !Answers(wanted)) return Api::None;
+    return wanted;
+}
+
+// Bytes in a short message with this status byte; 0 for what is not one.
+std::size_t ShortLength(std::uint8_t status) {
+    if (status < 0x80) return 0;
+    if (status < 0xF0) return (status & 0xE0) == 0xC0 ? 2 : 3;
+    switch (status) {
+    case 0xF0:
+    case 0xF7: return 0;
+    case 0xF1:
+    case 0xF3: return 2;
+    case 0xF2: return 3;
+    default: return 1;
+    }
+}
+
+// Closing a JACK client's port does not wait for its process thread; tearing
+// the client down right after has crashed RtMidi, so give the thread time.
+constexpr auto JackSettleTime = std::chrono::milliseconds(20);
+
+}  // namespace
+
+RtMidiSystem::RtMidiSystem(Api api, std::string clientName) : clientName_(std::move(clientName)) {
+    const Api chosen = Choose(api);
+    if (chosen == Api::None) return;
+    api_ = chosen;
+    try {
+        out_ = std::make_unique<RtMidiOut>(ToRtMidi(chosen), clientName_ + " Out");
+        out_->setErrorCallback(&NoteError, &outputFailed_);
+        in_ = std::make_unique<RtMidiIn>(ToRtMidi(chosen), clientName_ + " In");
+        in_->setErrorCallback(&NoteError, nullptr);
+        in_->ignoreTypes(true, true, true);
+        in_->setCallback(&Deliver, this);
+    } catch (const std::exception&) {
+        if (api_ == Api::Jack) std::this_thread::sleep_for(JackSettleTime);
+        in_.reset();
+        out_.reset();
+        api_ = Api::None;
+    }
+}
+
+RtMidiSystem::~RtMidiSystem() {
+    CloseInput();
+    CloseOutput();
+    if (api_ == Api::Jack) std::this_thread::sleep_for(JackSettleTime);
+    in_.reset();
+    out_.reset();
+}
+
+const char* RtMidiSystem::ApiName(Api api) {
+    switch (api) {
+    case Api::Automatic: return "automatic";
+    case Api::Alsa: return "ALSA";
+    case Api::Jack: return "JACK";
+    case Api::WindowsMM: return "Windows MM";
+    case Api::CoreMidi: return "CoreMIDI";
+    case Api::None: break;
+    }
+    return "none";
+}
+
+bool RtMidiSystem::AlsaAnswers() {
+#if defined(__linux__)
+    SilenceMidiLibraries();
+    snd_seq_t* seq = nullptr;
+    if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) < 0) return false;
+    snd_seq_close(seq);
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool RtMidiSystem::JackAnswers() {
+#if defined(__linux__)
+    SilenceMidiLibraries();
+    jack_status_t status{};
+    jack_client_t* client = jack_client_open("Nubi Probe", JackNoStartServer, &status);
+    if (client == nullptr) return false;
+    jack_client_close(client);
+    return true;
+#else
+    return false;
+#endif
+}
+
+void RtMidiSystem::Deliver(double, std::vector<unsigned char>* message, void* self) {
+    auto& system = *static_cast<RtMidiSystem*>(self);
+    if (message == nullptr || message->empty() || message->size() > 3) return;
+    system.delivering_.fetch_add(1);
+    if (system.inputLive_.load()) {
+        const auto& bytes = *message;
+        system.callback_(Pack(bytes[0], bytes.size() > 1 ? bytes[1] : 0, bytes.size() > 2 ? bytes[2] : 0));
+    }
+    system.delivering_.fetch_sub(1);
+}
+
+bool RtMidiSystem::IsOwnPort(const std::string& name) const {
+    if (name.compare(0, clientName_.size(), clientName_) != 0) return false;
+    if (name.size() == clientName_.size()) return true;
+    const char next = name[clientName_.size()];
+    return next == ' ' || next == ':' || next == '-';
+}
+
+std::vector<std::string> RtMidiSystem::ListPorts(bool outputs) const {
+    std::vector<std::string> names;
+    try {
+        RtMidi* midi = outputs ? static_cast<RtMidi*>(out_.get()) : static_cast<RtMidi*>(in_.get());
+        if (midi == nullptr) return names;
+        const unsigned count = midi->getPortCount();
+        for (unsigned i = 0; i < count; ++i) names.push_back(midi->getPortName(i));
+    } catch (const std::exception&) {
+        names.clear();
+    }
+    return names;
+}
+
+int RtMidiSystem::FindPort(bool outputs, const std::string& name) const {
+    const auto names = ListPorts(outputs);
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+int RtMidiSystem::OutputCount() {
+    outputNames_ = ListPorts(true);
+    std::erase_if(outputNames_, [this](const std::string& name) { return IsOwnPort(name); });
+    return static_cast<int>(outputNames_.size());
+}
+
+int RtMidiSystem::InputCount() {
+    inputNames_ = ListPorts(false);
+    std::erase_if(inputNames_, [this](const std::string& name) { return IsOwnPort(name); });
+    return static_cast<int>(inputNames_.size());
+}
+
+std::string RtMidiSystem::OutputName(int port) {
+    return port >= 0 && port < static_cast<int>(outputNames_.size()) ? outputNames_[static_cast<std::size_t>(port)]
+                                                                       : std::string();
+}
+
+std::string RtMidiSystem::InputName(int port) {
+    return port >= 0 && port < static_cast<int>(inputNames_.size()) ? inputNames_[static_cast<std::size_t>(port)]
+                                                                      : std::string();
+}
+
+bool RtMidiSystem::OpenOutput(int port) {
+    CloseOutput();
+    if (!out_) return false;
+    const int index = FindPort(true, OutputName(port));
+    if (index < 0 || OutputName(port).empty()) return false;
+    try {
+        outputFailed_ = false;
+        out_->openPort(static_cast<unsigned>(index), "Out");
+        return out_->isPortOpen() && !outputFailed_;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool RtMidiSystem::OpenInput(int port, InputCallback callback) {
+    CloseInput();
+    if (!in_ || !callback) return false;
+    const int index = FindPort(false, InputName(port));
+    if (index < 0 || InputName(port).empty()) return false;
+    try {
+        callback_ = std::move(callback);
+        inputLive_ = true;
+        in_->openPort(static_cast<unsigned>(index), "In");
+        if (in_->isPortOpen()) return true;
+    } catch (const std::exception&) {
+    }
+    CloseInput();
+    return false;
+}
+
+bool RtMidiSystem::OpenVirtualPorts(const std::string& outputName, const std::string& inputName,
+                                    InputCallback callback) {
+    CloseInput();
+    CloseOutput();
+    if (!out_ || !in_ || !callback || api_ == Api::WindowsMM) return false;
+    try {
+        outputFailed_ = false;
+        out_->openVirtualPort(outputName);
+        if (outputFailed_) return false;
+        virtualOutput_ = true;
+        callback_ = std::move(callback);
+        inputLive_ = true;
+        in_->openVirtualPort(inputName);
+        virtualInput_ = true;
+        return true;
+    } catch (const std::exception&) {
+        CloseInput();
+        CloseOutput();
+        return false;
+    }
+}
+
+void RtMidiSystem::CloseOutput() {
+    if (!out_) return;
+    virtualOutput_ = false;
+    try {
+        out_->closePort();
+    } catch (const std::exception&) {
+    }
+}
+
+void RtMidiSystem::CloseInput() {
+    inputLive_ = false;
+    while (delivering_.load() != 0) std::this_thread::yield();
+    callback_ = nullptr;
+    if (!in_) return;
+    virtualInput_ = false;
+    try {
+        in_->closePort();
+    } catch (const std::exception&) {
+    }
+}
+
+bool RtMidiSystem::IsOutputOpen() const {
+    return out_ && (virtualOutput_ || out_->isPortOpen());
+}
+
+bool RtMidiSystem::IsInputOpen() const {
+    return in_ && (virtualInput_ || in_->isPortOpen());
+}
+
+bool RtMidiSystem::Send(PackedMessage message) {
+    const std::uint8_t bytes[3] = {static_cast<std::uint8_t>(message), static_cast<std::uint8_t>(message >> 8),
+                                   static_cast<std::uint8_t>(message >> 16)};
+    const std::size_t length = ShortLength(bytes[0]);
+    if (length == 0 || !IsOutputOpen()) return false;
+    try {
+        outputFailed_ = false;
+        out_->sendMessage(bytes, length);
+        return !outputFailed_;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace nubi

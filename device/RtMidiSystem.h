@@ -1,0 +1,86 @@
+#pragma once
+
+#include "MidiSystem.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+class RtMidiIn;
+class RtMidiOut;
+
+namespace nubi {
+
+// The system's MIDI ports through RtMidi. On Linux the ALSA sequencer when
+// one answers, else a running JACK server; on Windows the multimedia MIDI
+// functions; on macOS CoreMIDI. With no MIDI at all it has no ports, prints
+// nothing and throws nothing. No RtMidi exception leaves this class.
+class RtMidiSystem : public MidiSystem {
+public:
+    enum class Api { Automatic, Alsa, Jack, WindowsMM, CoreMidi, None };
+
+    // `clientName` names our clients; ports whose client name starts with it
+    // are our own and are left out of the port lists.
+    explicit RtMidiSystem(Api api = Api::Automatic, std::string clientName = "Nubi Editor");
+    ~RtMidiSystem() override;
+
+    RtMidiSystem(const RtMidiSystem&) = delete;
+    RtMidiSystem& operator=(const RtMidiSystem&) = delete;
+
+    // The API in use; None when the wanted one did not answer.
+    Api CurrentApi() const { return api_; }
+    static const char* ApiName(Api api);
+
+    // Quiet probes: true when the ALSA sequencer opens / a JACK server runs
+    // (never starts one).
+    static bool AlsaAnswers();
+    static bool JackAnswers();
+
+    // The counts enumerate the ports afresh and remember their names; the
+    // opens look the remembered name up again, since port numbers shift when
+    // other clients come and go.
+    int OutputCount() override;
+    int InputCount() override;
+    std::string OutputName(int port) override;
+    std::string InputName(int port) override;
+
+    bool OpenOutput(int port) override;
+    bool OpenInput(int port, InputCallback callback) override;
+    void CloseOutput() override;
+    void CloseInput() override;
+    bool IsOutputOpen() const override;
+    bool IsInputOpen() const override;
+
+    bool Send(PackedMessage message) override;
+
+    // Opens a virtual output and input port that other programs connect to
+    // (ALSA, JACK, CoreMIDI; not the Windows multimedia functions).
+    bool OpenVirtualPorts(const std::string& outputName, const std::string& inputName, InputCallback callback);
+
+private:
+    static void Deliver(double timeStamp, std::vector<unsigned char>* message, void* self);
+    std::vector<std::string> ListPorts(bool outputs) const;
+    int FindPort(bool outputs, const std::string& name) const;
+    bool IsOwnPort(const std::string& name) const;
+    bool StartInput(InputCallback callback);
+
+    Api api_ = Api::None;
+    std::string clientName_;
+    std::unique_ptr<RtMidiOut> out_;
+    std::unique_ptr<RtMidiIn> in_;
+    std::vector<std::string> outputNames_;
+    std::vector<std::string> inputNames_;
+    // RtMidi does not count a virtual port as open on every API.
+    bool virtualOutput_ = false;
+    bool virtualInput_ = false;
+
+    InputCallback callback_;
+    // Deliver runs callback_ only while inputLive_ is set; CloseInput clears
+    // it and waits until no delivery is inside, so callback_ can be replaced.
+    std::atomic<bool> inputLive_{false};
+    std::atomic<int> delivering_{0};
+    std::atomic<bool> outputFailed_{false};
+};
+
+}  // namespace nubi
