@@ -53,8 +53,13 @@ bool FileCalls::Sync(std::FILE* file) {
 #ifdef _WIN32
     _commit(_fileno(file));
 #else
+#ifdef __APPLE__
+    const int synced = ::fsync(::fileno(file));
+#else
+    const int synced = ::fdatasync(::fileno(file));
+#endif
     // Devices and pipes cannot be synced; that is no failure of the write.
-    if (::fsync(::fileno(file)) != 0 && errno != EINVAL && errno != ENOTSUP && errno != EROFS) return false;
+    if (synced != 0 && errno != EINVAL && errno != ENOTSUP && errno != EROFS) return false;
 #endif
     return true;
 }

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: the optimised build,
+# the AddressSanitizer+UBSan build, the ThreadSanitizer build of the threaded
+# parts, and a short run of each fuzzer. Stops at the first failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+fuzz_seconds=${NUBI_FUZZ_SECONDS:-20}
+
+section() { printf '\n==== %s\n' "$*"; }
+
+# JACK tests each run their own server pinned to one CPU: they go one at a time.
+run_suite() {
+  local preset=$1
+  section "build: $preset"
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j "$jobs"
+  section "tests: $preset"
+  ctest --preset "$preset" -LE jack -j "$jobs"
+  if ctest --preset "$preset" -N -L jack | grep -q 'Total Tests: [1-9]'; then
+    ctest --preset "$preset" -L jack
+  fi
+}
+
+run_suite default
+run_suite asan
+
+section "build: tsan"
+cmake --preset tsan
+cmake --build --preset tsan -j "$jobs"
+section "tests: tsan"
+ctest --preset tsan -j "$jobs"
+
+section "fuzz (${fuzz_seconds} s each)"
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+mkdir -p "$corpus/lines" "$corpus/integer" "$corpus/scene"
+cp assets/DefPara.ini assets/NotePara.ini "$corpus/lines/"
+printf '0x7F' >"$corpus/integer/hex"
+head -c 3920 /dev/zero >"$corpus/scene/zero.nubi"
+for target in LineListFuzzer:lines IntegerTextFuzzer:integer SceneFileFuzzer:scene; do
+  name=${target%%:*}
+  dir=$corpus/${target##*:}
+  echo "-- $name"
+  build/fuzz/tests/fuzz/"$name" -max_total_time="$fuzz_seconds" -max_len=8192 -print_final_stats=0 \
+    -artifact_prefix="$corpus/" "$dir" 2>&1 | tail -n 2
+  # libFuzzer exits non-zero on a crash or sanitizer report; pipefail carries it.
+done
+
+section "all tests passed"
