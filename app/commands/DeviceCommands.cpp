@@ -1,0 +1,105 @@
+#include "DeviceCommands.h"
+
+#include "Commands.h"
+
+#include <QProgressBar>
+#include <QWidget>
+
+#include <span>
+
+namespace nubi {
+namespace {
+
+QString CaptionOf(Prompts::Kind kind) {
+    switch (kind) {
+    case Prompts::Kind::Warning: return QStringLiteral("Warning");
+    case Prompts::Kind::Confirmation: return QStringLiteral("Confirm");
+    case Prompts::Kind::Information: return QStringLiteral("Information");
+    case Prompts::Kind::Error: break;
+    }
+    return QStringLiteral("Error");
+}
+
+std::span<std::uint8_t, DeviceImageSize> ImageIn(TransferBuffer& buffer) {
+    return std::span<std::uint8_t, TransferBufferSize>(buffer).first<DeviceImageSize>();
+}
+
+}  // namespace
+
+DeviceCommands::DeviceCommands(SceneDocument& document, const DefaultParams& defaults, Prompts& prompts,
+                               MidiSystem& midi, QWidget* window, QProgressBar* progressBar,
+                               std::function<void()> refresh, std::function<bool()> offerToSave)
+    : document_(document),
+      defaults_(defaults),
+      prompts_(prompts),
+      window_(window),
+      progressBar_(progressBar),
+      refresh_(std::move(refresh)),
+      offerToSave_(std::move(offerToSave)),
+      link_(midi) {
+    // No event loop runs during a transfer, so the bar paints itself at once.
+    link_.Progress = [this](bool visible, int percent) {
+        if (!progressBar_) return;
+        if (visible) progressBar_->setValue(percent);
+        progressBar_->setVisible(visible);
+        if (visible) progressBar_->repaint();
+    };
+}
+
+void DeviceCommands::Tell(Prompts::Kind kind, const QString& text) {
+    prompts_.Message(window_, kind, CaptionOf(kind), text, Prompts::Buttons::Ok);
+}
+
+bool DeviceCommands::TakeSceneDataLen() {
+    sceneDataLen_ = defaults_.SceneDataLen();
+    if (sceneDataLen_ >= MinimumSceneDataLen && sceneDataLen_ <= MaximumSceneDataLen) return true;
+    Tell(Prompts::Kind::Warning, QStringLiteral("SceneDataLen must lie between %1 and %2.")
+                                     .arg(MinimumSceneDataLen)
+                                     .arg(MaximumSceneDataLen));
+    return false;
+}
+
+bool DeviceCommands::DeviceFound() {
+    if (link_.DetectDevice(IdentifyAnswer) == 0) return true;
+    Tell(Prompts::Kind::Warning, QStringLiteral("Pavox Nubi Device is not exist."));
+    return false;
+}
+
+bool DeviceCommands::Confirmed(const QString& question) {
+    return prompts_.Message(window_, Prompts::Kind::Confirmation, CaptionOf(Prompts::Kind::Confirmation), question,
+                            Prompts::Buttons::YesNoCancel) == Prompts::Answer::Yes;
+}
+
+void DeviceCommands::ReadSceneData1Click() {
+    if (!offerToSave_()) return;
+    if (!TakeSceneDataLen()) return;
+    if (!DeviceFound()) return;
+    if (!Confirmed(QStringLiteral("Are you sure to read data from device?"))) return;
+    if (window_) window_->repaint();
+    // A read shorter than the image stores only its first bytes; the rest of
+    // the image then keeps the scenes' own settings rather than stale bytes.
+    PackDeviceImage(document_.Bank, ImageIn(buffer_));
+    if (link_.ReadDeviceData(sceneDataLen_, buffer_) != 0) {
+        Tell(Prompts::Kind::Warning, QStringLiteral("Read data failed."));
+        return;
+    }
+    Tell(Prompts::Kind::Information, QStringLiteral("Read data OK."));
+    UnpackDeviceImage(ImageIn(buffer_), document_.Bank);
+    refresh_();
+    document_.Modified = false;
+}
+
+void DeviceCommands::SendSceneData1Click() {
+    if (!TakeSceneDataLen()) return;
+    if (!DeviceFound()) return;
+    if (!Confirmed(QStringLiteral("Are you sure to send data?"))) return;
+    if (window_) window_->repaint();
+    PackDeviceImage(document_.Bank, ImageIn(buffer_));
+    if (link_.WriteDeviceData(sceneDataLen_, buffer_) != 0) {
+        Tell(Prompts::Kind::Warning, QStringLiteral("Send data failed."));
+        return;
+    }
+    Tell(Prompts::Kind::Information, QStringLiteral("Send data OK."));
+}
+
+}  // namespace nubi

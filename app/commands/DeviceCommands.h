@@ -1,0 +1,63 @@
+#pragma once
+
+#include "DeviceImage.h"
+#include "DeviceLink.h"
+#include "LineList.h"
+#include "MidiSystem.h"
+#include "Prompts.h"
+#include "SceneRecord.h"
+
+#include <cstdint>
+#include <functional>
+
+class QProgressBar;
+class QWidget;
+
+namespace nubi {
+
+// The transfer lengths the buffer can carry.
+constexpr std::int32_t MinimumSceneDataLen = 1;
+constexpr std::int32_t MaximumSceneDataLen = static_cast<std::int32_t>(TransferBufferSize);
+
+// The Communication menu: Read Scene Data and Send Scene Data. Each runs to
+// completion on the GUI thread; during the transfer only the progress bar is
+// redrawn and the window handles no other events.
+class DeviceCommands {
+public:
+    // `window` is repainted before a transfer and parents the dialogs;
+    // `progressBar` is ProgressBar1; `refresh` is ControlListClick;
+    // `offerToSave` asks "Do you want to save changes?" (FileCommands::OfferToSave).
+    DeviceCommands(SceneDocument& document, const DefaultParams& defaults, Prompts& prompts, MidiSystem& midi,
+                   QWidget* window, QProgressBar* progressBar, std::function<void()> refresh,
+                   std::function<bool()> offerToSave);
+
+    DeviceCommands(const DeviceCommands&) = delete;
+    DeviceCommands& operator=(const DeviceCommands&) = delete;
+
+    void ReadSceneData1Click();
+    void SendSceneData1Click();
+
+    DeviceLink& Link() { return link_; }
+    TransferBuffer& Buffer() { return buffer_; }
+
+private:
+    // Takes the SceneDataLen value; false, after a warning, when it lies
+    // outside what the transfer buffer holds.
+    bool TakeSceneDataLen();
+    bool DeviceFound();
+    bool Confirmed(const QString& question);
+    void Tell(Prompts::Kind kind, const QString& text);
+
+    SceneDocument& document_;
+    const DefaultParams& defaults_;
+    Prompts& prompts_;
+    QWidget* window_;
+    QProgressBar* progressBar_;
+    std::function<void()> refresh_;
+    std::function<bool()> offerToSave_;
+    DeviceLink link_;
+    TransferBuffer buffer_{};
+    std::int32_t sceneDataLen_ = DefaultSceneDataLen;
+};
+
+}  // namespace nubi

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "LineList.h"
+#include "Prompts.h"
+#include "SceneRecord.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace nubi {
+
+// The File menu: New, Open, Save, Save as, and the save question that Quit,
+// closing the window and Read Scene Data ask. File errors are nubi::FileError
+// and end the command; the window's error report shows them.
+class FileCommands {
+public:
+    // `refresh` brings the property panel up to date (ControlListClick).
+    FileCommands(SceneDocument& document, const DefaultParams& defaults, Prompts& prompts, QWidget* parent,
+                 std::function<void()> refresh);
+
+    // The file Save writes to; empty when there is none. A bare name is
+    // resolved against the working directory.
+    QString CurrentFileName;
+
+    // The two dialogs' settings; each keeps its file name from one use to the next.
+    Prompts::FileDialog OpenDialog1;
+    Prompts::FileDialog SaveDialog1;
+
+    // Local time, for the name Save as proposes.
+    std::function<QDateTime()> Clock = &QDateTime::currentDateTime;
+
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    // True when the bank was written.
+    bool Saveas1Click();
+
+    // With Modified set, asks "Do you want to save changes?". True to go on:
+    // after No, or after Yes once Save as has written the file (Modified is
+    // then cleared). False after Cancel or when Save as did not save.
+    bool OfferToSave();
+
+    // "scene" + yymmddhhnn + ".nubi" for the given local time.
+    static QString PresetName(const QDateTime& time);
+
+private:
+    void Write(const QString& fileName);
+
+    SceneDocument& document_;
+    const DefaultParams& defaults_;
+    Prompts& prompts_;
+    QWidget* parent_;
+    std::function<void()> refresh_;
+};
+
+// The dialogs' filter: one entry, "*.nubi Pavox nubi File" for "*.nubi".
+inline constexpr char SceneFileFilter[] = "*.nubi Pavox nubi File (*.nubi)";
+
+}  // namespace nubi

@@ -1,0 +1,357 @@
+#include "FileCommands.h"
+#include "SceneFile.h"
+#include "ScriptedPrompts.h"
+#include "TestScenes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace nubi;
+
+Q_DECLARE_METATYPE(nubi::Prompts::Answer)
+
+namespace {
+
+const char* const Defaults =
+    "SceneName1=alpha\nSceneName2=beta\nSceneName3=gamma\nSceneName4=delta\n"
+    "KonbCCNumber1=21\nPadCR=99\nKeyTrans=13\n";
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+QByteArray BankBytes(const SceneBank& bank) {
+    QByteArray bytes;
+    for (int scene = 1; scene <= SceneCount; ++scene) {
+        const RecordImage image = ToImage(bank[scene]);
+        bytes.append(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
+    }
+    return bytes;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<WorkingDirectoryGuard> directory;
+    DefaultParams defaults{LineList::FromText(Defaults)};
+    SceneDocument document;
+    ScriptedPrompts prompts;
+    int refreshes = 0;
+    std::unique_ptr<FileCommands> files;
+
+    QString InFolder(const QString& name) const { return folder->filePath(name); }
+
+    void ExpectNoQuestions() {
+        QVERIFY2(prompts.asked.isEmpty(), qPrintable(prompts.Texts().join(" | ")));
+    }
+
+private slots:
+    void init() {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        directory = std::make_unique<WorkingDirectoryGuard>();
+        QVERIFY(QDir::setCurrent(folder->path()));
+        document = SceneDocument{};
+        FillDistinct(document.Bank);
+        prompts = ScriptedPrompts{};
+        refreshes = 0;
+        files = std::make_unique<FileCommands>(document, defaults, prompts, nullptr, [this] { ++refreshes; });
+        files->Clock = [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 59)); };
+    }
+    void cleanup() {
+        files.reset();
+        directory.reset();
+        folder.reset();
+    }
+
+    void dialogSettings() {
+        for (const Prompts::FileDialog* dialog : {&files->OpenDialog1, &files->SaveDialog1}) {
+            QCOMPARE(dialog->filter, QStringLiteral("*.nubi Pavox nubi File (*.nubi)"));
+            QCOMPARE(dialog->defaultSuffix, QStringLiteral("nubi"));
+        }
+        QVERIFY(!files->OpenDialog1.confirmOverwrite);
+        QVERIFY(files->SaveDialog1.confirmOverwrite);
+        QVERIFY(files->CurrentFileName.isEmpty());
+    }
+
+    void presetName_data() {
+        QTest::addColumn<QDateTime>("time");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("afternoon") << QDateTime(QDate(2024, 3, 5), QTime(14, 7)) << "scene2403051407.nubi";
+        QTest::newRow("midnight") << QDateTime(QDate(2009, 12, 31), QTime(0, 0, 30)) << "scene0912310000.nubi";
+        QTest::newRow("evening") << QDateTime(QDate(2031, 1, 9), QTime(23, 59)) << "scene3101092359.nubi";
+    }
+    void presetName() {
+        QFETCH(QDateTime, time);
+        QFETCH(QString, name);
+        QCOMPARE(FileCommands::PresetName(time), name);
+    }
+
+    void newLoadsTheDefaultsWithoutAQuestion_data() {
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("unmodified") << false;
+        QTest::newRow("modified") << true;
+    }
+    void newLoadsTheDefaultsWithoutAQuestion() {
+        QFETCH(bool, modified);
+        document.Modified = modified;
+        document.CurrentScene = 3;
+        files->CurrentFileName = InFolder("old.nubi");
+        SceneBank expected = document.Bank;
+        LoadDefaultScenes(expected, defaults);
+        QVERIFY(!(expected == document.Bank));
+        files->New1Click();
+
+        QVERIFY(document.Bank == expected);
+        QCOMPARE(NameOf(document.Bank[2]), std::string_view("BETA"));
+        QVERIFY(files->CurrentFileName.isEmpty());
+        QCOMPARE(refreshes, 1);
+        QCOMPARE(document.Modified, modified);
+        QCOMPARE(document.CurrentScene, 3);
+        ExpectNoQuestions();
+    }
+
+    void openReadsTheFileAndMakesItCurrent_data() {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<int>("extraBytes");
+        QTest::newRow("exact size") << false << 0;
+        QTest::newRow("modified, tail ignored") << true << 77;
+    }
+    void openReadsTheFileAndMakesItCurrent() {
+        QFETCH(bool, modified);
+        QFETCH(int, extraBytes);
+        QVERIFY(QDir().mkpath(InFolder("sub")));
+        SceneBank stored;
+        FillDistinct(stored, 5);
+        const QString path = InFolder("sub/songs.nubi");
+        WriteBytes(path, BankBytes(stored) + QByteArray(extraBytes, '\x7f'));
+
+        document.Modified = modified;
+        prompts.fileAnswers = {path};
+        files->Open1Click();
+
+        QVERIFY(document.Bank == stored);
+        QCOMPARE(refreshes, 1);
+        QCOMPARE(document.Modified, modified);
+        QCOMPARE(files->CurrentFileName, path);
+        QCOMPARE(files->OpenDialog1.fileName, path);
+        QCOMPARE(QDir::currentPath(), QFileInfo(path).absolutePath());
+        QCOMPARE(prompts.filesAsked.size(), 1);
+        QVERIFY(!prompts.filesAsked[0].save);
+        ExpectNoQuestions();
+
+        // Save now writes back to the file just read, without a dialog.
+        FillDistinct(document.Bank, 9);
+        files->Save1Click();
+        QCOMPARE(FileBytes(path), BankBytes(document.Bank));
+        QCOMPARE(prompts.filesAsked.size(), 1);
+    }
+
+    void openCancelledChangesNothing() {
+        const SceneBank before = document.Bank;
+        files->CurrentFileName = QStringLiteral("kept.nubi");
+        prompts.fileAnswers = {QString()};
+        files->Open1Click();
+        QVERIFY(document.Bank == before);
+        QCOMPARE(refreshes, 0);
+        QCOMPARE(files->CurrentFileName, QStringLiteral("kept.nubi"));
+        QCOMPARE(QDir::currentPath(), QDir(folder->path()).absolutePath());
+    }
+
+    void openFailsPartway_data() {
+        QTest::addColumn<int>("size");  // -1: no such file
+        QTest::addColumn<int>("scenesRead");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one byte short") << 3919 << 3 << "Read beyond end of file";
+        QTest::newRow("empty") << 0 << 0 << "Read beyond end of file";
+        QTest::newRow("two records") << 1960 << 2 << "Read beyond end of file";
+        QTest::newRow("missing") << -1 << 0 << "File not found";
+    }
+    void openFailsPartway() {
+        QFETCH(int, size);
+        QFETCH(int, scenesRead);
+        QFETCH(QString, message);
+        SceneBank stored;
+        FillDistinct(stored, 3);
+        const QString path = InFolder("short.nubi");
+        if (size >= 0) WriteBytes(path, BankBytes(stored).left(size));
+        const SceneBank before = document.Bank;
+        files->CurrentFileName = QStringLiteral("previous.nubi");
+
+        prompts.fileAnswers = {path};
+        try {
+            files->Open1Click();
+            QFAIL("the open did not fail");
+        } catch (const FileError& error) {
+            QCOMPARE(QString::fromStdString(error.what()), message);
+        }
+        for (int scene = 1; scene <= SceneCount; ++scene)
+            QVERIFY(document.Bank[scene] == (scene <= scenesRead ? stored[scene] : before[scene]));
+        QCOMPARE(refreshes, 0);
+        QCOMPARE(files->CurrentFileName, QStringLiteral("previous.nubi"));
+    }
+
+    void saveWithAFileNameWritesItWithoutADialog() {
+        const QString path = InFolder("songs.nubi");
+        WriteBytes(path, QByteArray("old content"));
+        files->CurrentFileName = path;
+        document.Modified = true;
+        files->Save1Click();
+        QCOMPARE(FileBytes(path), BankBytes(document.Bank));
+        QCOMPARE(FileBytes(path).size(), qsizetype(3920));
+        QCOMPARE(FileBytes(InFolder("songs.BAK")), QByteArray("old content"));
+        QVERIFY(prompts.filesAsked.isEmpty());
+        QVERIFY(document.Modified);  // saving does not clear it
+    }
+
+    void saveWithoutAFileNameRunsSaveAs() {
+        const QString path = InFolder("chosen.nubi");
+        prompts.fileAnswers = {path};
+        files->Save1Click();
+        QCOMPARE(prompts.filesAsked.size(), 1);
+        QVERIFY(prompts.filesAsked[0].save);
+        QCOMPARE(prompts.filesAsked[0].dialog.fileName, QStringLiteral("scene2403051407.nubi"));
+        QCOMPARE(FileBytes(path), BankBytes(document.Bank));
+        QCOMPARE(files->CurrentFileName, path);
+        QCOMPARE(refreshes, 0);
+    }
+
+    void saveAsCancelledThenSave() {
+        prompts.fileAnswers = {QString()};
+        QVERIFY(!files->Saveas1Click());
+        QCOMPARE(files->CurrentFileName, QStringLiteral("scene2403051407.nubi"));
+        QVERIFY(QDir(folder->path()).entryList(QDir::Files).isEmpty());
+
+        // The bare name is resolved against the working directory, no dialog.
+        files->Save1Click();
+        QCOMPARE(prompts.filesAsked.size(), 1);
+        QCOMPARE(FileBytes(InFolder("scene2403051407.nubi")), BankBytes(document.Bank));
+    }
+
+    void saveAsShowsTheNameItHoldsOnceThereIsACurrentFile() {
+        const QString first = InFolder("first.nubi");
+        prompts.fileAnswers = {first, QString()};
+        QVERIFY(files->Saveas1Click());
+        files->Clock = [] { return QDateTime(QDate(2030, 1, 1), QTime(1, 1)); };
+        QVERIFY(!files->Saveas1Click());
+        QCOMPARE(prompts.filesAsked[1].dialog.fileName, first);
+        QCOMPARE(files->CurrentFileName, first);
+    }
+
+    void saveAsMakesTheChosenFolderCurrentSoTheBackupLandsBesideTheFile() {
+        QVERIFY(QDir().mkpath(InFolder("music")));
+        QVERIFY(QDir().mkpath(InFolder("elsewhere")));
+        const QString path = InFolder("music/a.b.nubi");
+        WriteBytes(path, QByteArray("earlier"));
+        QVERIFY(QDir::setCurrent(InFolder("elsewhere")));
+
+        prompts.fileAnswers = {path};
+        QVERIFY(files->Saveas1Click());
+        QCOMPARE(QDir::currentPath(), QFileInfo(path).absolutePath());
+        QCOMPARE(FileBytes(path), BankBytes(document.Bank));
+        QCOMPARE(FileBytes(InFolder("music/a.b.BAK")), QByteArray("earlier"));
+        QVERIFY(QDir(InFolder("elsewhere")).entryList(QDir::Files).isEmpty());
+
+        // A second save keeps the first backup: the backup name is taken.
+        FillDistinct(document.Bank, 4);
+        files->Save1Click();
+        QCOMPARE(FileBytes(path), BankBytes(document.Bank));
+        QCOMPARE(FileBytes(InFolder("music/a.b.BAK")), QByteArray("earlier"));
+    }
+
+    void failedSaveAsKeepsTheCurrentFileName() {
+        files->CurrentFileName = QStringLiteral("before.nubi");
+        prompts.fileAnswers = {InFolder("no/such/folder/x.nubi")};
+        QVERIFY_THROWS_EXCEPTION(FileError, files->Saveas1Click());
+        QCOMPARE(files->CurrentFileName, QStringLiteral("before.nubi"));
+        QCOMPARE(QDir::currentPath(), QDir(folder->path()).absolutePath());
+    }
+
+    // The question of Quit, of closing the window and of Read Scene Data.
+    void offerToSave_data() {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<QList<Prompts::Answer>>("answers");
+        QTest::addColumn<QString>("dialogAnswer");  // "-": no dialog expected; "": cancelled
+        QTest::addColumn<bool>("goOn");
+        QTest::addColumn<bool>("modifiedAfter");
+        QTest::addColumn<bool>("saved");
+        using A = Prompts::Answer;
+        QTest::newRow("unmodified: no question") << false << QList<A>{} << "-" << true << false << false;
+        QTest::newRow("no") << true << QList<A>{A::No} << "-" << true << true << false;
+        QTest::newRow("cancel") << true << QList<A>{A::Cancel} << "-" << false << true << false;
+        QTest::newRow("yes, saved") << true << QList<A>{A::Yes} << "out.nubi" << true << false << true;
+        QTest::newRow("yes, save as cancelled") << true << QList<A>{A::Yes} << "" << false << true << false;
+    }
+    void offerToSave() {
+        QFETCH(bool, modified);
+        QFETCH(QList<Prompts::Answer>, answers);
+        QFETCH(QString, dialogAnswer);
+        QFETCH(bool, goOn);
+        QFETCH(bool, modifiedAfter);
+        QFETCH(bool, saved);
+        document.Modified = modified;
+        prompts.answers = answers;
+        if (dialogAnswer != "-") prompts.fileAnswers = {dialogAnswer.isEmpty() ? QString() : InFolder(dialogAnswer)};
+
+        QCOMPARE(files->OfferToSave(), goOn);
+        QCOMPARE(document.Modified, modifiedAfter);
+        QCOMPARE(QFileInfo::exists(InFolder("out.nubi")), saved);
+        QCOMPARE(prompts.asked.size(), answers.size());
+        if (!answers.isEmpty()) {
+            QCOMPARE(prompts.asked[0].kind, Prompts::Kind::Warning);
+            QCOMPARE(prompts.asked[0].caption, QStringLiteral("Warning"));
+            QCOMPARE(prompts.asked[0].text, QStringLiteral("Do you want to save changes?"));
+            QCOMPARE(prompts.asked[0].buttons, Prompts::Buttons::YesNoCancel);
+        }
+        QVERIFY(prompts.fileAnswers.isEmpty());
+    }
+
+    void offerToSaveWithAFailingSaveEndsWithTheErrorAndKeepsModified() {
+        document.Modified = true;
+        prompts.answers = {Prompts::Answer::Yes};
+        prompts.fileAnswers = {InFolder("missing/x.nubi")};
+        QVERIFY_THROWS_EXCEPTION(FileError, files->OfferToSave());
+        QVERIFY(document.Modified);
+    }
+
+    void saveDoesNotClearModifiedSoTheQuestionComesAgain() {
+        document.Modified = true;
+        files->CurrentFileName = InFolder("kept.nubi");
+        files->Save1Click();
+        QVERIFY(document.Modified);
+        prompts.answers = {Prompts::Answer::Cancel};
+        QVERIFY(!files->OfferToSave());
+        QCOMPARE(prompts.Texts(), QStringList{"Do you want to save changes?"});
+    }
+
+    void writtenFileReadsBackByteForByte() {
+        const QString path = InFolder("round.nubi");
+        files->CurrentFileName = path;
+        files->Save1Click();
+        const QByteArray written = FileBytes(path);
+        const SceneBank saved = document.Bank;
+        FillDistinct(document.Bank, 8);
+        prompts.fileAnswers = {path};
+        files->Open1Click();
+        QVERIFY(document.Bank == saved);
+        files->Save1Click();
+        QCOMPARE(FileBytes(path), written);
+    }
+};
+
+QTEST_MAIN(FileCommandsTest)
+#include "FileCommandsTest.moc"
