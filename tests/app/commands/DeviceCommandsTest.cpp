@@ -1,0 +1,374 @@
+#include "DeviceCommands.h"
+#include "FileCommands.h"
+#include "InProcessMidi.h"
+#include "SceneFile.h"
+#include "ScriptedPrompts.h"
+#include "TestScenes.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace nubi;
+
+Q_DECLARE_METATYPE(nubi::Prompts::Answer)
+
+namespace {
+
+// Forwards to a script and lets a test look at the document while a
+// message is up.
+class WatchedPrompts final : public Prompts {
+public:
+    ScriptedPrompts script;
+    std::function<void(const QString&)> onMessage;
+
+    Answer Message(QWidget* parent, Kind kind, const QString& caption, const QString& text, Buttons buttons) override {
+        if (onMessage) onMessage(text);
+        return script.Message(parent, kind, caption, text, buttons);
+    }
+    QString OpenFile(QWidget* parent, const FileDialog& dialog) override { return script.OpenFile(parent, dialog); }
+    QString SaveFile(QWidget* parent, const FileDialog& dialog) override { return script.SaveFile(parent, dialog); }
+};
+
+struct Expected {
+    Prompts::Kind kind;
+    QString caption;
+    Prompts::Buttons buttons;
+};
+
+// Every message of the two commands and how it is shown.
+Expected HowShown(const QString& text) {
+    using K = Prompts::Kind;
+    using B = Prompts::Buttons;
+    if (text == "Do you want to save changes?") return {K::Warning, "Warning", B::YesNoCancel};
+    if (text.startsWith("Are you sure")) return {K::Confirmation, "Confirm", B::YesNoCancel};
+    if (text.endsWith("OK.")) return {K::Information, "Information", B::Ok};
+    return {K::Warning, "Warning", B::Ok};
+}
+
+// The window: records its own paints and the progress bar's, in order.
+class PaintLog : public QWidget {
+public:
+    QStringList log;
+
+protected:
+    void paintEvent(QPaintEvent*) override { log << "window"; }
+};
+
+class LoggedBar : public QProgressBar {
+public:
+    explicit LoggedBar(QStringList& log, QWidget* parent) : QProgressBar(parent), log_(log) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        log_ << QStringLiteral("bar %1").arg(value());
+        QProgressBar::paintEvent(event);
+    }
+
+private:
+    QStringList& log_;
+};
+
+enum class Device { Present, Absent, Failing, Threaded };
+
+InProcessMidi::Layout LayoutFor(Device device) {
+    InProcessMidi::Layout layout;
+    if (device == Device::Absent) layout.Outputs = layout.Inputs = 0;
+    if (device == Device::Threaded) layout.ThreadedReplies = true;
+    return layout;
+}
+
+std::array<std::uint8_t, DeviceImageSize> ImageOf(const SceneBank& bank) {
+    std::array<std::uint8_t, DeviceImageSize> image{};
+    PackDeviceImage(bank, image);
+    return image;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Device)
+
+class DeviceCommandsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<WorkingDirectoryGuard> directory;
+    std::unique_ptr<InProcessMidi> midi;
+    std::unique_ptr<PaintLog> window;
+    LoggedBar* bar = nullptr;
+    DefaultParams defaults;
+    SceneDocument document;
+    WatchedPrompts prompts;
+    int refreshes = 0;
+    int pauses = 0;
+    std::unique_ptr<FileCommands> files;
+    std::unique_ptr<DeviceCommands> commands;
+    SceneBank deviceScenes;
+
+    void Make(Device device, const QString& sceneDataLen) {
+        midi = std::make_unique<InProcessMidi>(LayoutFor(device));
+        FillDistinct(deviceScenes, 40);
+        midi->Model().Image() = ImageOf(deviceScenes);
+        if (device == Device::Failing) {
+            midi->Model().Fault().SilentAfterReadBytes = 300;
+            midi->Model().Fault().WrongAcknowledgement = true;
+        }
+        defaults = DefaultParams(LineList::FromText(
+            sceneDataLen == "-" ? std::string("PadCR=1\n") : "SceneDataLen=" + sceneDataLen.toStdString() + "\n"));
+        window = std::make_unique<PaintLog>();
+        window->resize(400, 200);
+        bar = new LoggedBar(window->log, window.get());
+        bar->setGeometry(10, 80, 380, 16);
+        bar->hide();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        files = std::make_unique<FileCommands>(document, defaults, prompts, window.get(), [this] { ++refreshes; });
+        commands = std::make_unique<DeviceCommands>(document, defaults, prompts, *midi, window.get(), bar,
+                                                    [this] { ++refreshes; }, [this] { return files->OfferToSave(); });
+        commands->Link().Sleep = [this](int) { ++pauses; };
+        window->log.clear();
+    }
+
+    void CheckHowShown() {
+        for (const auto& asked : prompts.script.asked) {
+            const Expected expected = HowShown(asked.text);
+            QCOMPARE(asked.kind, expected.kind);
+            QCOMPARE(asked.caption, expected.caption);
+            QCOMPARE(asked.buttons, expected.buttons);
+        }
+    }
+
+private slots:
+    void init() {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        directory = std::make_unique<WorkingDirectoryGuard>();
+        QVERIFY(QDir::setCurrent(folder->path()));
+        document = SceneDocument{};
+        FillDistinct(document.Bank, 1);
+        prompts.script = ScriptedPrompts{};
+        prompts.onMessage = nullptr;
+        refreshes = 0;
+        pauses = 0;
+    }
+    void cleanup() {
+        commands.reset();
+        files.reset();
+        window.reset();
+        midi.reset();
+        directory.reset();
+        folder.reset();
+    }
+
+    void read_data() {
+        QTest::addColumn<Device>("device");
+        QTest::addColumn<QString>("sceneDataLen");  // "-": no key
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<QList<Prompts::Answer>>("answers");
+        QTest::addColumn<QString>("saveAs");  // "-": no dialog, "": cancelled
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("probed");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("modifiedAfter");
+        using A = Prompts::Answer;
+        const QString save = "Do you want to save changes?";
+        const QString sure = "Are you sure to read data from device?";
+        const QString ok = "Read data OK.";
+        const QString absent = "Pavox Nubi Device is not exist.";
+        const QString range = "SceneDataLen must lie between 1 and 1024.";
+        QTest::newRow("found") << Device::Present << "1012" << false << QList<A>{A::Yes, A::Ok} << "-"
+                               << QStringList{sure, ok} << true << true << false;
+        QTest::newRow("threaded replies, no key") << Device::Threaded << "-" << false << QList<A>{A::Yes, A::Ok}
+                                                  << "-" << QStringList{sure, ok} << true << true << false;
+        QTest::newRow("not a number reads 1012") << Device::Present << "lots" << false << QList<A>{A::Yes, A::Ok}
+                                                 << "-" << QStringList{sure, ok} << true << true << false;
+        QTest::newRow("modified, not saved") << Device::Present << "1012" << true
+                                             << QList<A>{A::No, A::Yes, A::Ok} << "-"
+                                             << QStringList{save, sure, ok} << true << true << false;
+        QTest::newRow("modified, saved first") << Device::Present << "1012" << true
+                                               << QList<A>{A::Yes, A::Yes, A::Ok} << "before.nubi"
+                                               << QStringList{save, sure, ok} << true << true << false;
+        QTest::newRow("modified, save as cancelled") << Device::Present << "1012" << true << QList<A>{A::Yes} << ""
+                                                     << QStringList{save} << false << false << true;
+        QTest::newRow("modified, cancelled") << Device::Present << "1012" << true << QList<A>{A::Cancel} << "-"
+                                             << QStringList{save} << false << false << true;
+        QTest::newRow("not found") << Device::Absent << "1012" << true << QList<A>{A::No, A::Ok} << "-"
+                                   << QStringList{save, absent} << false << false << true;
+        QTest::newRow("declined no") << Device::Present << "1012" << false << QList<A>{A::No} << "-"
+                                     << QStringList{sure} << true << false << false;
+        QTest::newRow("declined cancel, modified") << Device::Present << "1012" << true << QList<A>{A::No, A::Cancel}
+                                                   << "-" << QStringList{save, sure} << true << false << true;
+        QTest::newRow("failed") << Device::Failing << "1012" << true << QList<A>{A::No, A::Yes, A::Ok} << "-"
+                                << QStringList{save, sure, "Read data failed."} << true << false << true;
+        QTest::newRow("length 0") << Device::Present << "0" << false << QList<A>{A::Ok} << "-"
+                                  << QStringList{range} << false << false << false;
+        QTest::newRow("length 1025") << Device::Present << " 1025 " << true << QList<A>{A::No, A::Ok} << "-"
+                                     << QStringList{save, range} << false << false << true;
+        QTest::newRow("length -5") << Device::Present << "-5" << false << QList<A>{A::Ok} << "-"
+                                   << QStringList{range} << false << false << false;
+    }
+    void read() {
+        QFETCH(Device, device);
+        QFETCH(QString, sceneDataLen);
+        QFETCH(bool, modified);
+        QFETCH(QList<Prompts::Answer>, answers);
+        QFETCH(QString, saveAs);
+        QFETCH(QStringList, texts);
+        QFETCH(bool, probed);
+        QFETCH(bool, replaced);
+        QFETCH(bool, modifiedAfter);
+        Make(device, sceneDataLen);
+        document.Modified = modified;
+        document.CurrentScene = 3;
+        prompts.script.answers = answers;
+        if (saveAs != "-") prompts.script.fileAnswers = {saveAs.isEmpty() ? QString() : folder->filePath(saveAs)};
+        const SceneBank before = document.Bank;
+        // The scenes change only once "Read data OK." has been closed.
+        bool unchangedWhileTold = false;
+        prompts.onMessage = [&](const QString& text) {
+            if (text == "Read data OK.") unchangedWhileTold = document.Bank == before;
+        };
+
+        commands->ReadSceneData1Click();
+
+        QCOMPARE(prompts.script.Texts(), texts);
+        CheckHowShown();
+        QVERIFY(prompts.script.answers.isEmpty());
+        QVERIFY(prompts.script.fileAnswers.isEmpty());
+        QCOMPARE(midi->Model().IdentifyTries() > 0, probed);
+        SceneBank expected = before;
+        if (replaced) UnpackDeviceImage(midi->Model().Image(), expected);
+        QVERIFY(document.Bank == expected);
+        QCOMPARE(refreshes, replaced ? 1 : 0);
+        QCOMPARE(unchangedWhileTold, replaced);
+        QCOMPARE(document.Modified, modifiedAfter);
+        QCOMPARE(document.CurrentScene, 3);
+        QVERIFY(bar->isHidden());
+        if (!saveAs.isEmpty() && saveAs != "-") {
+            SceneBank saved;
+            ReadBankFromFile(saved, QFileInfo(folder->filePath(saveAs)).filesystemFilePath());
+            QVERIFY(saved == before);
+        }
+    }
+
+    // A read shorter than the image takes only its first bytes from the
+    // device; the rest of the scenes keep their own settings.
+    void shortReadKeepsTheRestOfTheScenes() {
+        Make(Device::Present, "100");
+        const SceneBank before = document.Bank;
+        prompts.script.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        commands->ReadSceneData1Click();
+        auto expected = ImageOf(before);
+        std::copy_n(midi->Model().Image().begin(), 100, expected.begin());
+        QVERIFY(expected != ImageOf(before));
+        QVERIFY(ImageOf(document.Bank) == expected);
+    }
+
+    void send_data() {
+        QTest::addColumn<Device>("device");
+        QTest::addColumn<QString>("sceneDataLen");
+        QTest::addColumn<QList<Prompts::Answer>>("answers");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("probed");
+        QTest::addColumn<bool>("written");
+        using A = Prompts::Answer;
+        const QString sure = "Are you sure to send data?";
+        const QString ok = "Send data OK.";
+        const QString range = "SceneDataLen must lie between 1 and 1024.";
+        QTest::newRow("found") << Device::Present << "1012" << QList<A>{A::Yes, A::Ok} << QStringList{sure, ok}
+                               << true << true;
+        QTest::newRow("threaded replies, no key")
+            << Device::Threaded << "-" << QList<A>{A::Yes, A::Ok} << QStringList{sure, ok} << true << true;
+        QTest::newRow("whole buffer") << Device::Present << "1024" << QList<A>{A::Yes, A::Ok}
+                                      << QStringList{sure, ok} << true << true;
+        QTest::newRow("not found") << Device::Absent << "1012" << QList<A>{A::Ok}
+                                   << QStringList{"Pavox Nubi Device is not exist."} << false << false;
+        QTest::newRow("declined no") << Device::Present << "1012" << QList<A>{A::No} << QStringList{sure} << true
+                                     << false;
+        QTest::newRow("declined cancel") << Device::Present << "1012" << QList<A>{A::Cancel} << QStringList{sure}
+                                         << true << false;
+        QTest::newRow("failed") << Device::Failing << "1012" << QList<A>{A::Yes, A::Ok}
+                                << QStringList{sure, "Send data failed."} << true << false;
+        QTest::newRow("length 0") << Device::Present << "0" << QList<A>{A::Ok} << QStringList{range} << false
+                                  << false;
+        QTest::newRow("length 2000") << Device::Present << "2000" << QList<A>{A::Ok} << QStringList{range} << false
+                                     << false;
+    }
+    void send() {
+        QFETCH(Device, device);
+        QFETCH(QString, sceneDataLen);
+        QFETCH(QList<Prompts::Answer>, answers);
+        QFETCH(QStringList, texts);
+        QFETCH(bool, probed);
+        QFETCH(bool, written);
+        Make(device, sceneDataLen);
+        document.Modified = true;
+        const SceneBank before = document.Bank;
+        const auto deviceBefore = midi->Model().Image();
+        prompts.script.answers = answers;
+
+        commands->SendSceneData1Click();
+
+        QCOMPARE(prompts.script.Texts(), texts);
+        CheckHowShown();
+        QVERIFY(prompts.script.answers.isEmpty());
+        QCOMPARE(midi->Model().IdentifyTries() > 0, probed);
+        if (written) QVERIFY(midi->Model().Image() == ImageOf(before));
+        else if (device != Device::Failing) QVERIFY(midi->Model().Image() == deviceBefore);
+        QVERIFY(document.Bank == before);
+        QVERIFY(document.Modified);  // a send never clears it
+        QCOMPARE(refreshes, 0);
+        QVERIFY(bar->isHidden());
+        if (written) QCOMPARE(pauses, 1025);  // after each of 1024 messages, and once before byte 510
+    }
+
+    // Nothing but the window (once) and the bar paint while a transfer
+    // runs, and no queued event is handled before it ends.
+    void transferPaintsOnlyTheProgressBar_data() {
+        QTest::addColumn<bool>("sending");
+        QTest::newRow("read") << false;
+        QTest::newRow("send") << true;
+    }
+    void transferPaintsOnlyTheProgressBar() {
+        QFETCH(bool, sending);
+        Make(Device::Present, "1012");
+        prompts.script.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        QStringList& log = window->log;
+        QTimer::singleShot(0, [&log] { log << "queued event"; });
+        bool barShownWhileTold = true;
+        prompts.onMessage = [&](const QString& text) {
+            if (text.endsWith("OK.")) barShownWhileTold = bar->isVisible();
+        };
+        if (sending) commands->SendSceneData1Click();
+        else commands->ReadSceneData1Click();
+        QVERIFY(!barShownWhileTold);
+        QVERIFY(!log.contains("queued event"));
+        QCoreApplication::processEvents();
+        QVERIFY(log.contains("queued event"));
+
+        QVERIFY(log.size() > 3);
+        QCOMPARE(log.first(), QStringLiteral("window"));
+        QStringList bars = log.mid(1, log.indexOf("queued event") - 1);
+        bars.removeAll("window");  // the repaint after the bar hid itself
+        QCOMPARE(bars.first(), QStringLiteral("bar 1"));
+        QVERIFY(bars.contains("bar 50"));
+        QVERIFY(bars.contains("bar 100"));
+        int last = 0;
+        for (const QString& entry : bars) {
+            QVERIFY2(entry.startsWith("bar "), qPrintable(entry));
+            const int value = entry.mid(4).toInt();
+            QVERIFY(value >= last);
+            last = value;
+        }
+        QVERIFY(bar->isHidden());
+    }
+};
+
+QTEST_MAIN(DeviceCommandsTest)
+#include "DeviceCommandsTest.moc"
