@@ -1,0 +1,6 @@
+# The committed device pictures, compiled in from the same resource file the
+# editor uses. Included from this folder's CMakeLists.txt.
+nubi_add_qtest(PicturesTest
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/PicturesTest.cpp ${CMAKE_CURRENT_LIST_DIR}/../../assets/pictures.qrc
+  LABELS app)
+set_target_properties(PicturesTest PROPERTIES AUTORCC ON)
