@@ -1,0 +1,144 @@
+// The device link through RtMidi and a real JACK server (run through
+// scripts/with-jack.sh), against nubi-virtual-device in its own process.
+#include "Commands.h"
+#include "DeviceImage.h"
+#include "DeviceLink.h"
+#include "JackTestSupport.h"
+#include "RtMidiSystem.h"
+#include "SceneFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace nubi {
+namespace {
+
+namespace fs = std::filesystem;
+using jacktest::WaitFor;
+
+using Image = std::array<std::uint8_t, DeviceImageSize>;
+
+Image Pattern(int step, int offset) {
+    Image image{};
+    for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(i * step + offset);
+    return image;
+}
+
+TransferBuffer ToBuffer(const Image& image) {
+    TransferBuffer buffer{};
+    std::copy(image.begin(), image.end(), buffer.begin());
+    return buffer;
+}
+
+Image FromBuffer(const TransferBuffer& buffer) {
+    Image image{};
+    std::copy_n(buffer.begin(), image.size(), image.begin());
+    return image;
+}
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool HasPort(int count, const std::function<std::string(int)>& name, const std::string& prefix) {
+    for (int i = 0; i < count; ++i)
+        if (name(i).rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+class JackLink : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!jacktest::UnderHarness()) GTEST_SKIP() << "run through scripts/with-jack.sh";
+        folder_ = fs::temp_directory_path() / ("nubi-jack-link-" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        if (!folder_.empty()) fs::remove_all(folder_);
+    }
+
+    // Starts the virtual device and waits until the editor's side lists its ports.
+    void StartDevice(RtMidiSystem& midi, const fs::path& load, const fs::path& save) {
+        ASSERT_TRUE(device_.Start({NUBI_VIRTUAL_DEVICE, "--api", "jack", "--load", load.string(), "--save",
+                                   save.string()},
+                                  Log()));
+        const bool listed = WaitFor([&] {
+            return !device_.Running() ||
+                   (HasPort(midi.OutputCount(), [&](int i) { return midi.OutputName(i); }, "Nubi Virtual Device") &&
+                    HasPort(midi.InputCount(), [&](int i) { return midi.InputName(i); }, "Nubi Virtual Device"));
+        });
+        ASSERT_TRUE(listed && device_.Running()) << Contents(Log());
+    }
+
+    fs::path Log() const { return folder_ / "device.log"; }
+
+    fs::path folder_;
+    jacktest::ChildProcess device_;
+};
+
+TEST_F(JackLink, FindsTheDeviceAmongOtherPortsThenWritesAndReadsBack) {
+    SceneBank startBank;
+    UnpackDeviceImage(Pattern(7, 3), startBank);
+    const fs::path start = folder_ / "start.nubi";
+    const fs::path saved = folder_ / "saved.nubi";
+    WriteBankToFile(startBank, start);
+
+    // Ports that never answer, listed before the device's: the search must
+    // go past them.
+    auto bystander = std::make_unique<RtMidiSystem>(RtMidiSystem::Api::Jack, "Nubi Test Bystander");
+    ASSERT_TRUE(bystander->OpenVirtualPorts("Out", "In", [](PackedMessage) {}));
+
+    RtMidiSystem midi(RtMidiSystem::Api::Jack);
+    ASSERT_EQ(midi.CurrentApi(), RtMidiSystem::Api::Jack);
+    StartDevice(midi, start, saved);
+    ASSERT_EQ(midi.OutputCount(), 2);
+    ASSERT_EQ(midi.InputCount(), 2);
+    ASSERT_EQ(midi.OutputName(0).rfind("Nubi Test Bystander", 0), 0u);
+
+    DeviceLink link(midi);
+    ASSERT_EQ(link.DetectDevice(IdentifyAnswer), 0);
+    TransferBuffer buffer{};
+    ASSERT_EQ(link.ReadDeviceData(DeviceImageSize, buffer), 0);
+    Image expected{};
+    PackDeviceImage(startBank, expected);
+    EXPECT_EQ(FromBuffer(buffer), expected) << "the image read is not the one the device loaded";
+
+    // Between commands the bystander leaves and the port numbers shift.
+    bystander.reset();
+    const Image sent = Pattern(13, 5);
+    ASSERT_EQ(link.DetectDevice(IdentifyAnswer), 0);
+    ASSERT_EQ(link.WriteDeviceData(DeviceImageSize, ToBuffer(sent)), 0);
+
+    TransferBuffer readBack{};
+    ASSERT_EQ(link.DetectDevice(IdentifyAnswer), 0);
+    ASSERT_EQ(link.ReadDeviceData(DeviceImageSize, readBack), 0);
+    EXPECT_EQ(FromBuffer(readBack), sent) << "the image read back is not the one written";
+
+    // The device saves what it received once it has acknowledged the write.
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(saved); })) << Contents(Log());
+    SceneBank savedBank;
+    ReadBankFromFile(savedBank, saved);
+    SceneBank sentBank;
+    UnpackDeviceImage(sent, sentBank);
+    EXPECT_TRUE(savedBank == sentBank) << "the saved scene file does not hold the image written";
+
+    const int status = device_.Stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << Contents(Log());
+    const std::string log = Contents(Log());
+    for (const char* line : {"Answered an identify request.", "Read: the editor has read the image.",
+                             "Written: the editor has sent a new image.", "Saved the scenes to", "Stopped."})
+        EXPECT_NE(log.find(line), std::string::npos) << "missing \"" << line << "\" in:\n" << log;
+}
+
+}  // namespace
+}  // namespace nubi

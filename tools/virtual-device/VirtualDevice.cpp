@@ -1,0 +1,192 @@
+// nubi-virtual-device: the simulated device behind a pair of virtual MIDI
+// ports, so that the editor's Read and Send can be tried without the
+// hardware and the tests can go through a real MIDI system.
+#include "DeviceImage.h"
+#include "DeviceModel.h"
+#include "RtMidiSystem.h"
+#include "SceneFile.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace {
+
+using namespace nubi;
+
+constexpr const char* ClientName = "Nubi Virtual Device";
+constexpr const char* OutputPortName = "Nubi Out";
+constexpr const char* InputPortName = "Nubi In";
+
+constexpr const char* Usage =
+    "usage: nubi-virtual-device [--api alsa|jack] [--load FILE] [--save FILE]\n"
+    "  --api alsa|jack  the MIDI system (default: the ALSA sequencer if there is one, else JACK)\n"
+    "  --load FILE      start with the four scenes of a scene file (.nubi)\n"
+    "  --save FILE      write the four scenes to a scene file after every completed Send\n";
+
+std::atomic<bool> stopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void RequestStop(int) { stopRequested = true; }
+
+struct Options {
+    RtMidiSystem::Api api = RtMidiSystem::Api::Automatic;
+    std::string load;
+    std::string save;
+};
+
+// False with a message for what is not understood.
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--help" || option == "-h") {
+            error.clear();
+            return false;
+        }
+        if (option != "--api" && option != "--load" && option != "--save") {
+            error = "unknown option " + std::string(option);
+            return false;
+        }
+        if (i + 1 >= argc) {
+            error = std::string(option) + " needs a value";
+            return false;
+        }
+        const std::string value = argv[++i];
+        if (option == "--load") {
+            options.load = value;
+        } else if (option == "--save") {
+            options.save = value;
+        } else if (value == "alsa") {
+            options.api = RtMidiSystem::Api::Alsa;
+        } else if (value == "jack") {
+            options.api = RtMidiSystem::Api::Jack;
+        } else {
+            error = "--api takes alsa or jack, not " + value;
+            return false;
+        }
+    }
+    return true;
+}
+
+using Image = std::array<std::uint8_t, DeviceImageSize>;
+
+// What the MIDI thread tells the main thread. The MIDI thread only counts
+// and copies into fixed buffers; the main thread prints and saves. A write
+// takes seconds, so a snapshot is not rewritten until two writes later.
+struct Happenings {
+    std::atomic<unsigned> identified{0};
+    std::atomic<unsigned> reads{0};
+    std::atomic<unsigned> writes{0};
+    std::array<Image, 2> written{};
+};
+
+void Say(const std::string& text) { std::cout << text << std::endl; }
+
+void SaveImage(const Image& image, const std::string& file) {
+    SceneBank bank;
+    UnpackDeviceImage(image, bank);
+    try {
+        WriteBankToFile(bank, file);
+        Say("Saved the scenes to " + file + ".");
+    } catch (const FileError& failure) {
+        Say("Could not save " + file + ": " + failure.what() + ".");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    std::string error;
+    if (!ParseOptions(argc, argv, options, error)) {
+        if (!error.empty()) std::cerr << "nubi-virtual-device: " << error << "\n";
+        std::cerr << Usage;
+        return error.empty() ? 0 : 2;
+    }
+
+    SceneBank bank;
+    if (!options.load.empty()) {
+        try {
+            ReadBankFromFile(bank, options.load);
+        } catch (const FileError& failure) {
+            std::cerr << "nubi-virtual-device: cannot load " << options.load << ": " << failure.what() << ".\n";
+            return 1;
+        }
+    }
+
+    RtMidiSystem midi(options.api, ClientName);
+    if (midi.CurrentApi() == RtMidiSystem::Api::None) {
+        std::cerr << "nubi-virtual-device: no MIDI system answers ("
+                  << (options.api == RtMidiSystem::Api::Automatic ? "neither an ALSA sequencer nor a JACK server"
+                                                                  : RtMidiSystem::ApiName(options.api))
+                  << ").\n";
+        return 1;
+    }
+
+    // Replies go out from the MIDI input thread itself, as the device would
+    // answer: no queue, no hand-over.
+    DeviceModel model([&midi](PackedMessage reply) { midi.Send(reply); });
+    if (!options.load.empty()) PackDeviceImage(bank, model.Image());
+
+    Happenings happenings;
+    model.OnEvent = [&](DeviceModel::Event event) {
+        switch (event) {
+        case DeviceModel::Event::Identified: happenings.identified.fetch_add(1); break;
+        case DeviceModel::Event::ReadDone: happenings.reads.fetch_add(1); break;
+        case DeviceModel::Event::WriteDone: {
+            const unsigned count = happenings.writes.load(std::memory_order_relaxed);
+            happenings.written[count % 2] = model.Image();
+            happenings.writes.store(count + 1, std::memory_order_release);
+            break;
+        }
+        }
+    };
+
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+
+    if (!midi.OpenVirtualPorts(OutputPortName, InputPortName, [&model](PackedMessage m) { model.Receive(m); })) {
+        std::cerr << "nubi-virtual-device: cannot open virtual ports on " << RtMidiSystem::ApiName(midi.CurrentApi())
+                  << ".\n";
+        return 1;
+    }
+    Say(std::string("Nubi virtual device on ") + RtMidiSystem::ApiName(midi.CurrentApi()) + ": clients \"" +
+        ClientName + " In\" (port \"" + InputPortName + "\") and \"" + ClientName + " Out\" (port \"" +
+        OutputPortName + "\").");
+    Say(options.load.empty() ? "Image: all bytes 0." : "Image: the scenes of " + options.load + ".");
+    Say("Waiting for the editor; Ctrl+C stops.");
+
+    unsigned identified = 0;
+    unsigned reads = 0;
+    unsigned writes = 0;
+    while (!stopRequested) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (const unsigned now = happenings.identified.load(); now != identified) {
+            identified = now;
+            Say("Answered an identify request.");
+        }
+        if (const unsigned now = happenings.reads.load(); now != reads) {
+            reads = now;
+            Say("Read: the editor has read the image.");
+        }
+        if (const unsigned now = happenings.writes.load(std::memory_order_acquire); now != writes) {
+            writes = now;
+            const Image image = happenings.written[(now - 1) % 2];
+            Say("Written: the editor has sent a new image.");
+            if (!options.save.empty()) SaveImage(image, options.save);
+        }
+    }
+
+    // The ports close before the model they call into goes away.
+    midi.CloseInput();
+    midi.CloseOutput();
+    Say("Stopped.");
+    return 0;
+}
