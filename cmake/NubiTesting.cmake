@@ -1,12 +1,19 @@
-# nubi_add_gtest(name SOURCES ... LIBS ...): one GoogleTest executable whose
-# tests CTest discovers one by one.
+# nubi_add_gtest(name SOURCES ... LIBS ... [LABELS ...] [LABEL_FILTER pattern]):
+# one GoogleTest executable whose tests CTest discovers one by one. With
+# LABEL_FILTER (a --gtest_filter pattern) only the matching tests get LABELS.
 function(nubi_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL_FILTER" "SOURCES;LIBS;LABELS" ${ARGN})
   find_package(GTest REQUIRED)
   include(GoogleTest)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+  if(ARG_LABEL_FILTER)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${ARG_LABEL_FILTER}"
+      PROPERTIES LABELS "${ARG_LABELS}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${ARG_LABEL_FILTER}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
 endfunction()
 
 # nubi_add_qtest(name SOURCES ... LIBS ...): one Qt Test executable, run on
