@@ -3,7 +3,7 @@
 # scripts/with-jack.sh: a client that dies without closing stalls a
 # synchronous server for whoever comes next.
 if(TARGET device_rtmidi)
-  nubi_add_gtest(rtmidi_tests SOURCES RtMidiSystemTest.cpp LIBS device_rtmidi LABELS "device;rtmidi")
+  nubi_add_gtest(rtmidi_tests SOURCES RtMidiSystemTest.cpp LIBS device_rtmidi LABELS device)
 
   find_package(GTest REQUIRED)
   find_package(PkgConfig REQUIRED)

@@ -1,0 +1,228 @@
+// A read over JACK against nubi-virtual-device, through RtMidiSystem and
+// DeviceLink, beside the same request/reply exchange made with bare RtMidi on
+// the same server in the same run. Run it through scripts/with-jack.sh.
+#include "Commands.h"
+#include "DeviceImage.h"
+#include "DeviceLink.h"
+#include "RtMidiSystem.h"
+
+#include <RtMidi.h>
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <ostream>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace nubi;
+
+constexpr int ReadBytes = static_cast<int>(DeviceImageSize);
+constexpr const char* DeviceClient = "Nubi Virtual Device";
+
+// The read protocol made with nothing but RtMidi and one atomic counter: the
+// cost of the MIDI system and the virtual device alone.
+class BareLink {
+public:
+    BareLink() : in_(RtMidi::UNIX_JACK, "Bench Bare In"), out_(RtMidi::UNIX_JACK, "Bench Bare Out") {
+        in_.setErrorCallback(&Ignore);
+        out_.setErrorCallback(&Ignore);
+        in_.setCallback(&Arrived, this);
+    }
+    ~BareLink() {
+        in_.closePort();
+        out_.closePort();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+
+    bool Open() {
+        const int output = Find(out_);
+        const int input = Find(in_);
+        if (output < 0 || input < 0) return false;
+        out_.openPort(static_cast<unsigned>(output));
+        in_.openPort(static_cast<unsigned>(input));
+        return out_.isPortOpen() && in_.isPortOpen();
+    }
+
+    bool Read(std::array<std::uint8_t, DeviceImageSize>& image) {
+        if (!Exchange(CmdBeginRead, 2)) return false;
+        for (auto& byte : image) {
+            if (!Exchange(CmdNextByte, 1)) return false;
+            byte = DecodeReply(last_.load(std::memory_order_acquire));
+        }
+        Send(CmdEnd);
+        return true;
+    }
+
+private:
+    static void Ignore(RtMidiError::Type, const std::string&, void*) {}
+    static void Arrived(double, std::vector<unsigned char>* message, void* self) {
+        auto& link = *static_cast<BareLink*>(self);
+        const auto& bytes = *message;
+        if (bytes.size() != 3) return;
+        link.last_.store(Pack(bytes[0], bytes[1], bytes[2]), std::memory_order_relaxed);
+        link.arrivals_.fetch_add(1, std::memory_order_release);
+    }
+
+    static int Find(RtMidi& midi) {
+        for (unsigned i = 0; i < midi.getPortCount(); ++i)
+            if (midi.getPortName(i).rfind(DeviceClient, 0) == 0) return static_cast<int>(i);
+        return -1;
+    }
+
+    void Send(PackedMessage message) {
+        const unsigned char bytes[3] = {static_cast<unsigned char>(message), static_cast<unsigned char>(message >> 8),
+                                        static_cast<unsigned char>(message >> 16)};
+        out_.sendMessage(bytes, 3);
+    }
+
+    bool Exchange(PackedMessage request, unsigned replies) {
+        const unsigned target = arrivals_.load(std::memory_order_acquire) + replies;
+        Send(request);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        for (std::uint32_t poll = 1; arrivals_.load(std::memory_order_acquire) < target; ++poll) {
+            if (poll % 65536 == 0 && std::chrono::steady_clock::now() > giveUp) return false;
+        }
+        return true;
+    }
+
+    RtMidiIn in_;
+    RtMidiOut out_;
+    std::atomic<unsigned> arrivals_{0};
+    std::atomic<PackedMessage> last_{0};
+};
+
+void PerByte(benchmark::State& state) {
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * ReadBytes);
+    state.counters["per_byte"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * ReadBytes,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_BareRtMidiRead(benchmark::State& state) {
+    BareLink link;
+    if (!link.Open()) {
+        state.SkipWithError("the virtual device's ports are not there");
+        return;
+    }
+    std::array<std::uint8_t, DeviceImageSize> image{};
+    for (auto _ : state) {
+        if (!link.Read(image)) {
+            state.SkipWithError("the bare read got no reply");
+            return;
+        }
+        benchmark::DoNotOptimize(image);
+    }
+    PerByte(state);
+}
+
+void BM_DeviceLinkRead(benchmark::State& state) {
+    RtMidiSystem midi(RtMidiSystem::Api::Jack, "Bench Editor");
+    DeviceLink link(midi);
+    if (link.DetectDevice(IdentifyAnswer) != 0) {
+        state.SkipWithError("DetectDevice did not find the virtual device");
+        return;
+    }
+    TransferBuffer buffer{};
+    for (auto _ : state) {
+        if (link.ReadDeviceData(ReadBytes, buffer) != 0) {
+            state.SkipWithError("ReadDeviceData failed");
+            return;
+        }
+        benchmark::DoNotOptimize(buffer);
+    }
+    PerByte(state);
+}
+
+// Each read is over a second of JACK periods; a few of each are enough.
+// Both wait on JACK periods, so rates are taken over wall time, not CPU time.
+BENCHMARK(BM_BareRtMidiRead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_DeviceLinkRead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->UseRealTime();
+
+// The console report, then the ratio of the two mean times per read.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean")
+                means_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto bare = means_.find("BM_BareRtMidiRead");
+        const auto link = means_.find("BM_DeviceLinkRead");
+        if (bare == means_.end() || link == means_.end() || bare->second <= 0) return;
+        char line[120];
+        std::snprintf(line, sizeof line, "per byte: bare RtMidi %.1f us, DeviceLink %.1f us, ratio %.3f",
+                      bare->second * 1000.0 / ReadBytes, link->second * 1000.0 / ReadBytes,
+                      link->second / bare->second);
+        GetOutputStream() << line << std::endl;
+    }
+
+private:
+    std::map<std::string, double> means_;
+};
+
+bool DeviceListed() {
+    RtMidiSystem probe(RtMidiSystem::Api::Jack, "Bench Probe");
+    bool output = false;
+    bool input = false;
+    for (int i = 0, n = probe.OutputCount(); i < n; ++i) output |= probe.OutputName(i).rfind(DeviceClient, 0) == 0;
+    for (int i = 0, n = probe.InputCount(); i < n; ++i) input |= probe.InputName(i).rfind(DeviceClient, 0) == 0;
+    return output && input;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!RtMidiSystem::JackAnswers()) {
+        std::fprintf(stderr, "no JACK server: run this through scripts/with-jack.sh\n");
+        return 1;
+    }
+
+    char program[] = NUBI_VIRTUAL_DEVICE;
+    char api[] = "--api";
+    char jack[] = "jack";
+    char* deviceArgs[] = {program, api, jack, nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t device = -1;
+    const int spawned = posix_spawn(&device, program, &actions, nullptr, deviceArgs, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        std::fprintf(stderr, "cannot start %s\n", program);
+        return 1;
+    }
+
+    bool listed = false;
+    for (int attempt = 0; attempt < 400 && !(listed = DeviceListed()); ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+
+    int result = 1;
+    if (listed) {
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        result = 0;
+    } else {
+        std::fprintf(stderr, "the virtual device's ports did not appear\n");
+    }
+    kill(device, SIGTERM);
+    waitpid(device, nullptr, 0);
+    benchmark::Shutdown();
+    return result;
+}
