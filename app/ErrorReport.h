@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Prompts.h"
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+class QWidget;
+
+namespace nubi {
+
+// The message with "." appended when its last character sorts after ".".
+QString WithFullStop(const QString& message);
+
+// The application's one error report: a modal error box with the
+// application's title and the message, full stop added.
+void ReportError(QWidget* parent, Prompts& prompts, const QString& message);
+
+// Runs an event handler; an exception that ends it is reported, and what the
+// handler did before stays done.
+template <class Handler>
+void RunReported(QWidget* parent, Prompts& prompts, Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& error) {
+        ReportError(parent, prompts, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+}  // namespace nubi

@@ -1,0 +1,50 @@
+#include "FormMainParts.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace nubi {
+
+QPoint CentredPosition(const QRect& workArea, const QSize& frame) {
+    return {workArea.left() + std::max(workArea.width() - frame.width(), 0) / 2,
+            workArea.top() + std::max(workArea.height() - frame.height(), 0) / 2};
+}
+
+QStringList NumberItems(int first, int last) {
+    QStringList items;
+    items.reserve(last - first + 1);
+    for (int n = first; n <= last; ++n) items << QString::number(n);
+    return items;
+}
+
+QStringList ChannelItems(bool withGlobal) {
+    QStringList items = NumberItems(1, 16);
+    if (withGlobal) items << QStringLiteral("Global");
+    return items;
+}
+
+// Qt has no caption colours; these palette roles play their part.
+QColor InactiveCaptionColour() { return QApplication::palette().color(QPalette::Inactive, QPalette::Window); }
+
+QColor GradientInactiveCaptionColour() {
+    return QApplication::palette().color(QPalette::Inactive, QPalette::Midlight);
+}
+
+QColor HotLightColour() { return QApplication::palette().color(QPalette::Active, QPalette::Link); }
+
+RoundedShape::RoundedShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void RoundedShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::Window));
+    // Corners as round as a quarter of the shorter side, as shapes of this kind draw them.
+    const qreal radius = std::min(width(), height()) / 8.0;
+    painter.drawRoundedRect(QRectF(rect()), radius, radius);
+}
+
+}  // namespace nubi

@@ -1,0 +1,39 @@
+#pragma once
+
+// Small pieces of the main window that need no window: the centring rule, the
+// list items, the stand-ins for the system colours, and the rounded shape.
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+#include <QWidget>
+
+namespace nubi {
+
+// Top-left corner of a window of outer size `frame` centred on `workArea`;
+// a work area too small for the window puts the window on its left or top edge.
+QPoint CentredPosition(const QRect& workArea, const QSize& frame);
+
+// "first" .. "last" in decimal.
+QStringList NumberItems(int first, int last);
+
+// "1" .. "16", then "Global" when asked for.
+QStringList ChannelItems(bool withGlobal);
+
+// The system colours the window's looks name, taken from the palette.
+QColor InactiveCaptionColour();
+QColor GradientInactiveCaptionColour();
+QColor HotLightColour();
+
+// A rounded rectangle filled with the palette's window colour.
+class RoundedShape : public QWidget {
+public:
+    explicit RoundedShape(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace nubi

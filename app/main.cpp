@@ -1,0 +1,23 @@
+#include "Prompts.h"
+#include "TFormMain.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pavox Nubi"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Pavox Nubi"));
+
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    nubi::FormMainOptions options;
+    options.prompts = &nubi::WidgetPrompts();
+    options.dataFolders = {
+        programFolder.absolutePath().toStdString(),
+        QDir::cleanPath(programFolder.filePath(QStringLiteral(NUBI_DATA_FROM_BIN))).toStdString(),
+    };
+
+    nubi::TFormMain window(options);
+    window.show();
+    return QApplication::exec();
+}
