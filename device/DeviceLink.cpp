@@ -32,11 +32,20 @@ private:
     std::function<void()> hide_;
 };
 
+// A plain sleep overshoots by the system's timer slack, some 50 to 100 us,
+// which over the 1024 pauses of a write adds several percent to its three
+// seconds. Sleep most of the pause, then yield until its end.
+void PauseAtLeast(int milliseconds) {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::microseconds WakeEarly{300};
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+    std::this_thread::sleep_until(end - WakeEarly);
+    while (Clock::now() < end) std::this_thread::yield();
+}
+
 }  // namespace
 
-DeviceLink::DeviceLink(MidiSystem& midi)
-    : Sleep([](int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }),
-      midi_(midi) {}
+DeviceLink::DeviceLink(MidiSystem& midi) : Sleep(PauseAtLeast), midi_(midi) {}
 
 // The input callback refers to this link's ring, so the input must not
 // outlive it.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <ostream>
@@ -19,6 +20,17 @@ TransferBuffer Pattern() {
     TransferBuffer buffer{};
     for (std::size_t i = 0; i < DeviceImageSize; ++i) buffer[i] = static_cast<std::uint8_t>(i * 13 + 7);
     return buffer;
+}
+
+// A lower bound only: a pause may run long, never short.
+TEST(DeviceLinkTest, DefaultSleepPausesAtLeastAsLongAsAsked) {
+    InProcessMidi midi;
+    DeviceLink link(midi);
+    for (int milliseconds : {0, 1, 2, 5}) {
+        const auto start = std::chrono::steady_clock::now();
+        link.Sleep(milliseconds);
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(milliseconds));
+    }
 }
 
 class TransferTest : public testing::Test, public ConnectedLink {
