@@ -74,10 +74,10 @@ public:
 private:
     static void Store(double, std::vector<unsigned char>* message, void* self) {
         auto& listener = *static_cast<RawListener*>(self);
-        {
-            std::lock_guard lock(listener.mutex_);
-            listener.messages_.push_back(*message);
-        }
+        // Notified under the lock, so the waiter cannot return and destroy
+        // the listener while the notification is still in progress.
+        std::lock_guard lock(listener.mutex_);
+        listener.messages_.push_back(*message);
         listener.arrived_.notify_all();
     }
 
