@@ -1,58 +1,67 @@
 #include "TFormMain.h"
 
+#include "About.h"
+#include "ErrorReport.h"
+#include "FormMainCommands.h"
+#include "RtMidiSystem.h"
+
 #include <QCloseEvent>
 
 namespace nubi {
 
-struct TFormMain::Commands {};
+TFormMain::Commands::Commands(TFormMain& window)
+    : Files(window.Document(), window.Defaults(), window.UserPrompts(), &window, [&window] { window.ControlListClick(); }),
+      window_(window) {}
+
+DeviceCommands& TFormMain::Commands::Devices() {
+    if (!devices_) {
+        MidiSystem* midi = window_.Options().midi;
+        if (!midi) {
+            ownMidi_ = std::make_unique<RtMidiSystem>();
+            midi = ownMidi_.get();
+        }
+        devices_ = std::make_unique<DeviceCommands>(
+            window_.Document(), window_.Defaults(), window_.UserPrompts(), *midi, &window_, window_.ProgressBar1,
+            [this] { window_.ControlListClick(); }, [this] { return Files.OfferToSave(); });
+    }
+    return *devices_;
+}
 
 void TFormMain::CommandsDeleter::operator()(Commands* commands) const { delete commands; }
 
-void TFormMain::CreateCommands() { commands_.reset(new Commands); }
+void TFormMain::CreateCommands() { commands_.reset(new Commands(*this)); }
 
-void TFormMain::New1Click() {
-    // The command comes with the File menu.
-}
+TFormMain::Commands& TFormMain::CommandState() { return *commands_; }
 
-void TFormMain::Open1Click() {
-    // The command comes with the File menu.
-}
+void TFormMain::New1Click() { commands_->Files.New1Click(); }
 
-void TFormMain::Save1Click() {
-    // The command comes with the File menu.
-}
+void TFormMain::Open1Click() { commands_->Files.Open1Click(); }
 
-void TFormMain::Saveas1Click() {
-    // The command comes with the File menu.
-}
+void TFormMain::Save1Click() { commands_->Files.Save1Click(); }
 
-void TFormMain::Quit1Click() {
-    // The command comes with the File menu.
-}
+void TFormMain::Saveas1Click() { commands_->Files.Saveas1Click(); }
 
-void TFormMain::Copy1Click() {
-    // The command comes with the Edit menu.
-}
+// The question about unsaved changes is the close event's, so that the
+// title bar's close button asks it too.
+void TFormMain::Quit1Click() { close(); }
+
+void TFormMain::Copy1Click() { commands_->Clipboard.Copy(SelectedKind, SelectedEntry(), document_.Current()); }
 
 void TFormMain::Peast1Click() {
-    // The command comes with the Edit menu.
+    if (commands_->Clipboard.Paste(SelectedKind, SelectedEntry(), document_.Current())) ControlListClick();
 }
 
-void TFormMain::ReadSceneData1Click() {
-    // The command comes with the Communication menu.
-}
+void TFormMain::ReadSceneData1Click() { commands_->Devices().ReadSceneData1Click(); }
 
-void TFormMain::SendSceneData1Click() {
-    // The command comes with the Communication menu.
-}
+void TFormMain::SendSceneData1Click() { commands_->Devices().SendSceneData1Click(); }
 
-void TFormMain::About1Click() {
-    // The command comes with the About window.
-}
+void TFormMain::About1Click() { ShowAbout(this); }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
-    // The close button's handling comes with the File menu.
-    event->accept();
+    bool mayClose = false;
+    RunReported(this, prompts_, [&] { mayClose = commands_->Files.OfferToSave(); });
+    if (mayClose) event->accept();
+    else event->ignore();
 }
 
 }  // namespace nubi

@@ -222,6 +222,8 @@ public:
     struct CommandsDeleter {
         void operator()(Commands* commands) const;
     };
+    // For tests; app/commands/FormMainCommands.h defines Commands.
+    Commands& CommandState();
 
 protected:
     void showEvent(QShowEvent* event) override;

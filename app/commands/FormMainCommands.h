@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ControlClipboard.h"
+#include "DeviceCommands.h"
+#include "FileCommands.h"
+#include "TFormMain.h"
+
+#include <memory>
+
+namespace nubi {
+
+// What the menu commands keep for the life of the window.
+struct TFormMain::Commands {
+    explicit Commands(TFormMain& window);
+
+    FileCommands Files;
+    ControlClipboard Clipboard;
+
+    // Made at the first device command, so that a window that never talks
+    // to the device never opens the MIDI system.
+    DeviceCommands& Devices();
+
+private:
+    TFormMain& window_;
+    std::unique_ptr<MidiSystem> ownMidi_;  // when the options bring none
+    std::unique_ptr<DeviceCommands> devices_;
+};
+
+}  // namespace nubi

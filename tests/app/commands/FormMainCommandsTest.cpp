@@ -1,0 +1,447 @@
+// The menu commands on a real editor window: the File menu and the close
+// button, the error report, copy and paste through the panels and the
+// keyboard, the device commands against the in-process device, and About.
+#include "About.h"
+#include "EditorWidgets.h"
+#include "FormMainCommands.h"
+#include "InProcessMidi.h"
+#include "SceneFile.h"
+#include "ScriptedPrompts.h"
+#include "TFormMain.h"
+#include "TestScenes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <memory>
+#include <vector>
+
+using namespace nubi;
+
+Q_DECLARE_METATYPE(nubi::Prompts::Answer)
+
+namespace {
+
+QByteArray BankBytes(const SceneBank& bank) {
+    QByteArray bytes;
+    for (int scene = 1; scene <= SceneCount; ++scene) {
+        const RecordImage image = ToImage(bank[scene]);
+        bytes.append(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
+    }
+    return bytes;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString SceneName(const SceneRecord& record) { return QString::fromLatin1(NameOf(record)); }
+
+// Every field of one kind's controls set to `value`, in one scene.
+void SetKind(SceneRecord& record, ControlKind kind, std::int32_t value) {
+    for (FieldId field : RangeOfKind(kind).fields)
+        for (std::int32_t& element : Elements(record, field)) element = value;
+}
+
+}  // namespace
+
+class FormMainCommandsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<WorkingDirectoryGuard> directory;
+    std::unique_ptr<InProcessMidi> midi;
+    ScriptedPrompts prompts;
+    std::unique_ptr<TFormMain> window;
+
+    TFormMain::Commands& State() { return window->CommandState(); }
+    SceneDocument& Document() { return window->Document(); }
+    QString InFolder(const QString& name) const { return folder->filePath(name); }
+
+    void Select(int entry) {
+        if (window->ControlList->currentRow() != entry) window->ControlList->setCurrentRow(entry);
+        else window->ControlListClick();
+        QCOMPARE(window->SelectedEntry(), entry);
+    }
+
+    void SwitchToScene(int scene) {
+        window->SceneButtons[static_cast<std::size_t>(scene - 1)]->click();
+        QCOMPARE(Document().CurrentScene, scene);
+    }
+
+    // Scenes that a panel load writes back unchanged: every field within its
+    // editor's range, so a reload changes nothing by itself.
+    static SceneBank QuietBank(int salt) {
+        SceneBank bank;
+        for (int scene = 1; scene <= SceneCount; ++scene) {
+            SceneRecord& record = bank[scene];
+            SetName(record, "SCENE" + std::to_string(scene) + "S" + std::to_string(salt));
+            for (const FieldInfo& field : SceneFields)
+                for (std::int32_t& element : Elements(record, field.id)) element = 1;
+            record.KeyTrans = 13;
+            record.KeyConstVelocity = (scene * 11 + salt) % 128;
+            record.KonbCCNumber = {salt % 128, scene, 3, 4};
+        }
+        return bank;
+    }
+    void LoadQuietScenes(int salt) { Document().Bank = QuietBank(salt); }
+
+    void ExpectOnly(const QStringList& texts) { QCOMPARE(prompts.Texts(), texts); }
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void init() {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        directory = std::make_unique<WorkingDirectoryGuard>();
+        QVERIFY(QDir::setCurrent(folder->path()));
+        prompts = ScriptedPrompts{};
+        midi = std::make_unique<InProcessMidi>();
+        FormMainOptions options;
+        options.prompts = &prompts;
+        options.dataFolders = {NUBI_ASSETS_DIR};
+        options.midi = midi.get();
+        window = std::make_unique<TFormMain>(options);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        State().Files.Clock = [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7)); };
+        State().Devices().Link().Sleep = [](int) {};
+        QVERIFY(!Document().Modified);
+        QVERIFY(prompts.asked.isEmpty());
+    }
+    void cleanup() {
+        window.reset();
+        midi.reset();
+        directory.reset();
+        folder.reset();
+    }
+
+    void newAndOpenAskNothing() {
+        Document().Modified = true;
+        const SceneBank stored = QuietBank(2);
+        const QString path = InFolder("stored.nubi");
+        WriteBytes(path, BankBytes(stored));
+
+        prompts.fileAnswers = {path};
+        window->Open1->trigger();
+        QVERIFY(Document().Bank == stored);
+        QCOMPARE(window->EditSceneName->Text(), SceneName(stored[1]));
+        QCOMPARE(window->EditKeyConstVelocity->Value(), stored[1].KeyConstVelocity);
+
+        window->New1->trigger();
+        SceneBank defaults = stored;
+        LoadDefaultScenes(defaults, window->Defaults());
+        QVERIFY(Document().Bank == defaults);
+        QCOMPARE(window->EditSceneName->Text(), SceneName(defaults[1]));
+        QVERIFY(State().Files.CurrentFileName.isEmpty());
+        ExpectOnly({});
+        QVERIFY(Document().Modified);
+    }
+
+    void saveAsCancelledThenSaveThenSaveAsBesideAnotherFile() {
+        prompts.fileAnswers = {QString()};
+        window->Save1->trigger();  // no file name yet: Save as
+        QCOMPARE(prompts.filesAsked.size(), 1);
+        QCOMPARE(prompts.filesAsked[0].dialog.fileName, QStringLiteral("scene2403051407.nubi"));
+        QCOMPARE(State().Files.CurrentFileName, QStringLiteral("scene2403051407.nubi"));
+
+        window->Save1->trigger();  // the preset name, in the working directory, no dialog
+        QCOMPARE(prompts.filesAsked.size(), 1);
+        QCOMPARE(FileBytes(InFolder("scene2403051407.nubi")), BankBytes(Document().Bank));
+
+        QVERIFY(QDir().mkpath(InFolder("songs")));
+        const QString songs = InFolder("songs/live.nubi");
+        WriteBytes(songs, "older");
+        prompts.fileAnswers = {songs};
+        window->Saveas1->trigger();
+        QCOMPARE(FileBytes(songs), BankBytes(Document().Bank));
+        QCOMPARE(FileBytes(InFolder("songs/live.BAK")), QByteArray("older"));
+        QVERIFY(!QFileInfo::exists(InFolder("live.BAK")));
+        QCOMPARE(State().Files.CurrentFileName, songs);
+        ExpectOnly({});
+    }
+
+    // Quit from the menu and the title bar's close button ask the same.
+    void closing_data() {
+        QTest::addColumn<bool>("byQuit");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<QList<Prompts::Answer>>("answers");
+        QTest::addColumn<QString>("saveAs");  // "-": no dialog; "": cancelled
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("modifiedAfter");
+        QTest::addColumn<QStringList>("texts");
+        using A = Prompts::Answer;
+        const QString save = "Do you want to save changes?";
+        for (const bool byQuit : {true, false}) {
+            const char* how = byQuit ? "quit: " : "close button: ";
+            QTest::addRow("%sunmodified", how) << byQuit << false << QList<A>{} << "-" << true << false << QStringList{};
+            QTest::addRow("%syes, saved", how)
+                << byQuit << true << QList<A>{A::Yes} << "kept.nubi" << true << false << QStringList{save};
+            QTest::addRow("%syes, save as cancelled", how)
+                << byQuit << true << QList<A>{A::Yes} << "" << false << true << QStringList{save};
+            QTest::addRow("%syes, save fails", how)
+                << byQuit << true << QList<A>{A::Yes, A::Ok} << "missing/kept.nubi" << false << true
+                << QStringList{save, "File not found."};
+            QTest::addRow("%sno", how) << byQuit << true << QList<A>{A::No} << "-" << true << true << QStringList{save};
+            QTest::addRow("%scancel", how)
+                << byQuit << true << QList<A>{A::Cancel} << "-" << false << true << QStringList{save};
+        }
+    }
+    void closing() {
+        QFETCH(bool, byQuit);
+        QFETCH(bool, modified);
+        QFETCH(QList<Prompts::Answer>, answers);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, closed);
+        QFETCH(bool, modifiedAfter);
+        QFETCH(QStringList, texts);
+        Document().Modified = modified;
+        prompts.answers = answers;
+        if (saveAs != "-") prompts.fileAnswers = {saveAs.isEmpty() ? QString() : InFolder(saveAs)};
+
+        if (byQuit) window->Quit1->trigger();
+        else window->close();
+
+        QCOMPARE(window->isVisible(), !closed);
+        QCOMPARE(Document().Modified, modifiedAfter);
+        ExpectOnly(texts);
+        QVERIFY(prompts.fileAnswers.isEmpty());
+        QCOMPARE(QFileInfo::exists(InFolder("kept.nubi")), saveAs == "kept.nubi");
+        if (texts.size() > 1) QCOMPARE(prompts.asked.last().kind, Prompts::Kind::Error);
+    }
+
+    // A file error ends the command and reaches the user once, full stop added.
+    void fileErrorsAreReported_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("open") << "Open1";
+        QTest::newRow("save") << "Save1";
+        QTest::newRow("save as") << "Saveas1";
+        QTest::newRow("read scene data, saving first") << "ReadSceneData1";
+    }
+    void fileErrorsAreReported() {
+        QFETCH(QString, command);
+        const QString bad = InFolder("no/such/folder/x.nubi");
+        State().Files.CurrentFileName = bad;
+        prompts.fileAnswers = {bad};
+        if (command == "ReadSceneData1") {
+            Document().Modified = true;
+            prompts.answers = {Prompts::Answer::Yes};
+        }
+        prompts.answers << Prompts::Answer::Ok;
+        window->findChild<QAction*>(command)->trigger();
+        QCOMPARE(prompts.asked.last().text, QStringLiteral("File not found."));
+        QCOMPARE(prompts.asked.last().kind, Prompts::Kind::Error);
+        QCOMPARE(midi->Model().IdentifyTries(), 0);
+        QVERIFY(prompts.answers.isEmpty());
+    }
+
+    void failingOpenKeepsWhatWasReadAndLeavesThePanel() {
+        SceneBank stored;
+        FillDistinct(stored, 6);
+        const QString path = InFolder("short.nubi");
+        WriteBytes(path, BankBytes(stored).left(3919));
+        const SceneBank before = Document().Bank;
+        const QString shownName = window->EditSceneName->Text();
+        QVERIFY(shownName != SceneName(stored[1]));
+
+        prompts.fileAnswers = {path};
+        prompts.answers = {Prompts::Answer::Ok};
+        window->Open1->trigger();
+
+        ExpectOnly({"Read beyond end of file."});
+        QCOMPARE(prompts.asked[0].kind, Prompts::Kind::Error);
+        for (int scene = 1; scene <= 3; ++scene) QVERIFY(Document().Bank[scene] == stored[scene]);
+        QVERIFY(Document().Bank[4] == before[4]);
+        QCOMPARE(window->EditSceneName->Text(), shownName);  // not refreshed
+    }
+
+    // source and target are list entries; the copy is taken in scene 1 and
+    // pasted in scene 2. `field` of the source differs from the target's.
+    void pasteAndModified_data() {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("sourceValue");
+        QTest::addColumn<int>("assignType");  // pads only
+        QTest::addColumn<bool>("modifiedAfter");
+        const auto f = [](FieldId id) { return static_cast<int>(id); };
+        QTest::newRow("knob CC number") << 5 << 7 << f(FieldId::KonbCCNumber) << 10 << 0 << true;
+        QTest::newRow("knob enable only") << 5 << 8 << f(FieldId::KonbEnable) << 0 << 0 << false;
+        QTest::newRow("group channel") << 1 << 4 << f(FieldId::MIDICh) << 5 << 0 << false;
+        QTest::newRow("slider lower value") << 12 << 9 << f(FieldId::SliderLLValue) << 2 << 0 << true;
+        QTest::newRow("pad colour only") << 13 << 20 << f(FieldId::PadCG) << 99 << 1 << false;
+        QTest::newRow("pad note number") << 14 << 15 << f(FieldId::PadCCNumber) << 60 << 2 << true;
+        QTest::newRow("pad off value") << 20 << 13 << f(FieldId::PadOFFValue) << 0 << 1 << true;
+        QTest::newRow("key 1 to key 25, on value") << 21 << 45 << f(FieldId::KeyONValue) << 100 << 0 << true;
+        QTest::newRow("key behaviour only") << 30 << 31 << f(FieldId::KeyBehavior) << 0 << 0 << false;
+    }
+    void pasteAndModified() {
+        QFETCH(int, source);
+        QFETCH(int, target);
+        QFETCH(int, field);
+        QFETCH(int, sourceValue);
+        QFETCH(int, assignType);
+        QFETCH(bool, modifiedAfter);
+        LoadQuietScenes(1);
+        const ControlKind kind = KindOfEntry(source);
+        for (int scene = 1; scene <= SceneCount; ++scene) {
+            SetKind(Document().Bank[scene], kind, 1);
+            if (kind == KindPad) for (auto& type : Document().Bank[scene].PadAssignType) type = assignType;
+        }
+        *ControlValue(Document().Bank[1], source, static_cast<FieldId>(field)) = sourceValue;
+        const SceneRecord scene1 = Document().Bank[1];
+
+        Select(source);
+        window->Copy1->trigger();
+        SwitchToScene(2);
+        Select(target);
+        Document().Modified = false;
+        window->Peast1->trigger();
+
+        for (FieldId id : RangeOfKind(kind).fields)
+            QCOMPARE(*ControlValue(Document().Bank[2], target, id), *ControlValue(scene1, source, id));
+        QVERIFY(Document().Bank[1] == scene1);
+        QCOMPARE(Document().Modified, modifiedAfter);
+        if (kind == KindPad && assignType == 2)
+            QCOMPARE(window->EditPadCCNumber->Text(), window->NoteText(sourceValue));
+        if (kind == KindKnob) QCOMPARE(window->EditKonbCCNumber->Value(), scene1.KonbCCNumber[0]);
+        ExpectOnly({});
+    }
+
+    void pasteOntoAnotherKindDoesNothing() {
+        LoadQuietScenes(2);
+        Document().Bank[1].KonbCCNumber[0] = 50;
+        Select(5);
+        window->Copy1->trigger();
+        Select(9);  // Slider-1
+        // The record changes behind the panel's back; a reload would show it.
+        Document().Bank[1].SliderCCNumber[0] = 77;
+        const SceneBank before = Document().Bank;
+        Document().Modified = false;
+        window->Peast1->trigger();
+        QVERIFY(Document().Bank == before);
+        QCOMPARE(window->EditKonbCCNumber->Value(), 1);
+        QVERIFY(!Document().Modified);
+    }
+
+    // Ctrl+C and Ctrl+V are the menu's, also inside the panel's fields.
+    void shortcutsWinInsideTheFields() {
+        LoadQuietScenes(3);
+        Document().Bank[1].KonbCCNumber[0] = 42;
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QApplication::clipboard()->setText(QStringLiteral("SYSTEM"));
+        QSignalSpy copies(window->Copy1, &QAction::triggered);
+        QSignalSpy pastes(window->Peast1, &QAction::triggered);
+
+        Select(5);  // Knob-1
+        window->EditKonbCCNumber->setFocus();
+        QTest::keyClick(window->EditKonbCCNumber, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(State().Clipboard.ClipboardKind, static_cast<std::int32_t>(KindKnob));
+        Select(6);  // Knob-2
+        window->EditKonbCCNumber->setFocus();
+        QTest::keyClick(window->EditKonbCCNumber, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Document().Bank[1].KonbCCNumber[1], 42);
+        QCOMPARE(window->EditKonbCCNumber->Value(), 42);
+
+        Select(0);
+        window->EditSceneName->setFocus();
+        QTest::keyClicks(window->EditSceneName, QStringLiteral("ab"));
+        window->EditSceneName->selectAll();
+        const QString typed = window->EditSceneName->Text();
+        QTest::keyClick(window->EditSceneName, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(State().Clipboard.ClipboardKind, 0);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("SYSTEM"));
+        QTest::keyClick(window->EditSceneName, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window->EditSceneName->Text(), typed);  // reloaded, not pasted into
+        QCOMPARE(SceneName(Document().Bank[1]), typed);
+        QCOMPARE(copies.size(), 2);
+        QCOMPARE(pastes.size(), 2);
+        ExpectOnly({});
+    }
+
+    void readThroughTheWindow() {
+        SceneBank onDevice = QuietBank(4);
+        SetName(onDevice[1], "FROMDEVICE12");
+        PackDeviceImage(onDevice, midi->Model().Image());
+        LoadQuietScenes(5);
+        Document().Modified = true;
+        prompts.answers = {Prompts::Answer::No, Prompts::Answer::Yes, Prompts::Answer::Ok};
+        window->ReadSceneData1->trigger();
+        ExpectOnly({"Do you want to save changes?", "Are you sure to read data from device?", "Read data OK."});
+        QVERIFY(ImageOf(Document().Bank) == midi->Model().Image());
+        QCOMPARE(window->EditSceneName->Text(), QStringLiteral("FROMDEVICE12"));
+        QVERIFY(!Document().Modified);
+        QVERIFY(window->ProgressBar1->isHidden());
+    }
+
+    void readWithoutTheDeviceKeepsModified() {
+        midi.reset();
+        FormMainOptions options = window->Options();
+        InProcessMidi::Layout none;
+        none.Outputs = none.Inputs = 0;
+        midi = std::make_unique<InProcessMidi>(none);
+        options.midi = midi.get();
+        window = std::make_unique<TFormMain>(options);
+        window->show();
+        Document().Modified = true;
+        prompts.answers = {Prompts::Answer::No, Prompts::Answer::Ok};
+        window->ReadSceneData1->trigger();
+        ExpectOnly({"Do you want to save changes?", "Pavox Nubi Device is not exist."});
+        QVERIFY(Document().Modified);
+    }
+
+    void sendThroughTheWindow() {
+        FillDistinct(Document().Bank, 7);
+        Document().Modified = true;
+        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        window->SendSceneData1->trigger();
+        ExpectOnly({"Are you sure to send data?", "Send data OK."});
+        QVERIFY(midi->Model().Image() == ImageOf(Document().Bank));
+        QVERIFY(Document().Modified);
+        QVERIFY(window->ProgressBar1->isHidden());
+    }
+
+    void aboutFromTheHelpMenu() {
+        int shown = 0;
+        QList<QRect> geometries;
+        for (int i = 0; i < 2; ++i) {
+            QTimer::singleShot(0, [&] {
+                auto* about = qobject_cast<TFormAbout*>(QApplication::activeModalWidget());
+                QVERIFY(about);
+                ++shown;
+                QCOMPARE(about->parentWidget(), window.get());
+                QTest::mouseClick(about->Label1, Qt::LeftButton);
+            });
+            window->About1->trigger();
+            QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        }
+        QCOMPARE(shown, 2);
+        QVERIFY(window->findChildren<TFormAbout*>().isEmpty());
+    }
+
+private:
+    static std::array<std::uint8_t, DeviceImageSize> ImageOf(const SceneBank& bank) {
+        std::array<std::uint8_t, DeviceImageSize> image{};
+        PackDeviceImage(bank, image);
+        return image;
+    }
+};
+
+QTEST_MAIN(FormMainCommandsTest)
+#include "FormMainCommandsTest.moc"
