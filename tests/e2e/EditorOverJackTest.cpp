@@ -1,0 +1,195 @@
+// The editor window, offscreen, against nubi-virtual-device over JACK: Send
+// the start-up scenes, let the device start again with other scenes, Read
+// them back, Save, and compare the files byte for byte. Runs through
+// scripts/with-jack.sh, which serves a private JACK server.
+#include "DeviceImage.h"
+#include "EditorWidgets.h"
+#include "RtMidiSystem.h"
+#include "SceneFile.h"
+#include "ScriptedPrompts.h"
+#include "TFormMain.h"
+#include "TestScenes.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace nubi;
+
+namespace {
+
+constexpr int PatienceMs = 20'000;  // a hung peer, not a measure of speed
+
+bool UnderHarness() {
+    const char* server = std::getenv("JACK_DEFAULT_SERVER");
+    return server && *server && std::getenv("JACK_NO_START_SERVER");
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::filesystem::path PathOf(const QString& name) { return QFileInfo(name).filesystemFilePath(); }
+
+bool DevicePortsListed(RtMidiSystem& midi) {
+    const auto listed = [](int count, const auto& name) {
+        for (int i = 0; i < count; ++i)
+            if (name(i).rfind("Nubi Virtual Device", 0) == 0) return true;
+        return false;
+    };
+    return listed(midi.OutputCount(), [&](int i) { return midi.OutputName(i); }) &&
+           listed(midi.InputCount(), [&](int i) { return midi.InputName(i); });
+}
+
+// Scenes the device holds the second time. Every value is a byte and every
+// name fills its 12 characters, as a device read stores them, and the
+// Common panel's fields lie within their editors' ranges, so the panel
+// reload after the read writes nothing back.
+SceneBank DeviceScenes() {
+    SceneBank bank;
+    for (int scene = 1; scene <= SceneCount; ++scene) {
+        SceneRecord& record = bank[scene];
+        SetName(record, "JACKSCENE" + std::to_string(scene) + "AB");
+        for (std::size_t field = 0; field < SceneFields.size(); ++field) {
+            auto elements = Elements(record, SceneFields[field].id);
+            for (std::size_t e = 0; e < elements.size(); ++e)
+                elements[e] = static_cast<std::int32_t>((scene * 31 + field * 7 + e * 3) % 128);
+        }
+        record.BendSpeed = scene - 1;
+        record.KeyTrans = 13 + scene;
+    }
+    return bank;
+}
+
+// nubi-virtual-device as a child process of this test, stopped by its id.
+class VirtualDevice {
+public:
+    ~VirtualDevice() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+    void Start(const QStringList& arguments, RtMidiSystem& midi) {
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start(QStringLiteral(NUBI_VIRTUAL_DEVICE), QStringList{"--api", "jack"} + arguments);
+        QVERIFY2(process_.waitForStarted(), qPrintable(process_.errorString()));
+        QElapsedTimer waited;
+        waited.start();
+        while (!DevicePortsListed(midi)) {
+            QVERIFY2(process_.state() == QProcess::Running, qPrintable(Log()));
+            QVERIFY2(waited.elapsed() < PatienceMs, qPrintable(Log()));
+            QTest::qWait(10);
+        }
+    }
+
+    // SIGTERM; the device says "Stopped." and exits with 0. Then its ports are gone.
+    void Stop(RtMidiSystem& midi) {
+        process_.terminate();
+        QVERIFY2(process_.waitForFinished(PatienceMs), qPrintable(Log()));
+        output_ += process_.readAll();
+        QCOMPARE(process_.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process_.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!DevicePortsListed(midi), PatienceMs);
+    }
+
+    QString Log() {
+        output_ += process_.readAll();
+        return QString::fromLocal8Bit(output_);
+    }
+
+private:
+    QProcess process_;
+    QByteArray output_;
+};
+
+}  // namespace
+
+class EditorOverJackTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        if (!UnderHarness()) QSKIP("run through scripts/with-jack.sh");
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void sendReadAndSave() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        WorkingDirectoryGuard directory;
+        QVERIFY(QDir::setCurrent(folder.path()));
+        const QString sent = folder.filePath("sent.nubi");
+        const QString loaded = folder.filePath("loaded.nubi");
+        const QString saved = folder.filePath("saved.nubi");
+        const SceneBank onDevice = DeviceScenes();
+        WriteBankToFile(onDevice, PathOf(loaded));
+
+        RtMidiSystem midi(RtMidiSystem::Api::Jack);
+        QCOMPARE(midi.CurrentApi(), RtMidiSystem::Api::Jack);
+        ScriptedPrompts prompts;
+        FormMainOptions options;
+        options.prompts = &prompts;
+        options.dataFolders = {NUBI_ASSETS_DIR};
+        options.midi = &midi;
+        TFormMain window(options);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const SceneBank startScenes = window.Document().Bank;
+
+        {
+            VirtualDevice device;
+            device.Start({"--save", sent}, midi);
+            prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+            window.SendSceneData1->trigger();
+            QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to send data?", "Send data OK."}));
+
+            // What the device saved is the window's scenes as the device stores them.
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(sent), PatienceMs);
+            std::array<std::uint8_t, DeviceImageSize> image{};
+            PackDeviceImage(startScenes, image);
+            SceneBank asStored;
+            UnpackDeviceImage(image, asStored);
+            const QString expected = folder.filePath("expected-sent.nubi");
+            WriteBankToFile(asStored, PathOf(expected));
+            QCOMPARE(FileBytes(sent), FileBytes(expected));
+            QVERIFY(window.Document().Bank == startScenes);
+            device.Stop(midi);
+            QVERIFY2(device.Log().contains("Written: the editor has sent a new image."), qPrintable(device.Log()));
+        }
+
+        {
+            VirtualDevice device;
+            device.Start({"--load", loaded}, midi);
+            prompts.asked.clear();
+            prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+            window.ReadSceneData1->trigger();
+            QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to read data from device?", "Read data OK."}));
+            QVERIFY(window.Document().Bank == onDevice);
+            QCOMPARE(window.EditSceneName->Text(), QStringLiteral("JACKSCENE1AB"));
+            QVERIFY(!window.Document().Modified);
+            QVERIFY(window.ProgressBar1->isHidden());
+            device.Stop(midi);
+            QVERIFY2(device.Log().contains("Read: the editor has read the image."), qPrintable(device.Log()));
+        }
+
+        prompts.asked.clear();
+        prompts.fileAnswers = {saved};
+        window.Save1->trigger();  // no file yet: Save as
+        QVERIFY(prompts.asked.isEmpty());
+        QCOMPARE(FileBytes(saved).size(), qsizetype(SceneFileSize));
+        QCOMPARE(FileBytes(saved), FileBytes(loaded));
+    }
+};
+
+QTEST_MAIN(EditorOverJackTest)
+#include "EditorOverJackTest.moc"
