@@ -1,0 +1,372 @@
+// The change handlers: field written, conversion, enabling, the pad number entry.
+#include "FormMainFixture.h"
+
+using namespace nubi;
+using namespace nubi::testing;
+
+Q_DECLARE_METATYPE(nubi::FieldId)
+
+namespace {
+
+// Puts `input` into the editor as the user would: a pick by index for a
+// drop-down list, the text for a field.
+void Enter(TFormMain& form, const QString& editor, const QString& input) {
+    if (auto* list = form.findChild<DropDownList*>(editor)) Pick(list, input.toInt());
+    else if (auto* number = form.findChild<NumberField*>(editor)) number->SetText(input);
+    else if (auto* text = form.findChild<TextField*>(editor)) text->SetText(input);
+    else QFAIL(qPrintable("no editor " + editor));
+}
+
+QString NameAt(int line) { return QString::fromLatin1(NoteFile().split('\r').at(line).trimmed()); }
+
+}  // namespace
+
+class FormMainEditingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void edits_data() {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<FieldId>("field");
+        QTest::addColumn<int>("element");
+        QTest::addColumn<int>("stored");
+        const auto row = [](const char* name, const char* editor, int entry, const char* input, FieldId field,
+                            int element, int stored) {
+            QTest::newRow(name) << QString::fromLatin1(editor) << entry << QString::fromLatin1(input) << field
+                                << element << stored;
+        };
+        using F = FieldId;
+        row("scene channel", "SelSceneMIDICh", 0, "15", F::SceneMIDICh, 0, 15);
+        row("piano key channel", "SelPianoKeyCh", 0, "3", F::PianoKeyCh, 0, 3);
+        row("bend speed 4", "EditBendSpeed", 0, "4", F::BendSpeed, 0, 3);
+        row("bend speed empty", "EditBendSpeed", 0, "", F::BendSpeed, 0, 0);
+        row("bend speed with blanks", "EditBendSpeed", 0, " 2\t", F::BendSpeed, 0, 1);
+        row("bend speed no number", "EditBendSpeed", 0, "x", F::BendSpeed, 0, 0);
+        row("bend speed hexadecimal", "EditBendSpeed", 0, "$3", F::BendSpeed, 0, 2);
+        row("transpose -12", "EditKeyTrans", 0, "-12", F::KeyTrans, 0, 1);
+        row("transpose 0", "EditKeyTrans", 0, "0", F::KeyTrans, 0, 13);
+        row("transpose 12", "EditKeyTrans", 0, "12", F::KeyTrans, 0, 25);
+        row("transpose no number", "EditKeyTrans", 0, "abc", F::KeyTrans, 0, 1);
+        row("key curve", "SelKeyVelocityCurve", 0, "2", F::KeyVelocityCurve, 0, 2);
+        row("key const velocity", "EditKeyConstVelocity", 0, "77", F::KeyConstVelocity, 0, 77);
+        row("pad curve", "SelPadVelocityCurve", 0, "3", F::PadVelocityCurve, 0, 3);
+        row("pad const velocity", "EditPadConstVelocity", 0, "5", F::PadConstVelocity, 0, 5);
+        row("group 3 channel", "SelMIDICh", 3, "4", F::MIDICh, 2, 4);
+        row("knob 2 enable", "SelKonbEnable", 6, "0", F::KonbEnable, 1, 0);
+        row("slider 2 enable", "SelKonbEnable", 10, "0", F::SliderEnable, 1, 0);
+        row("knob 2 CC", "EditKonbCCNumber", 6, "64", F::KonbCCNumber, 1, 64);
+        row("slider 2 CC", "EditKonbCCNumber", 10, "64", F::SliderCCNumber, 1, 64);
+        row("knob CC typed beyond the range", "EditKonbCCNumber", 5, "200", F::KonbCCNumber, 0, 200);
+        row("knob 4 upper", "EditKonbURValue", 8, "100", F::KonbURValue, 3, 100);
+        row("slider 4 upper", "EditKonbURValue", 12, "100", F::SliderURValue, 3, 100);
+        row("knob 1 lower", "EditKonbLLValue", 5, "3", F::KonbLLValue, 0, 3);
+        row("slider 1 lower", "EditKonbLLValue", 9, "3", F::SliderLLValue, 0, 3);
+        row("pad 1 CC hexadecimal", "EditPadCCNumber", 13, "$7F", F::PadCCNumber, 0, 127);
+        row("pad 1 CC trimmed", "EditPadCCNumber", 13, " 12 ", F::PadCCNumber, 0, 12);
+        row("pad 1 CC no number", "EditPadCCNumber", 13, "1x", F::PadCCNumber, 0, 0);
+        row("pad 2 on", "EditPadONValue", 14, "90", F::PadONValue, 1, 90);
+        row("pad 8 off", "EditPadOFFValue", 20, "7", F::PadOFFValue, 7, 7);
+        row("pad 1 behaviour", "SelPadBehavior", 13, "0", F::PadBehavior, 0, 0);
+        row("pad 3 channel", "SelPadMIDICh", 15, "16", F::PadMIDICh, 2, 16);
+        row("pad 4 red", "SelPadCR", 16, "127", F::PadCR, 3, 127);
+        row("pad 5 green", "SelPadCG", 17, "64", F::PadCG, 4, 64);
+        row("pad 6 blue", "SelPadCB", 18, "1", F::PadCB, 5, 1);
+        row("key 1 assign", "SelKeyAssignType", 21, "0", F::KeyAssignType, 0, 0);
+        row("key 25 CC", "EditKeyCCNumber", 45, "50", F::KeyCCNumber, 24, 50);
+        row("key 10 on", "EditKeyONValue", 30, "99", F::KeyONValue, 9, 99);
+        row("key 2 off", "EditKeyOFFValue", 22, "1", F::KeyOFFValue, 1, 1);
+        row("key 24 behaviour", "SelKeyBehavior", 44, "1", F::KeyBehavior, 23, 1);
+    }
+
+    void edits() {
+        QFETCH(QString, editor);
+        QFETCH(int, entry);
+        QFETCH(QString, input);
+        QFETCH(FieldId, field);
+        QFETCH(int, element);
+        QFETCH(int, stored);
+        StartedWindow window;
+        window.Select(entry);
+        window->Document().Modified = false;
+        SceneRecord expected = window.Record();
+        Elements(expected, field)[element] = stored;
+        const SceneBank before = window->Document().Bank;
+        window->GroupLabels[0]->SetCaption(QStringLiteral("stale"));
+
+        Enter(*window, editor, input);
+
+        QVERIFY(window.Record() == expected);
+        for (int scene = 2; scene <= 4; ++scene) QVERIFY(window->Document().Bank[scene] == before[scene]);
+        QVERIFY(window->Document().Modified);
+        QCOMPARE(window->GroupLabels[0]->Caption(), window->SelMIDICh->ItemText(window.Record().MIDICh[0]));
+    }
+
+    void sceneNameTyped() {
+        StartedWindow window;
+        window->EditSceneName->selectAll();
+        QTest::keyClicks(window->EditSceneName, QStringLiteral("abcdefghijklmnop"));
+        QCOMPARE(window->EditSceneName->Text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+        QCOMPARE(QString::fromLatin1(NameOf(window.Record()).data(), 12), QStringLiteral("ABCDEFGHIJKL"));
+        QCOMPARE(window->SceneButton1->text(), QStringLiteral("ABCDEFGHIJKL"));
+        QCOMPARE(window->SceneButton2->text(), QStringLiteral("SECOND"));
+        QVERIFY(window->Document().Modified);
+    }
+
+    void sceneNameShortened() {
+        StartedWindow window;
+        window->EditSceneName->SetText(QStringLiteral("SCENE1"));
+        window->EditSceneName->SetText(QStringLiteral("AB"));
+        const SceneRecord& record = window.Record();
+        QCOMPARE(int(record.NameLength), 2);
+        QCOMPARE(QByteArray(record.SceneName.data(), 6), QByteArray("ABENE1"));
+        QCOMPARE(window->SceneButton1->text(), QStringLiteral("AB"));
+    }
+
+    // The knob panel's handlers write nothing for an entry that is no knob or slider.
+    void knobHandlerOnOtherEntry() {
+        StartedWindow window;
+        window.Select(2);
+        window->Document().Modified = false;
+        const SceneBank before = window->Document().Bank;
+        window->EditKonbCCNumber->SetText(QStringLiteral("9"));
+        window->SelKonbEnableChange();
+        QVERIFY(window->Document().Bank == before);
+        QVERIFY(window->Document().Modified);
+    }
+
+    void enabling_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::addColumn<QStringList>("disabled");
+        const QStringList padFour{"RxSpinButton1", "EditPadCCNumber", "SelPadBehavior", "SelPadMIDICh"};
+        const QStringList padValues{"EditPadONValue", "EditPadOFFValue"};
+        const QStringList padLists{"SelPadAssignType", "SelPadCR", "SelPadCG", "SelPadCB"};
+        const QStringList knob{"EditKonbCCNumber", "EditKonbURValue", "EditKonbLLValue"};
+        const QStringList key{"EditKeyCCNumber", "EditKeyONValue", "EditKeyOFFValue", "SelKeyBehavior"};
+        QTest::newRow("key curve to Const") << "SelKeyVelocityCurve" << 0 << 0 << 3
+                                            << QStringList{"EditKeyConstVelocity"}
+                                            << QStringList{"EditPadConstVelocity"};
+        QTest::newRow("key curve to Heavy") << "SelKeyVelocityCurve" << 0 << 3 << 2 << QStringList{}
+                                            << QStringList{"EditKeyConstVelocity", "EditPadConstVelocity"};
+        QTest::newRow("pad curve to Const") << "SelPadVelocityCurve" << 0 << 0 << 3
+                                            << QStringList{"EditKeyConstVelocity", "EditPadConstVelocity"}
+                                            << QStringList{};
+        QTest::newRow("knob to Disable") << "SelKonbEnable" << 5 << 1 << 0 << QStringList{"SelKonbEnable"} << knob;
+        QTest::newRow("slider to Enable") << "SelKonbEnable" << 9 << 0 << 1 << knob << QStringList{};
+        QTest::newRow("pad to No Assign") << "SelPadAssignType" << 13 << 1 << 0 << padLists << padFour + padValues;
+        QTest::newRow("pad to Control Change")
+            << "SelPadAssignType" << 13 << 0 << 1 << padFour + padValues + padLists << QStringList{};
+        QTest::newRow("pad from No Assign to Note")
+            << "SelPadAssignType" << 13 << 0 << 2 << padFour + padLists << padValues;
+        QTest::newRow("pad from Control Change to Note")
+            << "SelPadAssignType" << 13 << 1 << 2 << padFour + padLists << padValues;
+        QTest::newRow("key to Disable") << "SelKeyAssignType" << 21 << 1 << 0 << QStringList{"SelKeyAssignType"}
+                                        << key;
+        QTest::newRow("key to Enable") << "SelKeyAssignType" << 21 << 0 << 1 << key << QStringList{};
+    }
+
+    void enabling() {
+        QFETCH(QString, list);
+        QFETCH(int, entry);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, enabled);
+        QFETCH(QStringList, disabled);
+        StartedWindow window;
+        window.Select(entry);
+        auto* selector = window->findChild<DropDownList*>(list);
+        Pick(selector, from);
+        const QString texts = window->EditKonbCCNumber->Text() + window->EditKeyCCNumber->Text();
+        window->Document().Modified = false;
+        Pick(selector, to);
+        for (const QString& name : enabled) QVERIFY2(window->findChild<QWidget*>(name)->isEnabled(), qPrintable(name));
+        for (const QString& name : disabled) QVERIFY2(!window->findChild<QWidget*>(name)->isEnabled(), qPrintable(name));
+        // Switching editors on and off changes nothing they show; the edit still counts.
+        QCOMPARE(window->EditKonbCCNumber->Text() + window->EditKeyCCNumber->Text(), texts);
+        QVERIFY(window->Document().Modified);
+    }
+
+    void padEditorsWithoutType() {
+        StartedWindow window;
+        window.Select(13);
+        window->UpdatePadEditors(-1);
+        QVERIFY(window->EditPadCCNumber->isEnabled());
+        QVERIFY(window->RxSpinButton1->isEnabled());
+        QVERIFY(!window->EditPadONValue->isEnabled());
+        QVERIFY(!window->EditPadOFFValue->isEnabled());
+    }
+
+    void stepPadNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("CC up") << "41" << 1 << 1 << "42";
+        QTest::newRow("CC down") << "41" << 1 << -1 << "40";
+        QTest::newRow("CC at the top") << "127" << 1 << 1 << "127";
+        QTest::newRow("CC at the bottom") << "0" << 1 << -1 << "0";
+        QTest::newRow("CC beyond the range") << "200" << 1 << -1 << "127";
+        QTest::newRow("CC below the range") << "-9" << 1 << 1 << "0";
+        QTest::newRow("CC no number up") << "abc" << 1 << 1 << "1";
+        QTest::newRow("CC no number down") << "abc" << 1 << -1 << "0";
+        QTest::newRow("CC leading blank") << " 5" << 1 << 1 << "6";
+        QTest::newRow("CC trailing blank") << "5 " << 1 << 1 << "1";
+        QTest::newRow("CC hexadecimal") << "0x10" << 1 << 1 << "17";
+        QTest::newRow("CC largest integer") << "2147483647" << 1 << 1 << "127";
+        QTest::newRow("note up") << "C4" << 2 << 1 << "c#4";
+        QTest::newRow("note found ignoring case") << "C#4" << 2 << 1 << "D4";
+        QTest::newRow("note down") << "D4" << 2 << -1 << "c#4";
+        QTest::newRow("note at the top") << NameAt(119) << 2 << 1 << NameAt(119);
+        QTest::newRow("note past the top") << NameAt(125) << 2 << 1 << NameAt(119);
+        QTest::newRow("note up to the top") << NameAt(118) << 2 << 1 << NameAt(119);
+        QTest::newRow("note at the bottom") << "C-1" << 2 << -1 << "C-1";
+        QTest::newRow("note lower case") << "c-1" << 2 << 1 << "C#-1";
+        QTest::newRow("unknown name up") << "H2" << 2 << 1 << "C-1";
+        QTest::newRow("unknown name down") << "H2" << 2 << -1 << "C-1";
+        QTest::newRow("untrimmed name is unknown") << "D4 " << 2 << 1 << "C-1";
+        QTest::newRow("no assign") << "41" << 0 << 1 << "";
+        QTest::newRow("no type selected") << "41" << -1 << 1 << "";
+    }
+
+    void stepPadNumber() {
+        QFETCH(QString, text);
+        QFETCH(int, type);
+        QFETCH(int, step);
+        QFETCH(QString, result);
+        StartedWindow window;
+        QCOMPARE(window->StepPadNumber(text, type, step), result);
+    }
+
+    void stepEvents() {
+        StartedWindow window;
+        window.Select(13);
+        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("41"));
+        emit window->RxSpinButton1->TopClick();
+        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("42"));
+        QCOMPARE(window.Record().PadCCNumber[0], 42);
+        emit window->RxSpinButton1->BottomClick();
+        emit window->RxSpinButton1->BottomClick();
+        QCOMPARE(window.Record().PadCCNumber[0], 40);
+        QTest::keyClick(window->EditPadCCNumber, Qt::Key_Up);
+        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("41"));
+        QTest::keyClick(window->EditPadCCNumber, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(window.Record().PadCCNumber[0], 42);
+        QTest::keyClick(window->EditPadCCNumber, Qt::Key_Down);
+        QCOMPARE(window.Record().PadCCNumber[0], 41);
+        QCOMPARE(window.Caption(QStringLiteral("Label43"))->Caption(), QStringLiteral("CC#\r41"));
+    }
+
+    void typedNoteNames_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("line in lower case") << "c#4" << "C#4" << 61;
+        QTest::newRow("line in upper case") << "d4" << "D4" << 62;
+        QTest::newRow("blanks trimmed") << "  e4 " << "  E4 " << 64;
+        QTest::newRow("unknown name") << "h9" << "H9" << 0;
+    }
+
+    void typedNoteNames() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, stored);
+        StartedWindow window;
+        window.Record().PadAssignType[0] = 2;
+        window.Select(13);
+        window->EditPadCCNumber->selectAll();
+        QTest::keyClicks(window->EditPadCCNumber, typed);
+        QCOMPARE(window->EditPadCCNumber->Text(), shown);
+        QCOMPARE(window.Record().PadCCNumber[0], stored);
+    }
+
+    void typedBeyondRangeThenStepped() {
+        StartedWindow window;
+        window.Select(13);
+        window->EditPadCCNumber->SetText(QStringLiteral("200"));
+        QCOMPARE(window.Record().PadCCNumber[0], 200);
+        window->RxSpinButton1TopClick();
+        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("127"));
+        QCOMPARE(window.Record().PadCCNumber[0], 127);
+    }
+
+    void assignTypeToNoteAndBack() {
+        StartedWindow window;
+        window.Record().PadCCNumber[0] = 125;
+        window.Select(13);
+        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("125"));
+        Pick(window->SelPadAssignType, 2);
+        QCOMPARE(window->EditPadCCNumber->Text(), NameAt(120));
+        QCOMPARE(window.Record().PadCCNumber[0], 120);
+        QCOMPARE(window.Record().PadAssignType[0], 2);
+        QCOMPARE(window.Caption(QStringLiteral("Label43"))->Caption(), QStringLiteral("Note\r") + NameAt(120));
+        Pick(window->SelPadAssignType, 1);
+        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("120"));
+        QCOMPARE(window.Record().PadCCNumber[0], 120);
+        QCOMPARE(window.Record().PadAssignType[0], 1);
+    }
+
+    void assignTypeToNoAssign() {
+        StartedWindow window;
+        window.Select(13);
+        Pick(window->SelPadAssignType, 0);
+        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("41"));
+        QCOMPARE(window.Record().PadCCNumber[0], 41);
+        QCOMPARE(window.Record().PadAssignType[0], 0);
+        QCOMPARE(window.Caption(QStringLiteral("Label43"))->Caption(), QStringLiteral("---"));
+    }
+
+    // A number with no name is shown as the number and kept.
+    void negativeNumberToNote() {
+        StartedWindow window;
+        window.Select(13);
+        window->EditPadCCNumber->SetText(QStringLiteral("-5"));
+        Pick(window->SelPadAssignType, 2);
+        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("-5"));
+        QCOMPARE(window.Record().PadCCNumber[0], -5);
+        QCOMPARE(window.Record().PadAssignType[0], 2);
+        QVERIFY(window->Document().Modified);
+    }
+
+    // A number that names a note, typed in the note form, is no name: 0.
+    void numberTypedAsNote() {
+        StartedWindow window;
+        window.Record().PadAssignType[0] = 2;
+        window.Select(13);
+        window->EditPadCCNumber->SetText(QStringLiteral("60"));
+        QCOMPARE(window.Record().PadCCNumber[0], 0);
+    }
+
+    // Stepping to a name the short list does not hold empties the entry.
+    void steppingPastShortNoteList() {
+        StartedWindow window({.notes = NoteFile(100)});
+        window.Record().PadAssignType[0] = 2;
+        window.Record().PadCCNumber[0] = 99;
+        window.Select(13);
+        QCOMPARE(window->EditPadCCNumber->Text(), NameAt(99));
+        window->RxSpinButton1TopClick();
+        QCOMPARE(window->EditPadCCNumber->Text(), QString());
+        QCOMPARE(window.Record().PadCCNumber[0], 0);
+        window->RxSpinButton1TopClick();
+        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("C-1"));
+        QCOMPARE(window.Record().PadCCNumber[0], 0);
+    }
+
+    void noteStepsStore() {
+        StartedWindow window;
+        window.Record().PadAssignType[3] = 2;
+        window.Record().PadCCNumber[3] = 60;
+        window.Select(16);
+        QTest::keyClick(window->EditPadCCNumber, Qt::Key_Up);
+        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("c#4"));
+        QCOMPARE(window.Record().PadCCNumber[3], 61);
+        QCOMPARE(window.Caption(QStringLiteral("Label46"))->Caption(), QStringLiteral("Note\rc#4"));
+    }
+};
+
+QTEST_MAIN(FormMainEditingTest)
+#include "FormMainEditingTest.moc"

@@ -1,0 +1,342 @@
+// Selecting control-list entries: panels, loads, highlight, frame, Modified.
+#include "FormMainFixture.h"
+
+#include <QFrame>
+
+using namespace nubi;
+using namespace nubi::testing;
+
+namespace {
+
+// Only the visible one of the five panels, or "" for none.
+QString VisiblePanel(TFormMain& form) {
+    QString shown;
+    for (QWidget* panel : {form.PanelCommon, form.PanelGroup, form.PanelKonb, form.PanelPad, form.PanelKey}) {
+        if (panel->isVisible()) shown += panel->objectName();
+    }
+    return shown;
+}
+
+QStringList Highlighted(TFormMain& form) {
+    QStringList names;
+    for (OverlayCaption* caption : form.OverlayLabels) {
+        if (caption->IsHighlighted()) names << caption->objectName();
+    }
+    return names;
+}
+
+}  // namespace
+
+class FormMainSelectionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void entries_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<int>("kind");
+        struct Range {
+            int first, last;
+            const char* panel;
+            ControlKind kind;
+        };
+        const Range ranges[] = {{0, 0, "PanelCommon", KindCommon}, {1, 4, "PanelGroup", KindGroup},
+                                {5, 8, "PanelKonb", KindKnob},     {9, 12, "PanelKonb", KindSlider},
+                                {13, 20, "PanelPad", KindPad},     {21, 45, "PanelKey", KindKey}};
+        for (const Range& range : ranges) {
+            for (int entry = range.first; entry <= range.last; ++entry)
+                QTest::addRow("%d", entry) << entry << QString::fromLatin1(range.panel) << int(range.kind);
+        }
+    }
+
+    void entries() {
+        QFETCH(int, entry);
+        QFETCH(QString, panel);
+        QFETCH(int, kind);
+        StartedWindow window;
+        TFormMain& form = *window;
+        // Coming from elsewhere, so that the highlight has to move.
+        window.Select(entry == 30 ? 31 : 30);
+        window.Select(entry);
+        QCOMPARE(VisiblePanel(form), panel);
+        QCOMPARE(int(form.SelectedKind), kind);
+        QVERIFY(form.Panel2->isVisible());
+        if (entry == 0) {
+            QVERIFY(Highlighted(form).isEmpty());
+            QCOMPARE(form.SelectedLabel->objectName(), QStringLiteral("Label60"));  // the last one highlighted
+            QCOMPARE(form.Panel2->x(), -100);
+        } else {
+            const QString caption = QStringLiteral("Label%1").arg(30 + entry);
+            QCOMPARE(Highlighted(form), QStringList{caption});
+            QCOMPARE(form.SelectedLabel->objectName(), caption);
+            QCOMPARE(form.Panel2->geometry(), window.Caption(caption)->geometry().adjusted(-1, -1, 1, 1));
+        }
+        QCOMPARE(form.Panel2->height(), form.SelectedLabel->height() + 2);
+    }
+
+    void knobTwo() {
+        StartedWindow window;
+        window.Select(6);
+        QCOMPARE(window->SelectedKind, KindKnob);
+        QCOMPARE(window->SelectedLabel->geometry(), QRect(226, 40, 46, 36));
+        QCOMPARE(window->Panel2->geometry(), QRect(225, 39, 48, 38));
+        QCOMPARE(window->SelKonbEnable->Index(), 1);
+        QCOMPARE(window->EditKonbCCNumber->Text(), QStringLiteral("22"));
+        QCOMPARE(window->EditKonbURValue->Text(), QStringLiteral("120"));
+        QCOMPARE(window->EditKonbLLValue->Text(), QStringLiteral("5"));
+        QVERIFY(window->EditKonbCCNumber->isEnabled());
+    }
+
+    void sliderThree() {
+        StartedWindow window;
+        window.Record().SliderEnable[2] = 0;
+        window.Select(11);
+        QCOMPARE(window->SelectedKind, KindSlider);
+        QCOMPARE(window->SelectedLabel->objectName(), QStringLiteral("Label41"));
+        QCOMPARE(window->SelKonbEnable->Index(), 0);
+        QCOMPARE(window->EditKonbCCNumber->Text(), QStringLiteral("33"));
+        QCOMPARE(window->EditKonbURValue->Text(), QStringLiteral("110"));
+        QVERIFY(!window->EditKonbCCNumber->isEnabled());
+        QVERIFY(!window->EditKonbLLValue->isEnabled());
+        QVERIFY(window->SelKonbEnable->isEnabled());
+    }
+
+    void groupFour() {
+        StartedWindow window;
+        window.Record().MIDICh[3] = 5;
+        window.Select(4);
+        QCOMPARE(window->SelMIDICh->Index(), 5);
+        QCOMPARE(window->SelMIDICh->currentText(), QStringLiteral("6"));
+        QVERIFY(!window->Document().Modified);
+    }
+
+    void padAndKeyLoads() {
+        StartedWindow window;
+        window.Record().PadAssignType[2] = 2;
+        window.Record().PadCCNumber[2] = 60;
+        window.Select(13);  // a Control Change pad before, so the type must be in place first
+        window.Select(15);
+        QCOMPARE(window->SelPadAssignType->Index(), 2);
+        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("C4"));
+        QCOMPARE(window->EditPadONValue->Text(), QStringLiteral("100"));
+        QCOMPARE(window->SelPadBehavior->Index(), 1);
+        QCOMPARE(window->SelPadMIDICh->Index(), 9);
+        QCOMPARE(window->SelPadCR->Index(), 10);
+        QCOMPARE(window->SelPadCG->Index(), 20);
+        QCOMPARE(window->SelPadCB->Index(), 30);
+        QVERIFY(!window->EditPadONValue->isEnabled());
+        QVERIFY(window->SelPadMIDICh->isEnabled());
+        // The entry's handler read the note name back with the new pad's type.
+        QCOMPARE(window.Record().PadCCNumber[2], 60);
+
+        window.Record().KeyAssignType[4] = 0;
+        window.Select(25);
+        QCOMPARE(window->SelKeyAssignType->Index(), 0);
+        QCOMPARE(window->EditKeyCCNumber->Text(), QStringLiteral("64"));
+        QCOMPARE(window->EditKeyONValue->Text(), QStringLiteral("127"));
+        QCOMPARE(window->SelKeyBehavior->Index(), 0);
+        QVERIFY(!window->EditKeyCCNumber->isEnabled());
+        QVERIFY(!window->SelKeyBehavior->isEnabled());
+    }
+
+    void padWithoutAssignKeepsText() {
+        StartedWindow window;
+        window.Record().PadAssignType[1] = 0;
+        window.Record().PadCCNumber[1] = 99;
+        window.Select(13);
+        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("41"));
+        window.Select(14);
+        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("41"));
+        QCOMPARE(window.Record().PadCCNumber[1], 99);
+        QVERIFY(!window->EditPadCCNumber->isEnabled());
+        QVERIFY(!window->RxSpinButton1->isEnabled());
+    }
+
+    void commonLoads_data() {
+        QTest::addColumn<int>("bendSpeed");
+        QTest::addColumn<int>("keyTrans");
+        QTest::addColumn<QString>("speedShown");
+        QTest::addColumn<QString>("transShown");
+        QTest::addColumn<int>("transStored");
+        QTest::newRow("lowest") << 0 << 13 << "1" << "0" << 13;
+        QTest::newRow("highest") << 3 << 25 << "4" << "12" << 25;
+        QTest::newRow("transpose clamped") << 1 << 0 << "2" << "-12" << 1;
+        QTest::newRow("speed shown unclamped") << 9 << 1 << "10" << "-12" << 1;
+    }
+
+    void commonLoads() {
+        QFETCH(int, bendSpeed);
+        QFETCH(int, keyTrans);
+        QFETCH(QString, speedShown);
+        QFETCH(QString, transShown);
+        QFETCH(int, transStored);
+        StartedWindow window;
+        window.Record().BendSpeed = bendSpeed;
+        window.Record().KeyTrans = keyTrans;
+        window.Select(1);
+        window.Select(0);
+        QCOMPARE(window->EditBendSpeed->Text(), speedShown);
+        QCOMPARE(window->EditKeyTrans->Text(), transShown);
+        QCOMPARE(window.Record().KeyTrans, transStored);
+        QCOMPARE(window.Record().BendSpeed, bendSpeed);
+    }
+
+    // A stored value outside a list's items selects nothing; the enabling
+    // routine then gets -1.
+    void valueOutsideItems() {
+        StartedWindow window;
+        window.Record().SceneMIDICh = 16;
+        window.Record().KeyVelocityCurve = 7;
+        window.Select(1);
+        window.Select(0);
+        QCOMPARE(window->SelSceneMIDICh->Index(), -1);
+        QCOMPARE(window->SelKeyVelocityCurve->Index(), -1);
+        QVERIFY(!window->EditKeyConstVelocity->isEnabled());
+        window.Record().PadAssignType[0] = 9;
+        window.Select(13);
+        QCOMPARE(window->SelPadAssignType->Index(), -1);
+        QVERIFY(window->EditPadCCNumber->isEnabled());
+        QVERIFY(!window->EditPadONValue->isEnabled());
+    }
+
+    void noEntry() {
+        StartedWindow window;
+        window.Select(7);
+        window.Select(-1);
+        QCOMPARE(VisiblePanel(*window), QString());
+        QCOMPARE(window->SelectedKind, KindCommon);
+        QCOMPARE(Highlighted(*window), QStringList{QStringLiteral("Label37")});
+        QCOMPARE(window->Panel2->geometry(), window.Caption(QStringLiteral("Label37"))->geometry().adjusted(-1, -1, 1, 1));
+    }
+
+    void captionClick_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("Label31") << "Label31" << 1;
+        QTest::newRow("Label36") << "Label36" << 6;
+        QTest::newRow("Label50") << "Label50" << 20;
+        QTest::newRow("Label75") << "Label75" << 45;
+    }
+
+    void captionClick() {
+        QFETCH(QString, caption);
+        QFETCH(int, entry);
+        StartedWindow window;
+        QTest::mouseClick(window.Caption(caption), Qt::LeftButton);
+        QCOMPARE(window->ControlList->currentRow(), entry);
+        QCOMPARE(window->SelectedLabel->objectName(), caption);
+        QCOMPARE(Highlighted(*window), QStringList{caption});
+        QCOMPARE(window->Panel2->geometry(), window.Caption(caption)->geometry().adjusted(-1, -1, 1, 1));
+        QCOMPARE(int(window->SelectedKind), int(KindOfEntry(entry)));
+    }
+
+    void sceneButtons() {
+        StartedWindow window;
+        window.Select(8);
+        window->Document().Bank[3].KonbCCNumber[0] = 77;
+        QTest::mouseClick(window->SceneButton3, Qt::LeftButton);
+        QCOMPARE(window->Document().CurrentScene, 3);
+        QCOMPARE(window->ControlList->currentRow(), 0);
+        QCOMPARE(VisiblePanel(*window), QStringLiteral("PanelCommon"));
+        QCOMPARE(window->EditSceneName->Text(), QStringLiteral("THIRD SCENE "));
+        QCOMPARE(window->Panel2->x(), -100);
+        QVERIFY(Highlighted(*window).isEmpty());
+        QCOMPARE(window.Caption(QStringLiteral("Label35"))->Caption(), QStringLiteral("CC#\r77"));
+
+        window.Select(5);
+        QTest::mouseClick(window->SceneButton3, Qt::LeftButton);
+        QVERIFY(window->SceneButton3->isChecked());
+        QVERIFY(!window->SceneButton1->isChecked());
+        QCOMPARE(window->Document().CurrentScene, 3);
+        QCOMPARE(window->ControlList->currentRow(), 0);
+        QCOMPARE(VisiblePanel(*window), QStringLiteral("PanelCommon"));
+    }
+
+    void keyboardMovesLoad() {
+        StartedWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+        window->ControlList->setFocus();
+        for (int entry = 1; entry <= 5; ++entry) {
+            QTest::keyClick(window->ControlList, Qt::Key_Down);
+            QCOMPARE(window->ControlList->currentRow(), entry);
+            QCOMPARE(int(window->SelectedKind), int(KindOfEntry(entry)));
+        }
+        QCOMPARE(VisiblePanel(*window), QStringLiteral("PanelKonb"));
+        QCOMPARE(window->EditKonbCCNumber->Text(), QStringLiteral("21"));
+    }
+
+    void clickOnSelectedEntryReloads() {
+        StartedWindow window;
+        window.Select(5);
+        window.Record().KonbCCNumber[0] = 99;
+        QListWidget* list = window->ControlList;
+        list->scrollToItem(list->item(5));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(5)).center());
+        QCOMPARE(list->currentRow(), 5);
+        QCOMPARE(window->EditKonbCCNumber->Text(), QStringLiteral("99"));
+    }
+
+    void clickOnAnotherEntry() {
+        StartedWindow window;
+        QListWidget* list = window->ControlList;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(6)).center());
+        QCOMPARE(list->currentRow(), 6);
+        QCOMPARE(window->SelectedKind, KindKnob);
+        QCOMPARE(window->EditKonbCCNumber->Text(), QStringLiteral("22"));
+    }
+
+    // A selection sets Modified exactly when it changes the text of a number
+    // or text field; drop-down lists never do.
+    void modifiedByLoads_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("sameValues");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("knob to a knob with other numbers") << 5 << 6 << false << true;
+        QTest::newRow("knob to a knob with the same numbers") << 5 << 6 << true << false;
+        QTest::newRow("knob to the slider with the same numbers") << 5 << 9 << true << false;
+        QTest::newRow("group to group") << 1 << 2 << false << false;
+        QTest::newRow("key to a key with another number") << 21 << 22 << false << true;
+        QTest::newRow("key to a key with the same numbers") << 21 << 22 << true << false;
+        QTest::newRow("pad to a pad with another number") << 13 << 14 << false << true;
+        QTest::newRow("pad to a pad with the same numbers") << 13 << 14 << true << false;
+        QTest::newRow("entry to itself") << 7 << 7 << false << false;
+    }
+
+    void modifiedByLoads() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, sameValues);
+        QFETCH(bool, modified);
+        StartedWindow window;
+        if (sameValues) {
+            SceneRecord& record = window.Record();
+            const ControlRange& range = *RangeOfEntry(from);
+            const ControlRange& target = *RangeOfEntry(to);
+            for (std::size_t f = 0; f < range.fields.size(); ++f)
+                *ControlValue(record, to, target.fields[f]) = *ControlValue(record, from, range.fields[f]);
+        }
+        window.Select(from);
+        window->Document().Modified = false;
+        const SceneBank before = window->Document().Bank;
+        window.Select(to);
+        QCOMPARE(window->Document().Modified, modified);
+        // A load writes back what it shows, which here is what was stored.
+        QVERIFY(window->Document().Bank == before);
+    }
+
+    // A clamped load is written back.
+    void clampedLoadStores() {
+        StartedWindow window;
+        window.Record().KonbCCNumber[1] = 300;
+        window.Select(5);
+        window->Document().Modified = false;
+        window.Select(6);
+        QCOMPARE(window->EditKonbCCNumber->Text(), QStringLiteral("127"));
+        QCOMPARE(window.Record().KonbCCNumber[1], 127);
+        QVERIFY(window->Document().Modified);
+    }
+};
+
+QTEST_MAIN(FormMainSelectionTest)
+#include "FormMainSelectionTest.moc"

@@ -1,0 +1,491 @@
+// The window as it starts: controls, looks, menu, centring, start-up files.
+#include "ErrorReport.h"
+#include "FormMainFixture.h"
+#include "FormMainParts.h"
+#include "SceneFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSignalSpy>
+
+using namespace nubi;
+using namespace nubi::testing;
+
+class FormMainStartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setApplicationDisplayName(QStringLiteral("Pavox Nubi")); }
+
+    void startState() {
+        StartedWindow window;
+        TFormMain& form = *window;
+        QVERIFY(window.prompts.asked.isEmpty());
+        QVERIFY(form.PanelCommon->isVisible());
+        for (QWidget* panel : {form.PanelGroup, form.PanelKonb, form.PanelPad, form.PanelKey}) QVERIFY(panel->isHidden());
+        QCOMPARE(form.SceneButton1->text(), QStringLiteral("FIRST"));
+        QCOMPARE(form.SceneButton2->text(), QStringLiteral("SECOND"));
+        QCOMPARE(form.SceneButton3->text(), QStringLiteral("THIRD SCENE "));
+        QCOMPARE(form.SceneButton4->text(), QString());
+        QVERIFY(form.SceneButton1->isChecked());
+        QVERIFY(!form.SceneButton2->isChecked() && !form.SceneButton3->isChecked() && !form.SceneButton4->isChecked());
+        QCOMPARE(form.SelDisp->Index(), 2);
+        QCOMPARE(form.SelDisp->currentText(), QStringLiteral("CC/Note Number"));
+        for (OverlayCaption* caption : form.OverlayLabels) QVERIFY(!caption->IsHighlighted());
+        QCOMPARE(form.SelectedLabel, window.Caption(QStringLiteral("Label31")));
+        QVERIFY(!form.Document().Modified);
+        QCOMPARE(form.Document().CurrentScene, 1);
+        QCOMPARE(form.ControlList->currentRow(), 0);
+        QCOMPARE(form.SelectedKind, KindCommon);
+        QCOMPARE(form.Panel2->x(), -100);
+        QVERIFY(form.ProgressBar1->isHidden());
+        // The Common panel shows scene 1 and the captions show the default numbers.
+        QCOMPARE(form.EditSceneName->Text(), QStringLiteral("FIRST"));
+        QCOMPARE(form.EditBendSpeed->Text(), QStringLiteral("3"));
+        QCOMPARE(form.EditKeyTrans->Text(), QStringLiteral("2"));
+        QCOMPARE(form.SelPianoKeyCh->currentText(), QStringLiteral("Global"));
+        QVERIFY(form.EditKeyConstVelocity->isEnabled());
+        QVERIFY(!form.EditPadConstVelocity->isEnabled());
+        QCOMPARE(window.Caption(QStringLiteral("Label35"))->Caption(), QStringLiteral("CC#\r21"));
+        QCOMPARE(window.Caption(QStringLiteral("Label31"))->Caption(), QStringLiteral("Global"));
+        QCOMPARE(window.Caption(QStringLiteral("Label75"))->Caption(), QStringLiteral("CC#\r84"));
+        // All four scenes hold the defaults.
+        QCOMPARE(form.Document().Bank[4].KonbCCNumber[3], 24);
+    }
+
+    void window() {
+        StartedWindow started;
+        TFormMain& form = *started;
+        QCOMPARE(form.windowTitle(), QStringLiteral("Pavox Nubi"));
+        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(form.windowFlags() & Qt::WindowSystemMenuHint);
+        QCOMPARE(form.centralWidget()->size(), QSize(ClientWidth, ClientHeight));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QCOMPARE(form.size().height(), ClientHeight + form.menuBar()->height());
+        QCOMPARE(form.centralWidget()->palette().color(QPalette::Window), QColor(0, 128, 192));
+        QVERIFY(form.centralWidget()->autoFillBackground());
+        QCOMPARE(form.font().family(), QStringLiteral("Arial"));
+        QCOMPARE(form.font().pixelSize(), 14);
+        QCOMPARE(form.Label2->text(), QStringLiteral("CONTROL"));
+        QCOMPARE(form.Label2->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(form.Label2->font().pixelSize(), 20);
+        QVERIFY(form.Label2->font().bold());
+        QCOMPARE(form.StaticText1->text(), QStringLiteral("Display Select"));
+        QVERIFY(form.StaticText1->alignment() & Qt::AlignRight);
+        QCOMPARE(form.Panel2->frameShape(), QFrame::Box);
+        QCOMPARE(form.Panel2->frameShadow(), QFrame::Raised);
+        QVERIFY(!form.Panel2->autoFillBackground());
+        QCOMPARE(form.Shape1->palette().color(QPalette::Window), InactiveCaptionColour());
+        for (QFrame* shape : {form.Shape2, form.Shape3, form.Shape4, form.Shape5}) {
+            QCOMPARE(shape->palette().color(QPalette::Window), QColor(Qt::white));
+            QCOMPARE(shape->frameShape(), QFrame::Box);
+        }
+        QVERIFY(form.Image1->hasScaledContents());
+        QVERIFY(!form.Image1->pixmap().isNull());
+        QCOMPARE(form.Image1->pixmap().deviceIndependentSize().toSize(), QSize(713, 306));
+        QCOMPARE(form.ControlList->count(), ControlListCount);
+        QCOMPARE(form.ControlList->item(0)->text(), QStringLiteral("Common"));
+        QCOMPARE(form.ControlList->item(13)->text(), QStringLiteral("Trigger Pad-1"));
+        QCOMPARE(form.ControlList->item(45)->text(), QStringLiteral("Key-25"));
+        QCOMPARE(form.ControlList->visualItemRect(form.ControlList->item(1)).height(), 16);
+        QCOMPARE(form.SceneButton1->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(form.EditPadCCNumber->cursor().shape(), Qt::SizeVerCursor);
+        QCOMPARE(form.EditPadCCNumber->Text(), QStringLiteral("0"));
+    }
+
+    void geometry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        const auto row = [](const char* name, int left, int top, int width, int height) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height);
+        };
+        row("Image1", 38, 26, 713, 306);
+        row("Shape1", 25, 333, 742, 209);
+        row("Label2", 46, 334, 100, 23);
+        row("ProgressBar1", 46, 173, 697, 16);
+        row("ControlList", 25, 356, 145, 166);
+        row("StaticText1", 517, 4, 96, 20);
+        row("SelDisp", 616, 1, 137, 24);
+        row("Panel1", 43, 0, 361, 27);
+        row("Shape2", 0, 0, 91, 27);
+        row("Shape5", 270, 0, 91, 27);
+        row("SceneButton1", 1, 1, 89, 25);
+        row("SceneButton2", 91, 1, 89, 25);
+        row("SceneButton4", 271, 1, 89, 25);
+        for (const char* panel : {"PanelCommon", "PanelGroup", "PanelKonb", "PanelPad", "PanelKey"})
+            row(panel, 175, 356, 583, 166);
+        row("EditSceneName", 136, 8, 145, 24);
+        row("EditBendSpeed", 136, 104, 145, 24);
+        row("EditKeyTrans", 418, 8, 145, 24);
+        row("EditPadConstVelocity", 418, 136, 145, 24);
+        row("SelMIDICh", 136, 8, 145, 24);
+        row("EditKonbLLValue", 136, 104, 145, 24);
+        row("EditPadCCNumber", 136, 40, 124, 24);
+        row("RxSpinButton1", 259, 41, 21, 23);
+        row("SelPadBehavior", 392, 8, 145, 24);
+        row("SelPadCG", 392, 106, 145, 24);
+        row("SelPadCB", 392, 138, 145, 24);
+        row("SelKeyBehavior", 392, 40, 145, 24);
+        // Right after start the frame is parked, sized around Label31.
+        row("Panel2", -100, 138, 48, 38);
+    }
+
+    void geometry() {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        StartedWindow window;
+        QWidget* widget = window->findChild<QWidget*>(name);
+        QVERIFY2(widget, qPrintable(name));
+        QCOMPARE(widget->geometry(), rect);
+    }
+
+    void editorItems_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("SelSceneMIDICh") << "SelSceneMIDICh" << 16 << "1" << "16";
+        QTest::newRow("SelPianoKeyCh") << "SelPianoKeyCh" << 17 << "1" << "Global";
+        QTest::newRow("SelMIDICh") << "SelMIDICh" << 17 << "1" << "Global";
+        QTest::newRow("SelPadMIDICh") << "SelPadMIDICh" << 17 << "1" << "Global";
+        QTest::newRow("SelKeyVelocityCurve") << "SelKeyVelocityCurve" << 4 << "Light" << "Const";
+        QTest::newRow("SelKonbEnable") << "SelKonbEnable" << 2 << "Disable" << "Enable";
+        QTest::newRow("SelPadAssignType") << "SelPadAssignType" << 3 << "No Assign" << "Note";
+        QTest::newRow("SelPadBehavior") << "SelPadBehavior" << 2 << "Momentary" << "Toggle";
+        QTest::newRow("SelPadCR") << "SelPadCR" << 128 << "0" << "127";
+        QTest::newRow("SelKeyAssignType") << "SelKeyAssignType" << 2 << "Disable" << "Enable";
+        QTest::newRow("SelDisp") << "SelDisp" << 8 << "MIDI Channel" << "On Value";
+    }
+
+    void editorItems() {
+        QFETCH(QString, name);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        StartedWindow window;
+        auto* list = window->findChild<DropDownList*>(name);
+        QVERIFY(list);
+        QCOMPARE(list->count(), count);
+        QCOMPARE(list->ItemText(0), first);
+        QCOMPARE(list->ItemText(count - 1), last);
+    }
+
+    void numberRanges_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("EditBendSpeed") << "EditBendSpeed" << 1 << 4;
+        QTest::newRow("EditKeyTrans") << "EditKeyTrans" << -12 << 12;
+        QTest::newRow("EditKeyConstVelocity") << "EditKeyConstVelocity" << 0 << 127;
+        QTest::newRow("EditKonbCCNumber") << "EditKonbCCNumber" << 0 << 127;
+        QTest::newRow("EditPadOFFValue") << "EditPadOFFValue" << 0 << 127;
+        QTest::newRow("EditKeyONValue") << "EditKeyONValue" << 0 << 127;
+    }
+
+    void numberRanges() {
+        QFETCH(QString, name);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        StartedWindow window;
+        auto* field = window->findChild<NumberField*>(name);
+        QVERIFY(field);
+        QCOMPARE(field->Minimum(), minimum);
+        QCOMPARE(field->Maximum(), maximum);
+        QCOMPARE(field->cursor().shape(), Qt::SizeVerCursor);
+    }
+
+    void captions_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<bool>("lime");
+        const auto row = [](int number, int left, int top, int width, int height, bool lime) {
+            const QString name = QStringLiteral("Label%1").arg(number);
+            QTest::newRow(qPrintable(name)) << name << QRect(left, top, width, height) << lime;
+        };
+        row(31, 168, 139, 46, 36, true);   // group 1
+        row(34, 343, 139, 46, 36, true);   // group 4
+        row(35, 168, 40, 46, 36, true);    // knob 1
+        row(36, 226, 40, 46, 36, true);    // knob 2
+        row(40, 226, 96, 46, 36, true);    // slider 2
+        row(42, 343, 96, 46, 36, true);    // slider 4
+        row(43, 404, 43, 65, 46, false);   // pad 1
+        row(45, 573, 43, 66, 46, false);   // pad 3
+        row(47, 404, 104, 65, 46, false);  // pad 5
+        row(50, 658, 104, 65, 46, false);  // pad 8
+        row(51, 71, 279, 39, 49, false);   // key 1, white
+        row(52, 88, 202, 42, 48, true);    // key 2, black
+        row(56, 201, 279, 39, 49, false);  // key 6, white
+        row(57, 217, 202, 42, 48, true);   // key 7, black
+        row(63, 375, 279, 39, 49, false);  // key 13, white
+        row(68, 505, 279, 39, 49, false);  // key 18, white
+        row(73, 619, 202, 42, 48, true);   // key 23, black
+        row(74, 635, 279, 39, 49, false);  // key 24, white
+        row(75, 679, 279, 39, 49, false);  // key 25, white
+    }
+
+    void captions() {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QFETCH(bool, lime);
+        StartedWindow window;
+        OverlayCaption* caption = window.Caption(name);
+        QVERIFY(caption);
+        QCOMPARE(caption->geometry(), rect);
+        QCOMPARE(caption->palette().color(QPalette::WindowText), lime ? QColor(0, 255, 0) : QColor(Qt::black));
+        QCOMPARE(caption->font().pixelSize(), 14);
+        QCOMPARE(caption->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    void captionArrays() {
+        StartedWindow window;
+        TFormMain& form = *window;
+        for (int i = 0; i < OverlayLabelCount; ++i)
+            QCOMPARE(form.OverlayLabels[i]->objectName(), QStringLiteral("Label%1").arg(31 + i));
+        QCOMPARE(form.GroupLabels[0]->objectName(), QStringLiteral("Label31"));
+        QCOMPARE(form.KnobLabels[0]->objectName(), QStringLiteral("Label35"));
+        QCOMPARE(form.SliderLabels[3]->objectName(), QStringLiteral("Label42"));
+        QCOMPARE(form.PadLabels[0]->objectName(), QStringLiteral("Label43"));
+        QCOMPARE(form.KeyLabels[0]->objectName(), QStringLiteral("Label51"));
+        QCOMPARE(form.KeyLabels[24]->objectName(), QStringLiteral("Label75"));
+        for (int n = 0; n < SceneCount; ++n)
+            QCOMPARE(form.SceneButtons[n]->objectName(), QStringLiteral("SceneButton%1").arg(n + 1));
+    }
+
+    // Later in the list is higher on the screen; the inputs lie above every graphic item.
+    void stacking() {
+        StartedWindow window;
+        const QObjectList children = window->centralWidget()->children();
+        const auto place = [&](const char* name) {
+            return children.indexOf(window->findChild<QWidget*>(QLatin1String(name)));
+        };
+        const char* order[] = {"Image1", "Panel2", "Shape1", "Label2", "Label31", "Label75", "ProgressBar1"};
+        for (std::size_t i = 1; i < std::size(order); ++i)
+            QVERIFY2(place(order[i - 1]) < place(order[i]), order[i]);
+        for (const char* input : {"ControlList", "SelDisp", "Panel1", "PanelCommon", "PanelKey"})
+            QVERIFY2(place(input) > place("ProgressBar1"), input);
+    }
+
+    void tabOrder() {
+        StartedWindow window;
+        TFormMain& form = *window;
+        // The next widget that Tab can reach, panels shown or not.
+        const auto nextStop = [](QWidget* widget) {
+            do widget = widget->nextInFocusChain();
+            while (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy());
+            return widget;
+        };
+        QCOMPARE(nextStop(form.ControlList), static_cast<QWidget*>(form.EditSceneName));
+        QCOMPARE(nextStop(form.EditSceneName), static_cast<QWidget*>(form.SelSceneMIDICh));
+        QCOMPARE(nextStop(form.EditPadConstVelocity), static_cast<QWidget*>(form.SelMIDICh));
+        QCOMPARE(nextStop(form.EditPadCCNumber), static_cast<QWidget*>(form.EditPadONValue));
+        QCOMPARE(nextStop(form.SelKeyBehavior), static_cast<QWidget*>(form.SelDisp));
+        QCOMPARE(form.RxSpinButton1->focusPolicy(), Qt::NoFocus);
+    }
+
+    void centring_data() {
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("centred") << QRect(0, 0, 1920, 1040) << QSize(800, 600) << QPoint(560, 220);
+        QTest::newRow("odd rest rounds down") << QRect(0, 0, 1001, 701) << QSize(800, 600) << QPoint(100, 50);
+        QTest::newRow("work area offset") << QRect(100, 40, 1000, 800) << QSize(800, 600) << QPoint(200, 140);
+        QTest::newRow("too narrow") << QRect(10, 0, 700, 1000) << QSize(800, 600) << QPoint(10, 200);
+        QTest::newRow("too low") << QRect(0, 30, 1000, 500) << QSize(800, 600) << QPoint(100, 30);
+        QTest::newRow("exact fit") << QRect(5, 6, 800, 600) << QSize(800, 600) << QPoint(5, 6);
+    }
+
+    void centring() {
+        QFETCH(QRect, workArea);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, expected);
+        QCOMPARE(CentredPosition(workArea, frame), expected);
+    }
+
+    void centredOnScreen() {
+        StartedWindow window;
+        QTRY_COMPARE(window->frameGeometry().topLeft(),
+                     CentredPosition(window->screen()->availableGeometry(), window->frameGeometry().size()));
+    }
+
+    void menu_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::newRow("New1") << "New1" << "File" << "New" << "Ctrl+N";
+        QTest::newRow("Open1") << "Open1" << "File" << "Open" << "Ctrl+O";
+        QTest::newRow("Save1") << "Save1" << "File" << "Save" << "Ctrl+S";
+        QTest::newRow("Saveas1") << "Saveas1" << "File" << "Save as" << "Ctrl+Alt+S";
+        QTest::newRow("Quit1") << "Quit1" << "File" << "Quit" << "Ctrl+Q";
+        QTest::newRow("Copy1") << "Copy1" << "Edit" << "&Copy" << "Ctrl+C";
+        QTest::newRow("Peast1") << "Peast1" << "Edit" << "Paste" << "Ctrl+V";
+        QTest::newRow("ReadSceneData1") << "ReadSceneData1" << "Communication" << "Read Scene Data" << "Ctrl+L";
+        QTest::newRow("SendSceneData1") << "SendSceneData1" << "Communication" << "Send Scene Data" << "Ctrl+T";
+        QTest::newRow("About1") << "About1" << "Help" << "About" << "Ctrl+H";
+    }
+
+    void menu() {
+        QFETCH(QString, name);
+        QFETCH(QString, menu);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        StartedWindow window;
+        auto* action = window->findChild<QAction*>(name);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), shortcut);
+        bool inMenu = false;
+        for (QAction* top : window->menuBar()->actions()) {
+            if (top->text() == menu && top->menu()->actions().contains(action)) inMenu = true;
+        }
+        QVERIFY(inMenu);
+    }
+
+    void separatorBeforeQuit() {
+        StartedWindow window;
+        const QList<QAction*> items = window->File1->actions();
+        QCOMPARE(items.size(), 6);
+        QVERIFY(items[4]->isSeparator());
+        QCOMPARE(items[4], window->N1);
+        QCOMPARE(items[5], window->Quit1);
+    }
+
+    // Ctrl+C and Ctrl+V are the menu's, also inside the editors, which then
+    // neither copy nor paste text.
+    void shortcutsWinOverEditors_data() {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("key");
+        QTest::newRow("paste in the scene name") << "EditSceneName" << "Peast1" << int(Qt::Key_V);
+        QTest::newRow("copy in the scene name") << "EditSceneName" << "Copy1" << int(Qt::Key_C);
+        QTest::newRow("paste in a number field") << "EditKeyTrans" << "Peast1" << int(Qt::Key_V);
+        QTest::newRow("copy in a number field") << "EditBendSpeed" << "Copy1" << int(Qt::Key_C);
+        QTest::newRow("copy in the list") << "ControlList" << "Copy1" << int(Qt::Key_C);
+    }
+
+    void shortcutsWinOverEditors() {
+        QFETCH(QString, editor);
+        QFETCH(QString, action);
+        QFETCH(int, key);
+        StartedWindow window;
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+        QWidget* target = window->findChild<QWidget*>(editor);
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        const QString before = window->EditSceneName->Text() + window->EditKeyTrans->Text();
+        QSignalSpy triggered(window->findChild<QAction*>(action), &QAction::triggered);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(triggered.count(), 1);
+        QCOMPARE(window->EditSceneName->Text() + window->EditKeyTrans->Text(), before);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("pasted"));
+    }
+
+    void fullStop_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "File not found" << "File not found.";
+        QTest::newRow("digit") << "I/O error 5" << "I/O error 5.";
+        QTest::newRow("full stop") << "Done." << "Done.";
+        QTest::newRow("exclamation mark sorts before") << "Stop!" << "Stop!";
+        QTest::newRow("bracket sorts before") << "(none)" << "(none)";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void fullStop() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(WithFullStop(message), shown);
+    }
+
+    // An error ends the handler; what it did before stays done.
+    void errorReport() {
+        ScriptedPrompts prompts;
+        prompts.answers << Prompts::Answer::Ok;
+        int done = 0;
+        RunReported(nullptr, prompts, [&] {
+            done = 1;
+            throw FileError("File access denied", 13);
+        });
+        QCOMPARE(done, 1);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked[0].kind, Prompts::Kind::Error);
+        QCOMPARE(prompts.asked[0].caption, QStringLiteral("Pavox Nubi"));
+        QCOMPARE(prompts.asked[0].text, QStringLiteral("File access denied."));
+        QCOMPARE(prompts.asked[0].buttons, Prompts::Buttons::Ok);
+    }
+
+    void filesFromDataFolder() {
+        StartedWindow window({.inDataFolder = true});
+        QVERIFY(window.prompts.asked.isEmpty());
+        QCOMPARE(window->SceneButton2->text(), QStringLiteral("SECOND"));
+        QCOMPARE(window->Notes().Count(), 128);
+    }
+
+    // Without DefPara.ini the user is told, NotePara.ini is not read, and the
+    // editor works on zero defaults.
+    void missingDefaults() {
+        StartedWindow window({.defaults = std::nullopt, .answers = {Prompts::Answer::Ok}});
+        QCOMPARE(window.prompts.asked.size(), 1);
+        QCOMPARE(window.prompts.asked[0].kind, Prompts::Kind::Error);
+        const QString path = QDir(window.folder.path()).absoluteFilePath(QStringLiteral("DefPara.ini"));
+        QCOMPARE(window.prompts.asked[0].text, QStringLiteral("Cannot open file \"%1\". File not found.").arg(path));
+        QCOMPARE(window->Notes().Count(), 0);
+        QVERIFY(window->PanelCommon->isVisible());
+        QVERIFY(!window->Document().Modified);
+        QCOMPARE(window->SceneButton1->text(), QString());
+        QCOMPARE(window->EditBendSpeed->Text(), QStringLiteral("1"));
+        QCOMPARE(window.Caption(QStringLiteral("Label35"))->Caption(), QStringLiteral("---"));
+        QCOMPARE(window.Caption(QStringLiteral("Label43"))->Caption(), QStringLiteral("---"));
+
+        // Still an editor: a pad switched to "Note" shows its number, as no name exists.
+        window.Select(13);
+        Pick(window->SelPadAssignType, 2);
+        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("0"));
+        QCOMPARE(window.Caption(QStringLiteral("Label43"))->Caption(), QStringLiteral("Note\r0"));
+        window->EditPadCCNumber->SetText(QStringLiteral("7"));
+        QCOMPARE(window.Record().PadCCNumber[0], 7);
+        QCOMPARE(window.Caption(QStringLiteral("Label43"))->Caption(), QStringLiteral("Note\r7"));
+        window->RxSpinButton1TopClick();
+        QCOMPARE(window->EditPadCCNumber->Text(), QString());
+        QCOMPARE(window.Record().PadCCNumber[0], 0);
+    }
+
+    void missingNotes() {
+        StartedWindow window({.notes = std::nullopt, .answers = {Prompts::Answer::Ok}});
+        QCOMPARE(window.prompts.asked.size(), 1);
+        const QString path = QDir(window.folder.path()).absoluteFilePath(QStringLiteral("NotePara.ini"));
+        QCOMPARE(window.prompts.asked[0].text, QStringLiteral("Cannot open file \"%1\". File not found.").arg(path));
+        QCOMPARE(window->SceneButton1->text(), QStringLiteral("FIRST"));
+        window.Record().PadAssignType[2] = 2;
+        window->RefreshOverlay(2);
+        QCOMPARE(window.Caption(QStringLiteral("Label45"))->Caption(), QStringLiteral("Note\r43"));
+    }
+
+    // A note without a name is shown as its number and kept as it is.
+    void shortNoteFile() {
+        StartedWindow window({.notes = NoteFile(42)});
+        QVERIFY(window.prompts.asked.isEmpty());
+        for (int p = 0; p < 8; ++p) window.Record().PadAssignType[p] = 2;
+        window->RefreshOverlay(2);
+        QCOMPARE(window.Caption(QStringLiteral("Label43"))->Caption(), QStringLiteral("Note\rF2"));   // 41
+        QCOMPARE(window.Caption(QStringLiteral("Label44"))->Caption(), QStringLiteral("Note\r42"));
+        QCOMPARE(window.Caption(QStringLiteral("Label50"))->Caption(), QStringLiteral("Note\r48"));
+        window.Select(20);
+        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("48"));
+        QCOMPARE(window.Record().PadCCNumber[7], 48);
+        window.Select(13);
+        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("F2"));
+        QCOMPARE(window.Record().PadCCNumber[0], 41);
+    }
+};
+
+QTEST_MAIN(FormMainStartupTest)
+#include "FormMainStartupTest.moc"
