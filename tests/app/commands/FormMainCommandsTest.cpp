@@ -391,8 +391,8 @@ private slots:
     }
 
     void readWithoutTheDeviceKeepsModified() {
-        midi.reset();
         FormMainOptions options = window->Options();
+        window.reset();  // before the MIDI system it uses
         InProcessMidi::Layout none;
         none.Outputs = none.Inputs = 0;
         midi = std::make_unique<InProcessMidi>(none);
