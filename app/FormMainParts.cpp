@@ -42,7 +42,7 @@ void RoundedShape::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette().color(QPalette::Window));
-    // Corners as round as a quarter of the shorter side, as shapes of this kind draw them.
+    // Corner arcs a quarter of the shorter side across.
     const qreal radius = std::min(width(), height()) / 8.0;
     painter.drawRoundedRect(QRectF(rect()), radius, radius);
 }
