@@ -45,6 +45,8 @@ public:
     std::string OutputName(int port) override;
     std::string InputName(int port) override;
 
+    // CloseInput waits for a callback that is running to return, so it must
+    // not be called from the callback.
     bool OpenOutput(int port) override;
     bool OpenInput(int port, InputCallback callback) override;
     void CloseOutput() override;
