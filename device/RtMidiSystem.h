@@ -45,11 +45,11 @@ public:
     std::string OutputName(int port) override;
     std::string InputName(int port) override;
 
-    // CloseInput waits for a callback that is running to return, so it must
-    // not be called from the callback.
     bool OpenOutput(int port) override;
     bool OpenInput(int port, InputCallback callback) override;
     void CloseOutput() override;
+    // Waits for a callback that is running to return: never call it from
+    // the callback.
     void CloseInput() override;
     bool IsOutputOpen() const override;
     bool IsInputOpen() const override;
