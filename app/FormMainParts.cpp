@@ -1,6 +1,7 @@
 #include "FormMainParts.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 
@@ -11,6 +12,17 @@ namespace nubi {
 QPoint CentredPosition(const QRect& workArea, const QSize& frame) {
     return {workArea.left() + std::max(workArea.width() - frame.width(), 0) / 2,
             workArea.top() + std::max(workArea.height() - frame.height(), 0) / 2};
+}
+
+QPixmap StretchedPicture(const QString& file, QSize size, qreal pixelRatio) {
+    // Decoded straight at the size it is drawn at: the JPEG reader then
+    // scales while decoding, sharper and much faster than scaling afterwards.
+    QImageReader reader(file);
+    reader.setScaledSize(size * pixelRatio);
+    QImage image = reader.read();
+    if (image.isNull()) return {};
+    image.setDevicePixelRatio(pixelRatio);
+    return QPixmap::fromImage(std::move(image));
 }
 
 QStringList NumberItems(int first, int last) {

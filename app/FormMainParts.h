@@ -4,6 +4,7 @@
 // list items, the stand-ins for the system colours, and the rounded shape.
 
 #include <QColor>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -15,6 +16,10 @@ namespace nubi {
 // Top-left corner of a window of outer size `frame` centred on `workArea`;
 // a work area too small for the window puts the window on its left or top edge.
 QPoint CentredPosition(const QRect& workArea, const QSize& frame);
+
+// The picture in `file` stretched to `size` (device-independent pixels) for
+// a screen of `pixelRatio`; a null pixmap when it cannot be read.
+QPixmap StretchedPicture(const QString& file, QSize size, qreal pixelRatio);
 
 // "first" .. "last" in decimal.
 QStringList NumberItems(int first, int last);

@@ -11,7 +11,6 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -140,17 +139,6 @@ std::array<CaptionPlace, OverlayLabelCount> CaptionPlaces() {
     return places;
 }
 
-// The picture decoded straight at the size it is drawn at (sharper and much
-// faster than decoding 2014x1186 and scaling).
-QPixmap DevicePicture(qreal pixelRatio) {
-    QImageReader reader(QStringLiteral(":/pictures/device.jpg"));
-    reader.setScaledSize(PictureFrame.size() * pixelRatio);
-    QImage image = reader.read();
-    if (image.isNull()) return {};
-    image.setDevicePixelRatio(pixelRatio);
-    return QPixmap::fromImage(std::move(image));
-}
-
 }  // namespace
 
 TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
@@ -243,7 +231,8 @@ void TFormMain::BuildPicture(QWidget* client) {
     Image1->setGeometry(PictureFrame);
     Image1->setScaledContents(true);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    Image1->setPixmap(DevicePicture(screen ? screen->devicePixelRatio() : 1.0));
+    Image1->setPixmap(StretchedPicture(QStringLiteral(":/pictures/device.jpg"), PictureFrame.size(),
+                                       screen ? screen->devicePixelRatio() : 1.0));
 
     Panel2 = new QFrame(client);
     Panel2->setObjectName(QStringLiteral("Panel2"));

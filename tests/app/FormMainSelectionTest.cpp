@@ -230,6 +230,18 @@ private slots:
         QCOMPARE(int(window->SelectedKind), int(KindOfEntry(entry)));
     }
 
+    // A caption whose name holds no number at characters 6 and 7 selects entry 1.
+    void captionWithoutNumber() {
+        StartedWindow window;
+        window.Select(9);
+        OverlayCaption stray(window->centralWidget());
+        stray.setObjectName(QStringLiteral("LabelXY"));
+        window->Label31Click(&stray);
+        QCOMPARE(window->ControlList->currentRow(), 1);
+        QCOMPARE(window->SelectedLabel->objectName(), QStringLiteral("Label31"));
+        QVERIFY(!stray.IsHighlighted());
+    }
+
     void sceneButtons() {
         StartedWindow window;
         window.Select(8);

@@ -289,6 +289,27 @@ private slots:
         QCOMPARE(form.RxSpinButton1->focusPolicy(), Qt::NoFocus);
     }
 
+    void picture_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("device picture") << ":/pictures/device.jpg" << 1.0 << true;
+        QTest::newRow("device picture, high density") << ":/pictures/device.jpg" << 2.0 << true;
+        QTest::newRow("missing") << ":/pictures/none.jpg" << 1.0 << false;
+    }
+
+    // Stretched into the frame whatever its own proportions; none when missing.
+    void picture() {
+        QFETCH(QString, file);
+        QFETCH(qreal, ratio);
+        QFETCH(bool, read);
+        const QPixmap picture = StretchedPicture(file, QSize(713, 306), ratio);
+        QCOMPARE(!picture.isNull(), read);
+        if (!read) return;
+        QCOMPARE(picture.size(), QSize(713, 306) * ratio);
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(713, 306));
+    }
+
     void centring_data() {
         QTest::addColumn<QRect>("workArea");
         QTest::addColumn<QSize>("frame");
