@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QProgressBar>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <cstdlib>
@@ -30,11 +29,6 @@ constexpr int PatienceMs = 20'000;  // a hung peer, not a measure of speed
 bool UnderHarness() {
     const char* server = std::getenv("JACK_DEFAULT_SERVER");
     return server && *server && std::getenv("JACK_NO_START_SERVER");
-}
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 std::filesystem::path PathOf(const QString& name) { return QFileInfo(name).filesystemFilePath(); }
@@ -124,13 +118,11 @@ private slots:
     }
 
     void sendReadAndSave() {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        WorkingDirectoryGuard directory;
-        QVERIFY(QDir::setCurrent(folder.path()));
-        const QString sent = folder.filePath("sent.nubi");
-        const QString loaded = folder.filePath("loaded.nubi");
-        const QString saved = folder.filePath("saved.nubi");
+        const WorkingFolder folder;
+        QVERIFY(folder.IsValid());
+        const QString sent = folder.FilePath("sent.nubi");
+        const QString loaded = folder.FilePath("loaded.nubi");
+        const QString saved = folder.FilePath("saved.nubi");
         const SceneBank onDevice = DeviceScenes();
         WriteBankToFile(onDevice, PathOf(loaded));
 
@@ -159,7 +151,7 @@ private slots:
             PackDeviceImage(startScenes, image);
             SceneBank asStored;
             UnpackDeviceImage(image, asStored);
-            const QString expected = folder.filePath("expected-sent.nubi");
+            const QString expected = folder.FilePath("expected-sent.nubi");
             WriteBankToFile(asStored, PathOf(expected));
             QCOMPARE(FileBytes(sent), FileBytes(expected));
             QVERIFY(window.Document().Bank == startScenes);

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QProgressBar>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -97,8 +96,7 @@ Q_DECLARE_METATYPE(Device)
 class DeviceCommandsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<WorkingDirectoryGuard> directory;
+    std::unique_ptr<WorkingFolder> folder;
     std::unique_ptr<InProcessMidi> midi;
     std::unique_ptr<PaintLog> window;
     LoggedBar* bar = nullptr;
@@ -146,10 +144,8 @@ class DeviceCommandsTest : public QObject {
 
 private slots:
     void init() {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        directory = std::make_unique<WorkingDirectoryGuard>();
-        QVERIFY(QDir::setCurrent(folder->path()));
+        folder = std::make_unique<WorkingFolder>();
+        QVERIFY(folder->IsValid());
         document = SceneDocument{};
         FillDistinct(document.Bank, 1);
         prompts.script = ScriptedPrompts{};
@@ -162,7 +158,6 @@ private slots:
         files.reset();
         window.reset();
         midi.reset();
-        directory.reset();
         folder.reset();
     }
 
@@ -227,7 +222,7 @@ private slots:
         document.Modified = modified;
         document.CurrentScene = 3;
         prompts.script.answers = answers;
-        if (saveAs != "-") prompts.script.fileAnswers = {saveAs.isEmpty() ? QString() : folder->filePath(saveAs)};
+        if (saveAs != "-") prompts.script.fileAnswers = {saveAs.isEmpty() ? QString() : folder->FilePath(saveAs)};
         const SceneBank before = document.Bank;
         // The scenes change only once "Read data OK." has been closed.
         bool unchangedWhileTold = false;
@@ -252,7 +247,7 @@ private slots:
         QVERIFY(bar->isHidden());
         if (!saveAs.isEmpty() && saveAs != "-") {
             SceneBank saved;
-            ReadBankFromFile(saved, QFileInfo(folder->filePath(saveAs)).filesystemFilePath());
+            ReadBankFromFile(saved, QFileInfo(folder->FilePath(saveAs)).filesystemFilePath());
             QVERIFY(saved == before);
         }
     }

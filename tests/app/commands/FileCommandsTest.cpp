@@ -3,8 +3,6 @@
 #include "ScriptedPrompts.h"
 #include "TestScenes.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -19,41 +17,19 @@ const char* const Defaults =
     "SceneName1=alpha\nSceneName2=beta\nSceneName3=gamma\nSceneName4=delta\n"
     "KonbCCNumber1=21\nPadCR=99\nKeyTrans=13\n";
 
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-QByteArray BankBytes(const SceneBank& bank) {
-    QByteArray bytes;
-    for (int scene = 1; scene <= SceneCount; ++scene) {
-        const RecordImage image = ToImage(bank[scene]);
-        bytes.append(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
-    }
-    return bytes;
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 }  // namespace
 
 class FileCommandsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<WorkingDirectoryGuard> directory;
+    std::unique_ptr<WorkingFolder> folder;
     DefaultParams defaults{LineList::FromText(Defaults)};
     SceneDocument document;
     ScriptedPrompts prompts;
     int refreshes = 0;
     std::unique_ptr<FileCommands> files;
 
-    QString InFolder(const QString& name) const { return folder->filePath(name); }
+    QString InFolder(const QString& name) const { return folder->FilePath(name); }
 
     void ExpectNoQuestions() {
         QVERIFY2(prompts.asked.isEmpty(), qPrintable(prompts.Texts().join(" | ")));
@@ -61,10 +37,8 @@ class FileCommandsTest : public QObject {
 
 private slots:
     void init() {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        directory = std::make_unique<WorkingDirectoryGuard>();
-        QVERIFY(QDir::setCurrent(folder->path()));
+        folder = std::make_unique<WorkingFolder>();
+        QVERIFY(folder->IsValid());
         document = SceneDocument{};
         FillDistinct(document.Bank);
         prompts = ScriptedPrompts{};
@@ -74,7 +48,6 @@ private slots:
     }
     void cleanup() {
         files.reset();
-        directory.reset();
         folder.reset();
     }
 
@@ -169,7 +142,7 @@ private slots:
         QVERIFY(document.Bank == before);
         QCOMPARE(refreshes, 0);
         QCOMPARE(files->CurrentFileName, QStringLiteral("kept.nubi"));
-        QCOMPARE(QDir::currentPath(), QDir(folder->path()).absolutePath());
+        QCOMPARE(QDir::currentPath(), QDir(folder->Path()).absolutePath());
     }
 
     void openFailsPartway_data() {
@@ -234,7 +207,7 @@ private slots:
         prompts.fileAnswers = {QString()};
         QVERIFY(!files->Saveas1Click());
         QCOMPARE(files->CurrentFileName, QStringLiteral("scene2403051407.nubi"));
-        QVERIFY(QDir(folder->path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(folder->Path()).entryList(QDir::Files).isEmpty());
 
         // The bare name is resolved against the working directory, no dialog.
         files->Save1Click();
@@ -278,7 +251,7 @@ private slots:
         prompts.fileAnswers = {InFolder("no/such/folder/x.nubi")};
         QVERIFY_THROWS_EXCEPTION(FileError, files->Saveas1Click());
         QCOMPARE(files->CurrentFileName, QStringLiteral("before.nubi"));
-        QCOMPARE(QDir::currentPath(), QDir(folder->path()).absolutePath());
+        QCOMPARE(QDir::currentPath(), QDir(folder->Path()).absolutePath());
     }
 
     // The question of Quit, of closing the window and of Read Scene Data.

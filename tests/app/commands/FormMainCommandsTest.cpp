@@ -12,11 +12,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -28,26 +26,6 @@ using namespace nubi;
 Q_DECLARE_METATYPE(nubi::Prompts::Answer)
 
 namespace {
-
-QByteArray BankBytes(const SceneBank& bank) {
-    QByteArray bytes;
-    for (int scene = 1; scene <= SceneCount; ++scene) {
-        const RecordImage image = ToImage(bank[scene]);
-        bytes.append(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
-    }
-    return bytes;
-}
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QString SceneName(const SceneRecord& record) { return QString::fromLatin1(NameOf(record)); }
 
@@ -62,15 +40,14 @@ void SetKind(SceneRecord& record, ControlKind kind, std::int32_t value) {
 class FormMainCommandsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<WorkingDirectoryGuard> directory;
+    std::unique_ptr<WorkingFolder> folder;
     std::unique_ptr<InProcessMidi> midi;
     ScriptedPrompts prompts;
     std::unique_ptr<TFormMain> window;
 
     TFormMain::Commands& State() { return window->CommandState(); }
     SceneDocument& Document() { return window->Document(); }
-    QString InFolder(const QString& name) const { return folder->filePath(name); }
+    QString InFolder(const QString& name) const { return folder->FilePath(name); }
 
     void Select(int entry) {
         if (window->ControlList->currentRow() != entry) window->ControlList->setCurrentRow(entry);
@@ -106,10 +83,8 @@ private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void init() {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        directory = std::make_unique<WorkingDirectoryGuard>();
-        QVERIFY(QDir::setCurrent(folder->path()));
+        folder = std::make_unique<WorkingFolder>();
+        QVERIFY(folder->IsValid());
         prompts = ScriptedPrompts{};
         midi = std::make_unique<InProcessMidi>();
         FormMainOptions options;
@@ -127,7 +102,6 @@ private slots:
     void cleanup() {
         window.reset();
         midi.reset();
-        directory.reset();
         folder.reset();
     }
 

@@ -1,9 +1,15 @@
 #pragma once
 
+// Scenes, files and working folders that the command tests share.
+
 #include "SceneRecord.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
 
 #include <cstdint>
 
@@ -38,5 +44,44 @@ public:
 private:
     QString saved_;
 };
+
+// A fresh temporary folder made the working directory. The old working
+// directory comes back before the folder is removed.
+class WorkingFolder {
+public:
+    WorkingFolder() : entered_(folder_.isValid() && QDir::setCurrent(folder_.path())) {}
+
+    // False when the folder could not be made or entered.
+    bool IsValid() const { return entered_; }
+    QString Path() const { return folder_.path(); }
+    QString FilePath(const QString& name) const { return folder_.filePath(name); }
+
+private:
+    QTemporaryDir folder_;
+    WorkingDirectoryGuard guard_;  // saves the old directory before entered_ changes it
+    bool entered_;
+};
+
+// The four scenes as a scene file holds them.
+inline QByteArray BankBytes(const SceneBank& bank) {
+    QByteArray bytes;
+    for (int scene = 1; scene <= SceneCount; ++scene) {
+        const RecordImage image = ToImage(bank[scene]);
+        bytes.append(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
+    }
+    return bytes;
+}
+
+// Empty when the file cannot be read.
+inline QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
 
 }  // namespace nubi
