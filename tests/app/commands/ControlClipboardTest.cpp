@@ -48,9 +48,19 @@ int FirstEntry(ControlKind kind) {
 class ControlClipboardTest : public QObject {
     Q_OBJECT
 
+    SceneBank bank;    // every value distinct
+    SceneBank before;  // the bank as it was before the test touched it
+    ControlClipboard clip;
+
 private slots:
+    void init() {
+        bank = SceneBank{};
+        FillDistinct(bank);
+        before = bank;
+        clip = ControlClipboard{};
+    }
+
     void startsEmpty() {
-        const ControlClipboard clip;
         QCOMPARE(clip.ClipboardKind, 0);
         QCOMPARE(clip.ClipboardIndex, 0);
         for (int kind = KindGroup; kind <= KindKey; ++kind)
@@ -67,9 +77,6 @@ private slots:
     }
     void snapshotHoldsTheKindsArraysInRecordOrder() {
         QFETCH(ControlKind, kind);
-        SceneBank bank;
-        FillDistinct(bank);
-        ControlClipboard clip;
         clip.Copy(kind, FirstEntry(kind) + 1, bank[2]);
 
         std::vector<std::int32_t> expected;
@@ -100,10 +107,6 @@ private slots:
         QFETCH(int, source);
         QFETCH(int, target);
         QFETCH(int, targetScene);
-        SceneBank bank;
-        FillDistinct(bank);
-        const SceneBank before = bank;
-        ControlClipboard clip;
         clip.Copy(kind, source, bank[1]);
 
         // Later edits of the copied control do not reach the snapshot.
@@ -131,20 +134,12 @@ private slots:
     void pasteOntoAnotherKindChangesNothing() {
         QFETCH(ControlKind, copied);
         QFETCH(int, target);
-        SceneBank bank;
-        FillDistinct(bank);
-        const SceneBank before = bank;
-        ControlClipboard clip;
         clip.Copy(copied, FirstEntry(copied), bank[1]);
         QVERIFY(!clip.Paste(KindOfEntry(target), target, bank[1]));
         QVERIFY(bank == before);
     }
 
     void copyOfCommonDisablesPasteButKeepsTheSnapshots() {
-        SceneBank bank;
-        FillDistinct(bank);
-        const SceneBank before = bank;
-        ControlClipboard clip;
         clip.Copy(KindKnob, 5, bank[1]);
         const auto knobs = clip.ClipKnobs;
         clip.Copy(KindCommon, 0, bank[1]);
@@ -157,10 +152,6 @@ private slots:
     }
 
     void pasteBeforeAnyCopy() {
-        SceneBank bank;
-        FillDistinct(bank);
-        const SceneBank before = bank;
-        ControlClipboard clip;
         QVERIFY(clip.Paste(KindCommon, 0, bank[1]));
         QVERIFY(!clip.Paste(KindKnob, 5, bank[1]));
         QVERIFY(!clip.Paste(KindKey, 45, bank[1]));
@@ -168,9 +159,6 @@ private slots:
     }
 
     void copyOverwritesOnlyItsOwnArea() {
-        SceneBank bank;
-        FillDistinct(bank);
-        ControlClipboard clip;
         clip.Copy(KindPad, 13, bank[1]);
         const auto pads = clip.ClipPads;
         clip.Copy(KindKey, 30, bank[2]);
