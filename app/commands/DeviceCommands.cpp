@@ -70,36 +70,36 @@ bool DeviceCommands::Confirmed(const QString& question) {
                             Prompts::Buttons::YesNoCancel) == Prompts::Answer::Yes;
 }
 
+bool DeviceCommands::Transfer(const QString& question, const QString& what, const std::function<int()>& move) {
+    if (!TakeSceneDataLen()) return false;
+    if (!DeviceFound()) return false;
+    if (!Confirmed(question)) return false;
+    if (window_) window_->repaint();
+    // Both ways start from the scenes' image: a read shorter than the image
+    // stores only its first bytes, and the rest then keeps the scenes' own
+    // settings rather than stale bytes.
+    PackDeviceImage(document_.Bank, ImageIn(buffer_));
+    if (move() != 0) {
+        Tell(Prompts::Kind::Warning, what + QStringLiteral(" failed."));
+        return false;
+    }
+    Tell(Prompts::Kind::Information, what + QStringLiteral(" OK."));
+    return true;
+}
+
 void DeviceCommands::ReadSceneData1Click() {
     if (!offerToSave_()) return;
-    if (!TakeSceneDataLen()) return;
-    if (!DeviceFound()) return;
-    if (!Confirmed(QStringLiteral("Are you sure to read data from device?"))) return;
-    if (window_) window_->repaint();
-    // A read shorter than the image stores only its first bytes; the rest of
-    // the image then keeps the scenes' own settings rather than stale bytes.
-    PackDeviceImage(document_.Bank, ImageIn(buffer_));
-    if (link_.ReadDeviceData(sceneDataLen_, buffer_) != 0) {
-        Tell(Prompts::Kind::Warning, QStringLiteral("Read data failed."));
+    if (!Transfer(QStringLiteral("Are you sure to read data from device?"), QStringLiteral("Read data"),
+                  [this] { return link_.ReadDeviceData(sceneDataLen_, buffer_); }))
         return;
-    }
-    Tell(Prompts::Kind::Information, QStringLiteral("Read data OK."));
     UnpackDeviceImage(ImageIn(buffer_), document_.Bank);
     refresh_();
     document_.Modified = false;
 }
 
 void DeviceCommands::SendSceneData1Click() {
-    if (!TakeSceneDataLen()) return;
-    if (!DeviceFound()) return;
-    if (!Confirmed(QStringLiteral("Are you sure to send data?"))) return;
-    if (window_) window_->repaint();
-    PackDeviceImage(document_.Bank, ImageIn(buffer_));
-    if (link_.WriteDeviceData(sceneDataLen_, buffer_) != 0) {
-        Tell(Prompts::Kind::Warning, QStringLiteral("Send data failed."));
-        return;
-    }
-    Tell(Prompts::Kind::Information, QStringLiteral("Send data OK."));
+    Transfer(QStringLiteral("Are you sure to send data?"), QStringLiteral("Send data"),
+             [this] { return link_.WriteDeviceData(sceneDataLen_, buffer_); });
 }
 
 }  // namespace nubi

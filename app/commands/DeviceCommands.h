@@ -47,6 +47,9 @@ private:
     bool DeviceFound();
     bool Confirmed(const QString& question);
     void Tell(Prompts::Kind kind, const QString& text);
+    // The steps a read and a send share, up to "<what> OK." or "<what> failed.";
+    // `move` carries sceneDataLen_ bytes of buffer_ one way. True on success.
+    bool Transfer(const QString& question, const QString& what, const std::function<int()>& move);
 
     SceneDocument& document_;
     const DefaultParams& defaults_;
