@@ -14,14 +14,19 @@ QPoint CentredPosition(const QRect& workArea, const QSize& frame) {
             workArea.top() + std::max(workArea.height() - frame.height(), 0) / 2};
 }
 
-QPixmap StretchedPicture(const QString& file, QSize size, qreal pixelRatio) {
+QImage StretchedImage(const QString& file, QSize size, qreal pixelRatio) {
     // Decoded straight at the size it is drawn at: the JPEG reader then
     // scales while decoding, sharper and much faster than scaling afterwards.
     QImageReader reader(file);
     reader.setScaledSize(size * pixelRatio);
     QImage image = reader.read();
+    if (!image.isNull()) image.setDevicePixelRatio(pixelRatio);
+    return image;
+}
+
+QPixmap StretchedPicture(const QString& file, QSize size, qreal pixelRatio) {
+    QImage image = StretchedImage(file, size, pixelRatio);
     if (image.isNull()) return {};
-    image.setDevicePixelRatio(pixelRatio);
     return QPixmap::fromImage(std::move(image));
 }
 

@@ -4,6 +4,7 @@
 // list items, the stand-ins for the system colours, and the rounded shape.
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -20,6 +21,8 @@ QPoint CentredPosition(const QRect& workArea, const QSize& frame);
 // The picture in `file` stretched to `size` (device-independent pixels) for
 // a screen of `pixelRatio`; a null pixmap when it cannot be read.
 QPixmap StretchedPicture(const QString& file, QSize size, qreal pixelRatio);
+// The same as an image, which unlike a pixmap may be read on any thread.
+QImage StretchedImage(const QString& file, QSize size, qreal pixelRatio);
 
 // "first" .. "last" in decimal.
 QStringList NumberItems(int first, int last);

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <future>
 #include <string>
 
 #ifdef NUBI_HAS_PICTURES
@@ -73,15 +74,17 @@ void AddCaption(QWidget* panel, const QString& text, QPoint at, QPoint editorAt)
 template <class Editor>
 Editor* Place(Editor* editor, const char* name, QWidget* panel, const QString& caption, QPoint captionAt,
               QPoint editorAt, QSize size = EditorSize) {
-    editor->setParent(panel);
+    if (editor->parentWidget() != panel) editor->setParent(panel);
     editor->setObjectName(QLatin1String(name));
     editor->setGeometry(QRect(editorAt, size));
     if (!caption.isEmpty()) AddCaption(panel, caption, captionAt, editorAt);
     return editor;
 }
 
-DropDownList* List(const QStringList& items) {
-    auto* list = new DropDownList;
+// The items go in once the list has its parent's font: a list filled before
+// would measure all its items again when that font reached it.
+DropDownList* List(QWidget* panel, const QStringList& items) {
+    auto* list = new DropDownList(panel);
     list->addItems(items);
     return list;
 }
@@ -144,6 +147,11 @@ std::array<CaptionPlace, OverlayLabelCount> CaptionPlaces() {
 TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
     : QMainWindow(parent), options_(options), prompts_(options.prompts ? *options.prompts : WidgetPrompts()) {
     RegisterPictures();
+    // The picture takes as long to decode as all the widgets take to build,
+    // so it is decoded beside them and put in place before the window is used.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    std::future<QImage> picture = std::async(std::launch::async, StretchedImage, QStringLiteral(":/pictures/device.jpg"),
+                                             PictureFrame.size(), screen ? screen->devicePixelRatio() : 1.0);
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Pavox Nubi"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -189,7 +197,7 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
     StaticText1->setGeometry(517, 4, 96, 20);
     StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    SelDisp = List({QStringLiteral("MIDI Channel"), QStringLiteral("Assign Type"), QStringLiteral("CC/Note Number"),
+    SelDisp = List(client, {QStringLiteral("MIDI Channel"), QStringLiteral("Assign Type"), QStringLiteral("CC/Note Number"),
                     QStringLiteral("Lower/Left Value"), QStringLiteral("Upper/Right Value"),
                     QStringLiteral("Button Behavior"), QStringLiteral("Off Value"), QStringLiteral("On Value")});
     Place(SelDisp, "SelDisp", client, {}, {}, {616, 1}, {137, 24});
@@ -219,6 +227,7 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
 
+    if (QImage image = picture.get(); !image.isNull()) Image1->setPixmap(QPixmap::fromImage(std::move(image)));
     CreateCommands();
     FormCreate();
 }
@@ -230,9 +239,6 @@ void TFormMain::BuildPicture(QWidget* client) {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(PictureFrame);
     Image1->setScaledContents(true);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    Image1->setPixmap(StretchedPicture(QStringLiteral(":/pictures/device.jpg"), PictureFrame.size(),
-                                       screen ? screen->devicePixelRatio() : 1.0));
 
     Panel2 = new QFrame(client);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -310,28 +316,28 @@ void TFormMain::BuildCommonPanel() {
     QWidget* panel = PanelCommon;
     EditSceneName = Place(new TextField, "EditSceneName", panel, "Scene Name", {51, 12}, {136, 8});
     EditSceneName->SetText(QStringLiteral("SCENE1"));
-    SelSceneMIDICh = Place(List(ChannelItems(false)), "SelSceneMIDICh", panel, "Global MIDI Ch", {37, 44}, {136, 40});
-    SelPianoKeyCh = Place(List(ChannelItems(true)), "SelPianoKeyCh", panel, "Piano Key CC# Ch", {13, 76}, {136, 72});
+    SelSceneMIDICh = Place(List(panel, ChannelItems(false)), "SelSceneMIDICh", panel, "Global MIDI Ch", {37, 44}, {136, 40});
+    SelPianoKeyCh = Place(List(panel, ChannelItems(true)), "SelPianoKeyCh", panel, "Piano Key CC# Ch", {13, 76}, {136, 72});
     EditBendSpeed = Place(Number(1, 4), "EditBendSpeed", panel, "Pitch Bend Speed", {18, 108}, {136, 104});
     EditBendSpeed->SetValue(1);
     EditKeyTrans = Place(Number(-12, 12), "EditKeyTrans", panel, "Key Transpose", {293, 12}, {418, 8});
     SelKeyVelocityCurve =
-        Place(List(Curves()), "SelKeyVelocityCurve", panel, "Key Velocity Curve", {293, 44}, {418, 40});
+        Place(List(panel, Curves()), "SelKeyVelocityCurve", panel, "Key Velocity Curve", {293, 44}, {418, 40});
     EditKeyConstVelocity =
         Place(Number(0, 127), "EditKeyConstVelocity", panel, "Key Const Velocity", {293, 76}, {418, 72});
     SelPadVelocityCurve =
-        Place(List(Curves()), "SelPadVelocityCurve", panel, "Pad Velocity Curve", {293, 108}, {418, 104});
+        Place(List(panel, Curves()), "SelPadVelocityCurve", panel, "Pad Velocity Curve", {293, 108}, {418, 104});
     EditPadConstVelocity =
         Place(Number(0, 127), "EditPadConstVelocity", panel, "Pad Const Velocity", {293, 140}, {418, 136});
 }
 
 void TFormMain::BuildGroupPanel() {
-    SelMIDICh = Place(List(ChannelItems(true)), "SelMIDICh", PanelGroup, "MIDI Channel", {40, 12}, {136, 8});
+    SelMIDICh = Place(List(PanelGroup, ChannelItems(true)), "SelMIDICh", PanelGroup, "MIDI Channel", {40, 12}, {136, 8});
 }
 
 void TFormMain::BuildKonbPanel() {
     QWidget* panel = PanelKonb;
-    SelKonbEnable = Place(List(DisableEnable()), "SelKonbEnable", panel, "Enable", {80, 12}, {136, 8});
+    SelKonbEnable = Place(List(panel, DisableEnable()), "SelKonbEnable", panel, "Enable", {80, 12}, {136, 8});
     EditKonbCCNumber = Place(Number(0, 127), "EditKonbCCNumber", panel, "CC Number", {51, 44}, {136, 40});
     EditKonbURValue = Place(Number(0, 127), "EditKonbURValue", panel, "Upper/Right Value", {9, 76}, {136, 72});
     EditKonbLLValue = Place(Number(0, 127), "EditKonbLLValue", panel, "Lower/Left Value", {18, 108}, {136, 104});
@@ -339,7 +345,7 @@ void TFormMain::BuildKonbPanel() {
 
 void TFormMain::BuildPadPanel() {
     QWidget* panel = PanelPad;
-    SelPadAssignType = Place(List({QStringLiteral("No Assign"), QStringLiteral("Control Change"), QStringLiteral("Note")}),
+    SelPadAssignType = Place(List(panel, {QStringLiteral("No Assign"), QStringLiteral("Control Change"), QStringLiteral("Note")}),
                              "SelPadAssignType", panel, "Assign Type", {46, 12}, {136, 8});
     EditPadCCNumber =
         Place(new TextField, "EditPadCCNumber", panel, "CC/Note Number", {18, 44}, {136, 40}, {124, 24});
@@ -350,20 +356,20 @@ void TFormMain::BuildPadPanel() {
     RxSpinButton1->SetBuddy(EditPadCCNumber);
     EditPadONValue = Place(Number(0, 127), "EditPadONValue", panel, "ON Value", {64, 76}, {136, 72});
     EditPadOFFValue = Place(Number(0, 127), "EditPadOFFValue", panel, "OFF Value", {55, 108}, {136, 104});
-    SelPadBehavior = Place(List(Behaviours()), "SelPadBehavior", panel, "Pad Behavior", {302, 12}, {392, 8});
-    SelPadMIDICh = Place(List(ChannelItems(true)), "SelPadMIDICh", panel, "MIDI Channel", {302, 44}, {392, 40});
-    SelPadCR = Place(List(NumberItems(0, 127)), "SelPadCR", panel, "CR", {302, 76}, {392, 72});
-    SelPadCG = Place(List(NumberItems(0, 127)), "SelPadCG", panel, "CG", {302, 108}, {392, 106});
-    SelPadCB = Place(List(NumberItems(0, 127)), "SelPadCB", panel, "CB", {302, 140}, {392, 138});
+    SelPadBehavior = Place(List(panel, Behaviours()), "SelPadBehavior", panel, "Pad Behavior", {302, 12}, {392, 8});
+    SelPadMIDICh = Place(List(panel, ChannelItems(true)), "SelPadMIDICh", panel, "MIDI Channel", {302, 44}, {392, 40});
+    SelPadCR = Place(List(panel, NumberItems(0, 127)), "SelPadCR", panel, "CR", {302, 76}, {392, 72});
+    SelPadCG = Place(List(panel, NumberItems(0, 127)), "SelPadCG", panel, "CG", {302, 108}, {392, 106});
+    SelPadCB = Place(List(panel, NumberItems(0, 127)), "SelPadCB", panel, "CB", {302, 140}, {392, 138});
 }
 
 void TFormMain::BuildKeyPanel() {
     QWidget* panel = PanelKey;
-    SelKeyAssignType = Place(List(DisableEnable()), "SelKeyAssignType", panel, "Assign Type", {46, 12}, {136, 8});
+    SelKeyAssignType = Place(List(panel, DisableEnable()), "SelKeyAssignType", panel, "Assign Type", {46, 12}, {136, 8});
     EditKeyCCNumber = Place(Number(0, 127), "EditKeyCCNumber", panel, "CC/Note Number", {18, 44}, {136, 40});
     EditKeyONValue = Place(Number(0, 127), "EditKeyONValue", panel, "ON Value", {64, 76}, {136, 72});
     EditKeyOFFValue = Place(Number(0, 127), "EditKeyOFFValue", panel, "OFF Value", {55, 108}, {136, 104});
-    SelKeyBehavior = Place(List(Behaviours()), "SelKeyBehavior", panel, "Key Behavior", {302, 44}, {392, 40});
+    SelKeyBehavior = Place(List(panel, Behaviours()), "SelKeyBehavior", panel, "Key Behavior", {302, 44}, {392, 40});
 }
 
 void TFormMain::BuildMenu() {
