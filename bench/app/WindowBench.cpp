@@ -1,9 +1,27 @@
+// The window's hot paths and its start-up.
+//
+// Runs on the offscreen platform by default, where a bare main window costs
+// almost nothing. For start-up figures that include a real window system, run
+// it against a private Xvfb display (`apt-get install xvfb`):
+//
+//     bench/app/run-on-xvfb.sh build/<folder> --benchmark_filter=Start
+//
+// or by hand:
+//
+//     Xvfb :93 -screen 0 1280x1024x24 -nolisten tcp & xvfb=$!
+//     DISPLAY=:93 QT_QPA_PLATFORM=xcb build/<folder>/bench/app/app_bench
+//     kill $xvfb
+//
+// The "OnScreen" start-ups last until the window's first frame is painted,
+// which on X includes mapping the window and waiting for its expose.
 #include "EditorWidgets.h"
 #include "Prompts.h"
 #include "TFormMain.h"
 
 #include <QApplication>
 #include <QListWidget>
+#include <QtCore/qtestsupport_core.h>
+#include <QtWidgets/qtestsupport_widgets.h>
 
 #include <benchmark/benchmark.h>
 
@@ -66,13 +84,23 @@ void ControlListClickKey(benchmark::State& state) { SelectBetween(state, 21, 22)
 BENCHMARK(ControlListClickPad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ControlListClickKey)->Unit(benchmark::kMicrosecond);
 
+void Dispose(std::unique_ptr<QMainWindow>& window) {
+    window.reset();
+    QApplication::processEvents();
+}
+
+std::unique_ptr<QMainWindow> BareWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    window->resize(nubi::ClientWidth, nubi::ClientHeight);
+    return window;
+}
+
 // From creating the window to the end of FormShow.
 void StartEditor(benchmark::State& state) {
     for (auto _ : state) {
-        auto form = StartedEditor();
+        std::unique_ptr<QMainWindow> form = StartedEditor();
         state.PauseTiming();
-        form.reset();
-        QApplication::processEvents();
+        Dispose(form);
         state.ResumeTiming();
     }
 }
@@ -81,25 +109,79 @@ BENCHMARK(StartEditor)->Unit(benchmark::kMillisecond);
 // A bare main window of the same size, created and shown.
 void StartBareWindow(benchmark::State& state) {
     for (auto _ : state) {
-        auto window = std::make_unique<QMainWindow>();
-        window->resize(nubi::ClientWidth, nubi::ClientHeight);
+        std::unique_ptr<QMainWindow> window = BareWindow();
         window->show();
         state.PauseTiming();
-        window.reset();
-        QApplication::processEvents();
+        Dispose(window);
         state.ResumeTiming();
     }
 }
 BENCHMARK(StartBareWindow)->Unit(benchmark::kMillisecond);
 
-// Both again up to their first frame, for a ratio that counts painting too.
+// Notes the first paint of any widget of one window.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(const QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+    bool Seen() const { return seen_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_)
+            seen_ = true;
+        return false;
+    }
+
+private:
+    const QWidget& window_;
+    bool seen_ = false;
+};
+
+// Shows `window` (unless it is shown already) and waits for its first frame.
+void WaitForFirstFrame(benchmark::State& state, QWidget& window, const FirstPaint& paint) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor([&] { return paint.Seen(); }))
+        state.SkipWithError("the window was not painted within 5 s");
+}
+
+// From creating the window to its first frame on the screen.
+void StartEditorOnScreen(benchmark::State& state) {
+    for (auto _ : state) {
+        std::unique_ptr<QMainWindow> form = std::make_unique<nubi::TFormMain>(Options());
+        {
+            const FirstPaint paint(*form);
+            WaitForFirstFrame(state, *form, paint);
+        }
+        state.PauseTiming();
+        Dispose(form);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartEditorOnScreen)->Unit(benchmark::kMillisecond);
+
+void StartBareWindowOnScreen(benchmark::State& state) {
+    for (auto _ : state) {
+        std::unique_ptr<QMainWindow> window = BareWindow();
+        {
+            const FirstPaint paint(*window);
+            WaitForFirstFrame(state, *window, paint);
+        }
+        state.PauseTiming();
+        Dispose(window);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartBareWindowOnScreen)->Unit(benchmark::kMillisecond);
+
+// Both again with a picture grabbed of the shown window: painting without
+// the window system.
 void StartEditorPainted(benchmark::State& state) {
     for (auto _ : state) {
-        auto form = StartedEditor();
+        std::unique_ptr<QMainWindow> form = StartedEditor();
         benchmark::DoNotOptimize(form->grab());
         state.PauseTiming();
-        form.reset();
-        QApplication::processEvents();
+        Dispose(form);
         state.ResumeTiming();
     }
 }
@@ -107,13 +189,11 @@ BENCHMARK(StartEditorPainted)->Unit(benchmark::kMillisecond);
 
 void StartBareWindowPainted(benchmark::State& state) {
     for (auto _ : state) {
-        auto window = std::make_unique<QMainWindow>();
-        window->resize(nubi::ClientWidth, nubi::ClientHeight);
+        std::unique_ptr<QMainWindow> window = BareWindow();
         window->show();
         benchmark::DoNotOptimize(window->grab());
         state.PauseTiming();
-        window.reset();
-        QApplication::processEvents();
+        Dispose(window);
         state.ResumeTiming();
     }
 }
@@ -122,8 +202,10 @@ BENCHMARK(StartBareWindowPainted)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless the caller chose a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    benchmark::AddCustomContext("platform", QGuiApplication::platformName().toStdString());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
