@@ -1,16 +1,17 @@
-#include "TFormMain.h"
+#include "app/TFormMain.h"
 
-#include "About.h"
-#include "ErrorReport.h"
-#include "FormMainCommands.h"
-#include "RtMidiSystem.h"
+#include "app/ErrorReport.h"
+#include "app/commands/About.h"
+#include "app/commands/FormMainCommands.h"
+#include "device/RtMidiSystem.h"
 
 #include <QCloseEvent>
 
 namespace nubi {
 
 TFormMain::Commands::Commands(TFormMain& window)
-    : Files(window.Document(), window.Defaults(), window.UserPrompts(), &window, [&window] { window.ControlListClick(); }),
+    : Files(window.Document(), window.Defaults(), window.UserPrompts(), &window,
+            [&window] { window.ControlListClick(); }),
       window_(window) {}
 
 DeviceCommands& TFormMain::Commands::Devices() {
@@ -60,8 +61,10 @@ void TFormMain::About1Click() { ShowAbout(this); }
 void TFormMain::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
     RunReported(this, prompts_, [&] { mayClose = commands_->Files.OfferToSave(); });
-    if (mayClose) event->accept();
-    else event->ignore();
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
 }
 
 }  // namespace nubi

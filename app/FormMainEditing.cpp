@@ -1,7 +1,7 @@
-#include "TFormMain.h"
+#include "app/TFormMain.h"
 
-#include "EditorWidgets.h"
-#include "IntegerText.h"
+#include "app/widgets/EditorWidgets.h"
+#include "scene/IntegerText.h"
 
 #include <algorithm>
 #include <string_view>
@@ -12,9 +12,7 @@ namespace {
 // NotePara.ini and the record hold 8-bit text.
 QByteArray Bytes(const QString& text) { return text.toLatin1(); }
 
-std::string_view View(const QByteArray& bytes) {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
+std::string_view View(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
 
 constexpr int DisabledIndex = 0;  // "Disable" / "No Assign"
 constexpr int ControlChange = 1;
@@ -176,14 +174,16 @@ void TFormMain::UpdateKnobEditors(int enable) {
 }
 
 void TFormMain::UpdatePadEditors(int assignType) {
-    for (QWidget* editor : std::initializer_list<QWidget*>{RxSpinButton1, EditPadCCNumber, SelPadBehavior, SelPadMIDICh})
+    for (QWidget* editor :
+         std::initializer_list<QWidget*>{RxSpinButton1, EditPadCCNumber, SelPadBehavior, SelPadMIDICh})
         editor->setEnabled(assignType != DisabledIndex);
     // Note pads send no values of their own.
     for (QWidget* editor : {EditPadONValue, EditPadOFFValue}) editor->setEnabled(assignType == ControlChange);
 }
 
 void TFormMain::UpdateKeyEditors(int assignType) {
-    for (QWidget* editor : std::initializer_list<QWidget*>{EditKeyCCNumber, EditKeyONValue, EditKeyOFFValue, SelKeyBehavior})
+    for (QWidget* editor :
+         std::initializer_list<QWidget*>{EditKeyCCNumber, EditKeyONValue, EditKeyOFFValue, SelKeyBehavior})
         editor->setEnabled(assignType != DisabledIndex);
 }
 

@@ -1,6 +1,6 @@
-#include "TFormMain.h"
+#include "app/TFormMain.h"
 
-#include "EditorWidgets.h"
+#include "app/widgets/EditorWidgets.h"
 
 #include <QFrame>
 
@@ -58,10 +58,13 @@ constexpr std::array<ModeRow, 8> ModeTable{{
     // 0 "MIDI Channel"
     {Dash, Dash, {Item(Items::PadMIDICh, FieldId::PadMIDICh)}, Dash},
     // 1 "Assign Type"
-    {Item(Items::KonbEnable, FieldId::KonbEnable), Item(Items::KonbEnable, FieldId::SliderEnable),
-     {Item(Items::PadAssignType, FieldId::PadAssignType)}, Fixed("CC")},
+    {Item(Items::KonbEnable, FieldId::KonbEnable),
+     Item(Items::KonbEnable, FieldId::SliderEnable),
+     {Item(Items::PadAssignType, FieldId::PadAssignType)},
+     Fixed("CC")},
     // 2 "CC/Note Number"
-    {Prefixed("CC#", FieldId::KonbCCNumber), Prefixed("CC#", FieldId::SliderCCNumber),
+    {Prefixed("CC#", FieldId::KonbCCNumber),
+     Prefixed("CC#", FieldId::SliderCCNumber),
      {Prefixed("CC#", FieldId::PadCCNumber, Pads::ControlChange), NoteName(FieldId::PadCCNumber)},
      Prefixed("CC#", FieldId::KeyCCNumber)},
     // 3 "Lower/Left Value"
@@ -69,7 +72,9 @@ constexpr std::array<ModeRow, 8> ModeTable{{
     // 4 "Upper/Right Value"
     {Prefixed("U/R", FieldId::KonbURValue), Prefixed("U/R", FieldId::SliderURValue), {Dash}, Dash},
     // 5 "Button Behavior"
-    {Dash, Dash, {Item(Items::PadBehavior, FieldId::PadBehavior, 6, Pads::Assigned)},
+    {Dash,
+     Dash,
+     {Item(Items::PadBehavior, FieldId::PadBehavior, 6, Pads::Assigned)},
      Item(Items::KeyBehavior, FieldId::KeyBehavior, 4)},
     // 6 "Off Value"
     {Dash, Dash, {Prefixed("OFF", FieldId::PadOFFValue, Pads::ControlChange)}, Prefixed("OFF", FieldId::KeyOFFValue)},
@@ -78,8 +83,8 @@ constexpr std::array<ModeRow, 8> ModeTable{{
 }};
 
 // The field that switches a control off, per kind; pads have none.
-constexpr std::array<std::optional<FieldId>, 6> SwitchOf{
-    std::nullopt, std::nullopt, FieldId::KonbEnable, FieldId::SliderEnable, std::nullopt, FieldId::KeyAssignType};
+constexpr std::array<std::optional<FieldId>, 6> SwitchOf{std::nullopt,          std::nullopt, FieldId::KonbEnable,
+                                                         FieldId::SliderEnable, std::nullopt, FieldId::KeyAssignType};
 
 bool PadsMatch(Pads pads, std::int32_t type) {
     switch (pads) {
@@ -134,8 +139,7 @@ void TFormMain::RefreshOverlay(int mode) {
             case Form::Prefixed:
                 return QString::fromLatin1(form.text.data(), static_cast<qsizetype>(form.text.size())) +
                        QLatin1Char('\r') + QString::number(value ? *value : 0);
-            case Form::NoteName:
-                return QStringLiteral("Note\r") + NoteText(value ? *value : 0);
+            case Form::NoteName: return QStringLiteral("Note\r") + NoteText(value ? *value : 0);
             }
             return DashText();
         };

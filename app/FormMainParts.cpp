@@ -1,4 +1,4 @@
-#include "FormMainParts.h"
+#include "app/FormMainParts.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -46,9 +46,7 @@ QStringList ChannelItems(bool withGlobal) {
 // Qt has no caption colours; these palette roles play their part.
 QColor InactiveCaptionColour() { return QApplication::palette().color(QPalette::Inactive, QPalette::Window); }
 
-QColor GradientInactiveCaptionColour() {
-    return QApplication::palette().color(QPalette::Inactive, QPalette::Midlight);
-}
+QColor GradientInactiveCaptionColour() { return QApplication::palette().color(QPalette::Inactive, QPalette::Midlight); }
 
 QColor HotLightColour() { return QApplication::palette().color(QPalette::Active, QPalette::Link); }
 

@@ -1,6 +1,6 @@
-#include "TFormMain.h"
+#include "app/TFormMain.h"
 
-#include "EditorWidgets.h"
+#include "app/widgets/EditorWidgets.h"
 
 #include <QFrame>
 #include <QListWidget>
@@ -15,7 +15,7 @@
 namespace nubi {
 namespace {
 
-using Editor = std::variant<DropDownList* TFormMain::*, NumberField* TFormMain::*, TextField* TFormMain::*>;
+using Editor = std::variant<DropDownList * TFormMain::*, NumberField * TFormMain::*, TextField * TFormMain::*>;
 
 // How a load puts a stored value into its editor.
 enum class Shown {
@@ -89,11 +89,12 @@ struct Branch {
 
 template <class Widget>
 Widget& EditorOf(TFormMain& form, const Editor& editor) {
-    return *(form.*std::get<Widget* TFormMain::*>(editor));
+    return *(form.*std::get<Widget * TFormMain::*>(editor));
 }
 
 int Clamped(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Puts one stored value into its editor through the editor's ordinary setter,
@@ -102,7 +103,8 @@ void LoadEditor(TFormMain& form, const LoadRow& row, int entry) {
     const SceneRecord& record = form.Document().Current();
     if (row.shown == Shown::Name) {
         const std::string_view name = NameOf(record);
-        EditorOf<TextField>(form, row.editor).SetText(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        EditorOf<TextField>(form, row.editor)
+            .SetText(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
         return;
     }
     const std::int32_t* stored = ControlValue(record, entry, row.field);
@@ -146,8 +148,10 @@ void TFormMain::ControlListClick() {
         SelectedKind = KindOfEntry(entry);
         const Branch& branch = branches[SelectedKind];
         ShowOnlyPanel(this->*branch.panel);
-        if (entry == 0) SelectedLabel->SetHighlighted(false);
-        else MoveHighlight(OverlayLabels[static_cast<std::size_t>(entry - 1)]);
+        if (entry == 0)
+            SelectedLabel->SetHighlighted(false);
+        else
+            MoveHighlight(OverlayLabels[static_cast<std::size_t>(entry - 1)]);
         for (const LoadRow& row : branch.load) LoadEditor(*this, row, entry);
         if (branch.enable) (this->*branch.enable)();
     }

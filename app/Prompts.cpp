@@ -1,4 +1,4 @@
-#include "Prompts.h"
+#include "app/Prompts.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -9,8 +9,7 @@ namespace {
 
 class RealPrompts final : public Prompts {
 public:
-    Answer Message(QWidget* parent, Kind kind, const QString& caption, const QString& text,
-                   Buttons buttons) override {
+    Answer Message(QWidget* parent, Kind kind, const QString& caption, const QString& text, Buttons buttons) override {
         QMessageBox box(parent);
         box.setWindowTitle(kind == Kind::Error ? QApplication::applicationDisplayName() : caption);
         box.setText(text);

@@ -17,9 +17,9 @@ public:
 
     struct FileDialog {
         QString title;
-        QString filter;            // Qt form: "Pavox nubi File (*.nubi)"
-        QString defaultSuffix;     // "nubi"
-        QString fileName;          // shown when the dialog opens; kept from one use to the next
+        QString filter;         // Qt form: "Pavox nubi File (*.nubi)"
+        QString defaultSuffix;  // "nubi"
+        QString fileName;       // shown when the dialog opens; kept from one use to the next
         bool confirmOverwrite = false;
     };
 

@@ -1,10 +1,13 @@
-#include "TFormMain.h"
+#include "app/TFormMain.h"
 
-#include "EditorWidgets.h"
-#include "ErrorReport.h"
-#include "FormMainParts.h"
-#include "Prompts.h"
-#include "SceneFile.h"
+#include "app/ErrorReport.h"
+#include "app/FormMainParts.h"
+#include "app/Prompts.h"
+#include "app/widgets/EditorWidgets.h"
+#include "scene/DefaultParams.h"
+#include "scene/LineList.h"
+#include "scene/SceneFile.h"
+#include "scene/StartupFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,12 +26,8 @@
 #include <future>
 #include <string>
 
-#ifdef NUBI_HAS_PICTURES
 // Resources of a static library are registered by hand.
 static void RegisterPictures() { Q_INIT_RESOURCE(pictures); }
-#else
-static void RegisterPictures() {}
-#endif
 
 namespace nubi {
 namespace {
@@ -121,23 +120,26 @@ std::array<CaptionPlace, OverlayLabelCount> CaptionPlaces() {
     std::array<CaptionPlace, OverlayLabelCount> places{};
     constexpr std::array<int, 4> columnLefts{168, 226, 285, 343};
     for (int k = 0; k < 4; ++k) {
-        places[k] = {QRect(columnLefts[k], 139, 46, 36), true};       // groups
-        places[4 + k] = {QRect(columnLefts[k], 40, 46, 36), true};    // knobs
-        places[8 + k] = {QRect(columnLefts[k], 96, 46, 36), true};    // sliders
+        places[k] = {QRect(columnLefts[k], 139, 46, 36), true};     // groups
+        places[4 + k] = {QRect(columnLefts[k], 40, 46, 36), true};  // knobs
+        places[8 + k] = {QRect(columnLefts[k], 96, 46, 36), true};  // sliders
     }
     constexpr std::array<int, 4> padLefts{404, 488, 573, 658};
     constexpr std::array<int, 4> padWidths{65, 66, 66, 65};
-    for (int p = 0; p < 8; ++p) places[12 + p] = {QRect(padLefts[p % 4], p < 4 ? 43 : 104, padWidths[p % 4], 46), false};
+    for (int p = 0; p < 8; ++p)
+        places[12 + p] = {QRect(padLefts[p % 4], p < 4 ? 43 : 104, padWidths[p % 4], 46), false};
     // Keys from the lowest: a white key in the row at 279, a black one in the row at 202.
-    constexpr std::array<bool, 12> blackInOctave{false, true, false, true, false, false,
-                                                 true,  false, true, false, true, false};
+    constexpr std::array<bool, 12> blackInOctave{false, true,  false, true,  false, false,
+                                                 true,  false, true,  false, true,  false};
     constexpr std::array<int, 15> whiteLefts{71, 114, 158, 201, 244, 288, 331, 375, 418, 462, 505, 549, 592, 635, 679};
     constexpr std::array<int, 10> blackLefts{88, 139, 217, 265, 314, 393, 443, 521, 570, 619};
     int white = 0;
     int black = 0;
     for (int n = 0; n < 25; ++n) {
-        if (blackInOctave[n % 12]) places[20 + n] = {QRect(blackLefts[black++], 202, 42, 48), true};
-        else places[20 + n] = {QRect(whiteLefts[white++], 279, 39, 49), false};
+        if (blackInOctave[n % 12])
+            places[20 + n] = {QRect(blackLefts[black++], 202, 42, 48), true};
+        else
+            places[20 + n] = {QRect(whiteLefts[white++], 279, 39, 49), false};
     }
     return places;
 }
@@ -150,8 +152,9 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
     // The picture takes as long to decode as all the widgets take to build,
     // so it is decoded beside them and put in place before the window is used.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    std::future<QImage> picture = std::async(std::launch::async, StretchedImage, QStringLiteral(":/pictures/device.jpg"),
-                                             PictureFrame.size(), screen ? screen->devicePixelRatio() : 1.0);
+    std::future<QImage> picture =
+        std::async(std::launch::async, StretchedImage, QStringLiteral(":/pictures/device.jpg"), PictureFrame.size(),
+                   screen ? screen->devicePixelRatio() : 1.0);
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Pavox Nubi"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -197,9 +200,10 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
     StaticText1->setGeometry(517, 4, 96, 20);
     StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    SelDisp = List(client, {QStringLiteral("MIDI Channel"), QStringLiteral("Assign Type"), QStringLiteral("CC/Note Number"),
-                    QStringLiteral("Lower/Left Value"), QStringLiteral("Upper/Right Value"),
-                    QStringLiteral("Button Behavior"), QStringLiteral("Off Value"), QStringLiteral("On Value")});
+    SelDisp =
+        List(client, {QStringLiteral("MIDI Channel"), QStringLiteral("Assign Type"), QStringLiteral("CC/Note Number"),
+                      QStringLiteral("Lower/Left Value"), QStringLiteral("Upper/Right Value"),
+                      QStringLiteral("Button Behavior"), QStringLiteral("Off Value"), QStringLiteral("On Value")});
     Place(SelDisp, "SelDisp", client, {}, {}, {616, 1}, {137, 24});
 
     BuildSceneButtons(client);
@@ -316,8 +320,10 @@ void TFormMain::BuildCommonPanel() {
     QWidget* panel = PanelCommon;
     EditSceneName = Place(new TextField, "EditSceneName", panel, "Scene Name", {51, 12}, {136, 8});
     EditSceneName->SetText(QStringLiteral("SCENE1"));
-    SelSceneMIDICh = Place(List(panel, ChannelItems(false)), "SelSceneMIDICh", panel, "Global MIDI Ch", {37, 44}, {136, 40});
-    SelPianoKeyCh = Place(List(panel, ChannelItems(true)), "SelPianoKeyCh", panel, "Piano Key CC# Ch", {13, 76}, {136, 72});
+    SelSceneMIDICh =
+        Place(List(panel, ChannelItems(false)), "SelSceneMIDICh", panel, "Global MIDI Ch", {37, 44}, {136, 40});
+    SelPianoKeyCh =
+        Place(List(panel, ChannelItems(true)), "SelPianoKeyCh", panel, "Piano Key CC# Ch", {13, 76}, {136, 72});
     EditBendSpeed = Place(Number(1, 4), "EditBendSpeed", panel, "Pitch Bend Speed", {18, 108}, {136, 104});
     EditBendSpeed->SetValue(1);
     EditKeyTrans = Place(Number(-12, 12), "EditKeyTrans", panel, "Key Transpose", {293, 12}, {418, 8});
@@ -332,7 +338,8 @@ void TFormMain::BuildCommonPanel() {
 }
 
 void TFormMain::BuildGroupPanel() {
-    SelMIDICh = Place(List(PanelGroup, ChannelItems(true)), "SelMIDICh", PanelGroup, "MIDI Channel", {40, 12}, {136, 8});
+    SelMIDICh =
+        Place(List(PanelGroup, ChannelItems(true)), "SelMIDICh", PanelGroup, "MIDI Channel", {40, 12}, {136, 8});
 }
 
 void TFormMain::BuildKonbPanel() {
@@ -345,10 +352,10 @@ void TFormMain::BuildKonbPanel() {
 
 void TFormMain::BuildPadPanel() {
     QWidget* panel = PanelPad;
-    SelPadAssignType = Place(List(panel, {QStringLiteral("No Assign"), QStringLiteral("Control Change"), QStringLiteral("Note")}),
-                             "SelPadAssignType", panel, "Assign Type", {46, 12}, {136, 8});
-    EditPadCCNumber =
-        Place(new TextField, "EditPadCCNumber", panel, "CC/Note Number", {18, 44}, {136, 40}, {124, 24});
+    SelPadAssignType =
+        Place(List(panel, {QStringLiteral("No Assign"), QStringLiteral("Control Change"), QStringLiteral("Note")}),
+              "SelPadAssignType", panel, "Assign Type", {46, 12}, {136, 8});
+    EditPadCCNumber = Place(new TextField, "EditPadCCNumber", panel, "CC/Note Number", {18, 44}, {136, 40}, {124, 24});
     EditPadCCNumber->setCursor(Qt::SizeVerCursor);
     EditPadCCNumber->SetText(QStringLiteral("0"));
     EditPadCCNumber->installEventFilter(this);
@@ -365,7 +372,8 @@ void TFormMain::BuildPadPanel() {
 
 void TFormMain::BuildKeyPanel() {
     QWidget* panel = PanelKey;
-    SelKeyAssignType = Place(List(panel, DisableEnable()), "SelKeyAssignType", panel, "Assign Type", {46, 12}, {136, 8});
+    SelKeyAssignType =
+        Place(List(panel, DisableEnable()), "SelKeyAssignType", panel, "Assign Type", {46, 12}, {136, 8});
     EditKeyCCNumber = Place(Number(0, 127), "EditKeyCCNumber", panel, "CC/Note Number", {18, 44}, {136, 40});
     EditKeyONValue = Place(Number(0, 127), "EditKeyONValue", panel, "ON Value", {64, 76}, {136, 72});
     EditKeyOFFValue = Place(Number(0, 127), "EditKeyOFFValue", panel, "OFF Value", {55, 108}, {136, 104});
@@ -399,7 +407,8 @@ void TFormMain::BuildMenu() {
             action->setShortcut(item.shortcut);
             action->setShortcutContext(Qt::WindowShortcut);
             const auto handler = item.handler;
-            connect(action, &QAction::triggered, this, [this, handler] { RunReported(this, prompts_, [&] { (this->*handler)(); }); });
+            connect(action, &QAction::triggered, this,
+                    [this, handler] { RunReported(this, prompts_, [&] { (this->*handler)(); }); });
             addAction(action);  // shortcuts work while the menu is closed
             *item.action = action;
         }

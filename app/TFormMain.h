@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ControlMap.h"
-#include "LineList.h"
-#include "SceneRecord.h"
+#include "scene/ControlMap.h"
+#include "scene/DefaultParams.h"
+#include "scene/LineList.h"
+#include "scene/NoteNames.h"
+#include "scene/SceneRecord.h"
 
 #include <QMainWindow>
 

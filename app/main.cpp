@@ -1,5 +1,5 @@
-#include "Prompts.h"
-#include "TFormMain.h"
+#include "app/Prompts.h"
+#include "app/TFormMain.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SceneRecord.h"
+#include "scene/SceneRecord.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "DeviceLink.h"
+#include "device/DeviceLink.h"
 
-#include "Commands.h"
+#include "device/ProtocolMessages.h"
 
 #include <thread>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DeviceImage.h"
-#include "MidiSystem.h"
-#include "ReplyRing.h"
+#include "device/DeviceImage.h"
+#include "device/MidiSystem.h"
+#include "device/ReplyRing.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "DeviceModel.h"
+#include "device/DeviceModel.h"
 
-#include "Commands.h"
+#include "device/ProtocolMessages.h"
 
 namespace nubi {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DeviceImage.h"
-#include "MidiSystem.h"
+#include "device/DeviceImage.h"
+#include "device/MidiSystem.h"
 
 #include <array>
 #include <cstdint>

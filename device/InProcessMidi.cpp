@@ -1,4 +1,4 @@
-#include "InProcessMidi.h"
+#include "device/InProcessMidi.h"
 
 #include <algorithm>
 

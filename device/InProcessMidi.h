@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DeviceModel.h"
-#include "MidiSystem.h"
+#include "device/DeviceModel.h"
+#include "device/MidiSystem.h"
 
 #include <chrono>
 #include <condition_variable>

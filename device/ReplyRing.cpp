@@ -1,4 +1,4 @@
-#include "ReplyRing.h"
+#include "device/ReplyRing.h"
 
 namespace nubi {
 

@@ -1,4 +1,4 @@
-#include "RtMidiSystem.h"
+#include "device/RtMidiSystem.h"
 
 #include <RtMidi.h>
 
@@ -219,12 +219,12 @@ int RtMidiSystem::InputCount() {
 
 std::string RtMidiSystem::OutputName(int port) {
     return port >= 0 && port < static_cast<int>(outputNames_.size()) ? outputNames_[static_cast<std::size_t>(port)]
-                                                                       : std::string();
+                                                                     : std::string();
 }
 
 std::string RtMidiSystem::InputName(int port) {
     return port >= 0 && port < static_cast<int>(inputNames_.size()) ? inputNames_[static_cast<std::size_t>(port)]
-                                                                      : std::string();
+                                                                    : std::string();
 }
 
 bool RtMidiSystem::OpenOutput(int port) {
@@ -251,8 +251,7 @@ bool RtMidiSystem::OpenInput(int port, InputCallback callback) {
         inputLive_ = true;
         in_->openPort(static_cast<unsigned>(index), "In");
         if (in_->isPortOpen()) return true;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     CloseInput();
     return false;
 }
@@ -284,8 +283,7 @@ void RtMidiSystem::CloseOutput() {
     virtualOutput_ = false;
     try {
         out_->closePort();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void RtMidiSystem::CloseInput() {
@@ -296,17 +294,12 @@ void RtMidiSystem::CloseInput() {
     virtualInput_ = false;
     try {
         in_->closePort();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
-bool RtMidiSystem::IsOutputOpen() const {
-    return out_ && (virtualOutput_ || out_->isPortOpen());
-}
+bool RtMidiSystem::IsOutputOpen() const { return out_ && (virtualOutput_ || out_->isPortOpen()); }
 
-bool RtMidiSystem::IsInputOpen() const {
-    return in_ && (virtualInput_ || in_->isPortOpen());
-}
+bool RtMidiSystem::IsInputOpen() const { return in_ && (virtualInput_ || in_->isPortOpen()); }
 
 bool RtMidiSystem::Send(PackedMessage message) {
     const std::uint8_t bytes[3] = {static_cast<std::uint8_t>(message), static_cast<std::uint8_t>(message >> 8),

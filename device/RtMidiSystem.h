@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MidiSystem.h"
+#include "device/MidiSystem.h"
 
 #include <atomic>
 #include <memory>

@@ -5,7 +5,6 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(RTMIDI REQUIRED IMPORTED_TARGET rtmidi)
 
 add_library(device_rtmidi STATIC RtMidiSystem.cpp RtMidiSystem.h)
-target_include_directories(device_rtmidi PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_features(device_rtmidi PUBLIC cxx_std_20)
 target_link_libraries(device_rtmidi PUBLIC device PRIVATE PkgConfig::RTMIDI)
 

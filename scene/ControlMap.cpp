@@ -1,4 +1,4 @@
-#include "ControlMap.h"
+#include "scene/ControlMap.h"
 
 #include <algorithm>
 

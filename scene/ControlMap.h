@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SceneRecord.h"
+#include "scene/SceneRecord.h"
 
 #include <array>
 #include <cstdint>
@@ -25,7 +25,7 @@ constexpr int ControlListCount = 46;
 // hold their settings, in record order (which is also clipboard order).
 struct ControlRange {
     ControlKind kind;
-    int first;   // list index of element 0
+    int first;  // list index of element 0
     int count;
     std::span<const FieldId> fields;
     std::string_view entryPrefix;  // "Knob-" ...; empty for "Common"
@@ -33,13 +33,13 @@ struct ControlRange {
 
 namespace detail {
 constexpr std::array<FieldId, 8> CommonFields{
-    FieldId::SceneMIDICh, FieldId::PianoKeyCh, FieldId::BendSpeed, FieldId::KeyTrans,
+    FieldId::SceneMIDICh,      FieldId::PianoKeyCh,       FieldId::BendSpeed,        FieldId::KeyTrans,
     FieldId::KeyVelocityCurve, FieldId::KeyConstVelocity, FieldId::PadVelocityCurve, FieldId::PadConstVelocity};
 constexpr std::array<FieldId, 1> GroupFields{FieldId::MIDICh};
 constexpr std::array<FieldId, 4> KnobFields{FieldId::KonbEnable, FieldId::KonbCCNumber, FieldId::KonbURValue,
                                             FieldId::KonbLLValue};
-constexpr std::array<FieldId, 4> SliderFields{FieldId::SliderEnable, FieldId::SliderCCNumber,
-                                              FieldId::SliderURValue, FieldId::SliderLLValue};
+constexpr std::array<FieldId, 4> SliderFields{FieldId::SliderEnable, FieldId::SliderCCNumber, FieldId::SliderURValue,
+                                              FieldId::SliderLLValue};
 constexpr std::array<FieldId, 9> PadFields{FieldId::PadAssignType, FieldId::PadCCNumber, FieldId::PadONValue,
                                            FieldId::PadOFFValue,   FieldId::PadBehavior, FieldId::PadMIDICh,
                                            FieldId::PadCR,         FieldId::PadCG,       FieldId::PadCB};

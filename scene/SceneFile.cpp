@@ -1,4 +1,4 @@
-#include "SceneFile.h"
+#include "scene/SceneFile.h"
 
 #include <array>
 #include <cerrno>
@@ -14,31 +14,6 @@
 namespace nubi {
 
 namespace fs = std::filesystem;
-
-std::string FileErrorText(int code) {
-    switch (code) {
-    case ReadBeyondEndCode: return "Read beyond end of file";
-    case ENOENT: return "File not found";
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EILSEQ: return "Invalid filename";
-    case EMFILE:
-    case ENFILE: return "Too many open files";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case EBUSY:
-    case ETXTBSY: return "File access denied";
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-    case EFBIG: return "Disk full";
-    default: return "I/O error " + std::to_string(code);
-    }
-}
 
 std::FILE* FileCalls::Open(const fs::path& path, const char* mode) { return std::fopen(path.string().c_str(), mode); }
 
@@ -94,7 +69,8 @@ std::array<std::uint8_t, SceneFileSize> FileImage(const SceneBank& bank) {
     std::array<std::uint8_t, SceneFileSize> content{};
     for (int scene = 1; scene <= SceneCount; ++scene) {
         const RecordImage image = ToImage(bank[scene]);
-        std::copy(image.begin(), image.end(), content.begin() + static_cast<std::ptrdiff_t>((scene - 1) * SceneRecordSize));
+        std::copy(image.begin(), image.end(),
+                  content.begin() + static_cast<std::ptrdiff_t>((scene - 1) * SceneRecordSize));
     }
     return content;
 }
@@ -193,17 +169,6 @@ void ReadBankFromFile(SceneBank& bank, const fs::path& file, FileCalls& calls) {
     }
     errno = 0;
     if (calls.Close(in) != 0) Fail(LastError(EIO));
-}
-
-fs::path FindStartupFile(const std::string& name, const std::vector<fs::path>& dataFolders) {
-    std::error_code error;
-    const fs::path inWorkingDirectory = fs::absolute(name, error);
-    if (fs::exists(inWorkingDirectory, error)) return inWorkingDirectory;
-    for (const fs::path& folder : dataFolders) {
-        const fs::path candidate = folder / name;
-        if (fs::exists(candidate, error)) return fs::absolute(candidate, error);
-    }
-    return inWorkingDirectory;
 }
 
 }  // namespace nubi

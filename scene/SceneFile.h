@@ -1,33 +1,16 @@
 #pragma once
 
-#include "SceneRecord.h"
+#include "scene/FileError.h"
+#include "scene/SceneRecord.h"
 
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace nubi {
 
 constexpr std::size_t SceneFileSize = SceneRecordSize * SceneCount;  // 3920
-
-// A failed file step. The message is what the user sees ("File not found",
-// "Read beyond end of file", ...); `code` is the system error, 0 if none.
-class FileError : public std::runtime_error {
-public:
-    FileError(std::string message, int code) : std::runtime_error(std::move(message)), code_(code) {}
-    int Code() const { return code_; }
-
-private:
-    int code_;
-};
-
-constexpr int ReadBeyondEndCode = -1;  // not a system error: the file ended early
-
-// The user's text for a system error number (errno).
-std::string FileErrorText(int code);
 
 // The system calls the scene file uses. Tests replace some of them to see
 // failures that cannot be produced for real (root ignores file modes).
@@ -53,16 +36,10 @@ std::filesystem::path BackupName(const std::filesystem::path& file);
 // file beside it first; only when that is complete is an existing file moved
 // to its backup name (silently skipped when that fails) and the new one moved
 // into place. Throws FileError; on failure the old file is as it was.
-void WriteBankToFile(const SceneBank& bank, const std::filesystem::path& file,
-                     FileCalls& calls = FileCalls::System());
+void WriteBankToFile(const SceneBank& bank, const std::filesystem::path& file, FileCalls& calls = FileCalls::System());
 
 // Reads the first 3920 bytes of `file` into scenes 1..4. Throws FileError; the
 // records read before the failing one keep the file's data.
-void ReadBankFromFile(SceneBank& bank, const std::filesystem::path& file,
-                      FileCalls& calls = FileCalls::System());
-
-// Where a start-up file is read from: the working directory first, then each
-// of `dataFolders` in turn; the working-directory path when none has it.
-std::filesystem::path FindStartupFile(const std::string& name, const std::vector<std::filesystem::path>& dataFolders);
+void ReadBankFromFile(SceneBank& bank, const std::filesystem::path& file, FileCalls& calls = FileCalls::System());
 
 }  // namespace nubi

@@ -1,4 +1,4 @@
-#include "SceneRecord.h"
+#include "scene/SceneRecord.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,10 @@ namespace nubi {
 namespace {
 
 std::span<std::int32_t> AsSpan(std::int32_t& single) { return {&single, 1}; }
-template <std::size_t N> std::span<std::int32_t> AsSpan(std::array<std::int32_t, N>& array) { return array; }
+template <std::size_t N>
+std::span<std::int32_t> AsSpan(std::array<std::int32_t, N>& array) {
+    return array;
+}
 
 void PutLittleEndian(std::uint8_t* out, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);

@@ -44,8 +44,14 @@ namespace nubi {
     X(PadCB, 8)
 
 namespace detail {
-template <int N> struct FieldStorage { using type = std::array<std::int32_t, N>; };
-template <> struct FieldStorage<1> { using type = std::int32_t; };
+template <int N>
+struct FieldStorage {
+    using type = std::array<std::int32_t, N>;
+};
+template <>
+struct FieldStorage<1> {
+    using type = std::int32_t;
+};
 }  // namespace detail
 
 constexpr int SceneNameCapacity = 12;

@@ -1,4 +1,4 @@
-#include "About.h"
+#include "app/commands/About.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -11,8 +11,7 @@
 namespace nubi {
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int pixelSize,
-                  bool bold) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int pixelSize, bool bold) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     QFont font = parent->font();
@@ -104,8 +103,10 @@ void TFormAbout::keyPressEvent(QKeyEvent* event) { event->accept(); }
 
 bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == Label5) Label5Click();
-        else FormClick();
+        if (watched == Label5)
+            Label5Click();
+        else
+            FormClick();
         return true;
     }
     return QDialog::eventFilter(watched, event);

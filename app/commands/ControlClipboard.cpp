@@ -1,15 +1,17 @@
-#include "ControlClipboard.h"
+#include "app/commands/ControlClipboard.h"
 
 #include <algorithm>
 
 namespace nubi {
 
-static_assert([] {
-    for (std::size_t kind = 0; kind < ControlMap.size(); ++kind) {
-        if (ControlMap[kind].kind != static_cast<ControlKind>(kind)) return false;
-    }
-    return true;
-}(), "ControlMap must be indexed by ControlKind");
+static_assert(
+    [] {
+        for (std::size_t kind = 0; kind < ControlMap.size(); ++kind) {
+            if (ControlMap[kind].kind != static_cast<ControlKind>(kind)) return false;
+        }
+        return true;
+    }(),
+    "ControlMap must be indexed by ControlKind");
 
 std::span<std::int32_t> ControlClipboard::Area(ControlKind kind) {
     const std::array<std::span<std::int32_t>, ControlMap.size()> areas{

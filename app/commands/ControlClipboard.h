@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControlMap.h"
-#include "SceneRecord.h"
+#include "scene/ControlMap.h"
+#include "scene/SceneRecord.h"
 
 #include <array>
 #include <cstddef>

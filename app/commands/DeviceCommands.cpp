@@ -1,6 +1,7 @@
-#include "DeviceCommands.h"
+#include "app/commands/DeviceCommands.h"
 
-#include "Commands.h"
+#include "device/ProtocolMessages.h"
+#include "scene/DefaultParams.h"
 
 #include <QProgressBar>
 #include <QWidget>
@@ -53,9 +54,8 @@ void DeviceCommands::Tell(Prompts::Kind kind, const QString& text) {
 bool DeviceCommands::TakeSceneDataLen() {
     sceneDataLen_ = defaults_.SceneDataLen();
     if (sceneDataLen_ >= MinimumSceneDataLen && sceneDataLen_ <= MaximumSceneDataLen) return true;
-    Tell(Prompts::Kind::Warning, QStringLiteral("SceneDataLen must lie between %1 and %2.")
-                                     .arg(MinimumSceneDataLen)
-                                     .arg(MaximumSceneDataLen));
+    Tell(Prompts::Kind::Warning,
+         QStringLiteral("SceneDataLen must lie between %1 and %2.").arg(MinimumSceneDataLen).arg(MaximumSceneDataLen));
     return false;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "DeviceImage.h"
-#include "DeviceLink.h"
-#include "LineList.h"
-#include "MidiSystem.h"
-#include "Prompts.h"
-#include "SceneRecord.h"
+#include "app/Prompts.h"
+#include "device/DeviceImage.h"
+#include "device/DeviceLink.h"
+#include "device/MidiSystem.h"
+#include "scene/DefaultParams.h"
+#include "scene/LineList.h"
+#include "scene/SceneRecord.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,7 @@
-#include "FileCommands.h"
+#include "app/commands/FileCommands.h"
 
-#include "SceneFile.h"
+#include "scene/DefaultParams.h"
+#include "scene/SceneFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,10 +87,8 @@ bool FileCommands::OfferToSave() {
         if (!Saveas1Click()) return false;
         document_.Modified = false;
         return true;
-    case Prompts::Answer::No:
-        return true;
-    default:
-        return false;
+    case Prompts::Answer::No: return true;
+    default: return false;
     }
 }
 

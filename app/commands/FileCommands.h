@@ -1,8 +1,9 @@
 #pragma once
 
-#include "LineList.h"
-#include "Prompts.h"
-#include "SceneRecord.h"
+#include "app/Prompts.h"
+#include "scene/DefaultParams.h"
+#include "scene/LineList.h"
+#include "scene/SceneRecord.h"
 
 #include <QDateTime>
 #include <QString>

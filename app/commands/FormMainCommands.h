@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ControlClipboard.h"
-#include "DeviceCommands.h"
-#include "FileCommands.h"
-#include "TFormMain.h"
+#include "app/TFormMain.h"
+#include "app/commands/ControlClipboard.h"
+#include "app/commands/DeviceCommands.h"
+#include "app/commands/FileCommands.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "EditorWidgets.h"
+#include "app/widgets/EditorWidgets.h"
 
 #include <QMouseEvent>
 
@@ -78,8 +78,10 @@ SceneButton::SceneButton(QWidget* parent) : QToolButton(parent) {
 void SceneButton::nextCheckState() {
     // An exclusive group keeps its checked button down by itself, and lifts
     // the previous one through this very call; alone, a click never lifts it.
-    if (group()) QToolButton::nextCheckState();
-    else setChecked(true);
+    if (group())
+        QToolButton::nextCheckState();
+    else
+        setChecked(true);
 }
 
 }  // namespace nubi

@@ -1,6 +1,6 @@
-#include "EditorWidgets.h"
+#include "app/widgets/EditorWidgets.h"
 
-#include "IntegerText.h"
+#include "scene/IntegerText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -45,17 +45,11 @@ DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, &DropDownList::Picked);
 }
 
-void DropDownList::SetIndex(int i) {
-    setCurrentIndex(i >= 0 && i < count() ? i : -1);
-}
+void DropDownList::SetIndex(int i) { setCurrentIndex(i >= 0 && i < count() ? i : -1); }
 
-int DropDownList::Index() const {
-    return currentIndex();
-}
+int DropDownList::Index() const { return currentIndex(); }
 
-QString DropDownList::ItemText(int i) const {
-    return i >= 0 && i < count() ? itemText(i) : QString();
-}
+QString DropDownList::ItemText(int i) const { return i >= 0 && i < count() ? itemText(i) : QString(); }
 
 NumberField::NumberField(int minimum, int maximum, QWidget* parent)
     : QAbstractSpinBox(parent), minimum_(std::min(minimum, maximum)), maximum_(std::max(minimum, maximum)) {
@@ -66,21 +60,13 @@ NumberField::NumberField(int minimum, int maximum, QWidget* parent)
     connect(lineEdit(), &QLineEdit::textChanged, this, &NumberField::TextChanged);
 }
 
-int NumberField::Value() const {
-    return ParseInteger(Text().toStdString(), minimum_);
-}
+int NumberField::Value() const { return ParseInteger(Text().toStdString(), minimum_); }
 
-void NumberField::SetValue(int v) {
-    SetText(QString::number(std::clamp(v, minimum_, maximum_)));
-}
+void NumberField::SetValue(int v) { SetText(QString::number(std::clamp(v, minimum_, maximum_))); }
 
-QString NumberField::Text() const {
-    return lineEdit()->text();
-}
+QString NumberField::Text() const { return lineEdit()->text(); }
 
-void NumberField::SetText(const QString& text) {
-    lineEdit()->setText(text);
-}
+void NumberField::SetText(const QString& text) { lineEdit()->setText(text); }
 
 void NumberField::stepBy(int steps) {
     const std::int64_t next = std::int64_t{Value()} + steps;
@@ -95,8 +81,7 @@ QAbstractSpinBox::StepEnabled NumberField::stepEnabled() const {
 void NumberField::focusOutEvent(QFocusEvent* event) {
     // A menu or another window taking the focus for a while is no end of the
     // typing; the field keeps the focus in its own window.
-    const bool leavesField =
-        event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
+    const bool leavesField = event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
     if (leavesField) {
         const auto typed = ParseInteger(Text().toStdString());
         if (typed && (*typed < minimum_ || *typed > maximum_)) SetValue(*typed);
@@ -116,13 +101,9 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &TextField::TextChanged);
 }
 
-void TextField::SetText(const QString& text) {
-    setText(text);
-}
+void TextField::SetText(const QString& text) { setText(text); }
 
-QString TextField::Text() const {
-    return text();
-}
+QString TextField::Text() const { return text(); }
 
 void TextField::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {

@@ -1,9 +1,9 @@
-#include "EditorWidgets.h"
+#include "app/widgets/EditorWidgets.h"
 
+#include <qdrawutil.h>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
-#include <qdrawutil.h>
 
 namespace nubi {
 namespace {
@@ -24,9 +24,7 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent), repeat_(this) {
     connect(&repeat_, &QTimer::timeout, this, &SpinButton::RepeatTick);
 }
 
-void SpinButton::SetBuddy(QWidget* buddy) {
-    buddy_ = buddy;
-}
+void SpinButton::SetBuddy(QWidget* buddy) { buddy_ = buddy; }
 
 SpinButton::Half SpinButton::HalfAt(QPointF point) const {
     const double w = width();
@@ -92,8 +90,10 @@ void SpinButton::hideEvent(QHideEvent* event) {
 }
 
 void SpinButton::Fire(Half half) {
-    if (half == Half::Top) emit TopClick();
-    else if (half == Half::Bottom) emit BottomClick();
+    if (half == Half::Top)
+        emit TopClick();
+    else if (half == Half::Bottom)
+        emit BottomClick();
 }
 
 void SpinButton::Release() {

@@ -1,6 +1,6 @@
 // Prints the peak resident memory of a started editor, or with "bare" of a
 // bare main window, in KiB.
-#include "TFormMain.h"
+#include "app/TFormMain.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%s peak resident memory: %ld KiB (picture %dx%d)\n", bare ? "bare window" : "editor",
-                usage.ru_maxrss, picture.width(), picture.height());
+    std::printf("%s peak resident memory: %ld KiB (picture %dx%d)\n", bare ? "bare window" : "editor", usage.ru_maxrss,
+                picture.width(), picture.height());
     return 0;
 }

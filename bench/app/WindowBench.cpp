@@ -14,14 +14,14 @@
 //
 // The "OnScreen" start-ups last until the window's first frame is painted,
 // which on X includes mapping the window and waiting for its expose.
-#include "EditorWidgets.h"
-#include "Prompts.h"
-#include "TFormMain.h"
+#include "app/Prompts.h"
+#include "app/TFormMain.h"
+#include "app/widgets/EditorWidgets.h"
 
-#include <QApplication>
-#include <QListWidget>
 #include <QtCore/qtestsupport_core.h>
 #include <QtWidgets/qtestsupport_widgets.h>
+#include <QApplication>
+#include <QListWidget>
 
 #include <benchmark/benchmark.h>
 

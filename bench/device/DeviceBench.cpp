@@ -1,10 +1,11 @@
 // The device link against the in-process device: a write with its real
 // pauses, a read, and one busy wait that runs out.
-#include "Commands.h"
-#include "DeviceLink.h"
-#include "InProcessMidi.h"
-#include "LineList.h"
-#include "ReplyRing.h"
+#include "device/DeviceLink.h"
+#include "device/InProcessMidi.h"
+#include "device/ProtocolMessages.h"
+#include "device/ReplyRing.h"
+#include "scene/DefaultParams.h"
+#include "scene/LineList.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,9 +65,9 @@ void ReadWholeImage(benchmark::State& state, InProcessMidi::Layout layout) {
         }
         benchmark::DoNotOptimize(buffer);
     }
-    state.counters["per_byte"] = benchmark::Counter(static_cast<double>(DeviceImageSize),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["per_byte"] =
+        benchmark::Counter(static_cast<double>(DeviceImageSize),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 // Replies stored while the request is being sent, on the same thread.
 BENCHMARK_CAPTURE(ReadWholeImage, SameThread, InProcessMidi::Layout{})->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -78,9 +79,9 @@ BENCHMARK_CAPTURE(ReadWholeImage, SecondThread, InProcessMidi::Layout{.ThreadedR
 void BusyWaitThatTimesOut(benchmark::State& state) {
     const ReplyRing ring;
     for (auto _ : state) benchmark::DoNotOptimize(ring.WaitForArrivals(0, 1));
-    state.counters["per_poll"] = benchmark::Counter(static_cast<double>(ReplyPollLimit),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["per_poll"] =
+        benchmark::Counter(static_cast<double>(ReplyPollLimit),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BusyWaitThatTimesOut)->Unit(benchmark::kMillisecond);
 

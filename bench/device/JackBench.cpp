@@ -1,10 +1,10 @@
 // A read over JACK against nubi-virtual-device, through RtMidiSystem and
 // DeviceLink, beside the same request/reply exchange made with bare RtMidi on
 // the same server in the same run. Run it through scripts/with-jack.sh.
-#include "Commands.h"
-#include "DeviceImage.h"
-#include "DeviceLink.h"
-#include "RtMidiSystem.h"
+#include "device/DeviceImage.h"
+#include "device/DeviceLink.h"
+#include "device/ProtocolMessages.h"
+#include "device/RtMidiSystem.h"
 
 #include <RtMidi.h>
 #include <benchmark/benchmark.h>
@@ -107,9 +107,8 @@ private:
 
 void PerByte(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * ReadBytes);
-    state.counters["per_byte"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * ReadBytes,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_byte"] = benchmark::Counter(static_cast<double>(state.iterations()) * ReadBytes,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_BareRtMidiRead(benchmark::State& state) {

@@ -1,5 +1,6 @@
-#include "LineList.h"
-#include "SceneFile.h"
+#include "scene/DefaultParams.h"
+#include "scene/LineList.h"
+#include "scene/SceneFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,8 @@ void SaveAndOpen(benchmark::State& state) {
     const fs::path saved = fs::current_path();
     fs::current_path(folder);
     nubi::SceneBank bank;
-    nubi::LoadDefaultScenes(bank, nubi::DefaultParams(nubi::LineList::FromFile(fs::path(NUBI_ASSETS_DIR) / "DefPara.ini")));
+    nubi::LoadDefaultScenes(bank,
+                            nubi::DefaultParams(nubi::LineList::FromFile(fs::path(NUBI_ASSETS_DIR) / "DefPara.ini")));
     for (auto _ : state) {
         fs::remove("bench.BAK");
         nubi::WriteBankToFile(bank, "bench.nubi");

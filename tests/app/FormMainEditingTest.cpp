@@ -1,5 +1,5 @@
 // The change handlers: field written, conversion, enabling, the pad number entry.
-#include "FormMainFixture.h"
+#include "tests/app/FormMainFixture.h"
 
 using namespace nubi;
 using namespace nubi::testing;
@@ -11,10 +11,14 @@ namespace {
 // Puts `input` into the editor as the user would: a pick by index for a
 // drop-down list, the text for a field.
 void Enter(TFormMain& form, const QString& editor, const QString& input) {
-    if (auto* list = form.findChild<DropDownList*>(editor)) Pick(list, input.toInt());
-    else if (auto* number = form.findChild<NumberField*>(editor)) number->SetText(input);
-    else if (auto* text = form.findChild<TextField*>(editor)) text->SetText(input);
-    else QFAIL(qPrintable("no editor " + editor));
+    if (auto* list = form.findChild<DropDownList*>(editor))
+        Pick(list, input.toInt());
+    else if (auto* number = form.findChild<NumberField*>(editor))
+        number->SetText(input);
+    else if (auto* text = form.findChild<TextField*>(editor))
+        text->SetText(input);
+    else
+        QFAIL(qPrintable("no editor " + editor));
 }
 
 QString NameAt(int line) { return QString::fromLatin1(NoteFile().split('\r').at(line).trimmed()); }
@@ -148,14 +152,14 @@ private slots:
         const QStringList padLists{"SelPadAssignType", "SelPadCR", "SelPadCG", "SelPadCB"};
         const QStringList knob{"EditKonbCCNumber", "EditKonbURValue", "EditKonbLLValue"};
         const QStringList key{"EditKeyCCNumber", "EditKeyONValue", "EditKeyOFFValue", "SelKeyBehavior"};
-        QTest::newRow("key curve to Const") << "SelKeyVelocityCurve" << 0 << 0 << 3
-                                            << QStringList{"EditKeyConstVelocity"}
-                                            << QStringList{"EditPadConstVelocity"};
+        QTest::newRow("key curve to Const")
+            << "SelKeyVelocityCurve" << 0 << 0 << 3 << QStringList{"EditKeyConstVelocity"}
+            << QStringList{"EditPadConstVelocity"};
         QTest::newRow("key curve to Heavy") << "SelKeyVelocityCurve" << 0 << 3 << 2 << QStringList{}
                                             << QStringList{"EditKeyConstVelocity", "EditPadConstVelocity"};
-        QTest::newRow("pad curve to Const") << "SelPadVelocityCurve" << 0 << 0 << 3
-                                            << QStringList{"EditKeyConstVelocity", "EditPadConstVelocity"}
-                                            << QStringList{};
+        QTest::newRow("pad curve to Const")
+            << "SelPadVelocityCurve" << 0 << 0 << 3 << QStringList{"EditKeyConstVelocity", "EditPadConstVelocity"}
+            << QStringList{};
         QTest::newRow("knob to Disable") << "SelKonbEnable" << 5 << 1 << 0 << QStringList{"SelKonbEnable"} << knob;
         QTest::newRow("slider to Enable") << "SelKonbEnable" << 9 << 0 << 1 << knob << QStringList{};
         QTest::newRow("pad to No Assign") << "SelPadAssignType" << 13 << 1 << 0 << padLists << padFour + padValues;
@@ -165,8 +169,7 @@ private slots:
             << "SelPadAssignType" << 13 << 0 << 2 << padFour + padLists << padValues;
         QTest::newRow("pad from Control Change to Note")
             << "SelPadAssignType" << 13 << 1 << 2 << padFour + padLists << padValues;
-        QTest::newRow("key to Disable") << "SelKeyAssignType" << 21 << 1 << 0 << QStringList{"SelKeyAssignType"}
-                                        << key;
+        QTest::newRow("key to Disable") << "SelKeyAssignType" << 21 << 1 << 0 << QStringList{"SelKeyAssignType"} << key;
         QTest::newRow("key to Enable") << "SelKeyAssignType" << 21 << 0 << 1 << key << QStringList{};
     }
 
@@ -185,7 +188,8 @@ private slots:
         window->Document().Modified = false;
         Pick(selector, to);
         for (const QString& name : enabled) QVERIFY2(window->findChild<QWidget*>(name)->isEnabled(), qPrintable(name));
-        for (const QString& name : disabled) QVERIFY2(!window->findChild<QWidget*>(name)->isEnabled(), qPrintable(name));
+        for (const QString& name : disabled)
+            QVERIFY2(!window->findChild<QWidget*>(name)->isEnabled(), qPrintable(name));
         // Switching editors on and off changes nothing they show; the edit still counts.
         QCOMPARE(window->EditKonbCCNumber->Text() + window->EditKeyCCNumber->Text(), texts);
         QVERIFY(window->Document().Modified);
@@ -265,10 +269,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("stored");
+        // clang-format off
         QTest::newRow("line in lower case") << "c#4" << "C#4" << 61;
         QTest::newRow("line in upper case") << "d4" << "D4" << 62;
         QTest::newRow("blanks trimmed") << "  e4 " << "  E4 " << 64;
         QTest::newRow("unknown name") << "h9" << "H9" << 0;
+        // clang-format on
     }
 
     void typedNoteNames() {

@@ -3,9 +3,9 @@
 // A started main window in a temporary working directory that holds small
 // start-up files of the test's own.
 
-#include "EditorWidgets.h"
-#include "ScriptedPrompts.h"
-#include "TFormMain.h"
+#include "app/TFormMain.h"
+#include "app/widgets/EditorWidgets.h"
+#include "tests/app/ScriptedPrompts.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -70,15 +70,17 @@ inline QByteArray DefaultsFile() {
         text += "KonbCCNumber" + QByteArray::number(k) + "=" + QByteArray::number(20 + k) + "\n";
         text += "SliderCCNumber" + QByteArray::number(k) + "=" + QByteArray::number(30 + k) + "\n";
     }
-    for (int p = 1; p <= 8; ++p) text += "PadCCNumber" + QByteArray::number(p) + "=" + QByteArray::number(40 + p) + "\n";
-    for (int n = 1; n <= 25; ++n) text += "KeyCCNumber" + QByteArray::number(n) + "=" + QByteArray::number(59 + n) + "\n";
+    for (int p = 1; p <= 8; ++p)
+        text += "PadCCNumber" + QByteArray::number(p) + "=" + QByteArray::number(40 + p) + "\n";
+    for (int n = 1; n <= 25; ++n)
+        text += "KeyCCNumber" + QByteArray::number(n) + "=" + QByteArray::number(59 + n) + "\n";
     return text;
 }
 
 struct StartFiles {
     std::optional<QByteArray> defaults = DefaultsFile();  // nullopt: no DefPara.ini
     std::optional<QByteArray> notes = NoteFile();         // nullopt: no NotePara.ini
-    bool inDataFolder = false;  // the files lie in a data folder, not in the working directory
+    bool inDataFolder = false;               // the files lie in a data folder, not in the working directory
     std::vector<Prompts::Answer> answers{};  // for the messages of the start-up
 };
 

@@ -1,5 +1,5 @@
 // The captions in every display mode, on a small scene made for it.
-#include "FormMainFixture.h"
+#include "tests/app/FormMainFixture.h"
 
 using namespace nubi;
 using namespace nubi::testing;
@@ -50,26 +50,26 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QStringList>("captions");
         const QString dash = QStringLiteral("---");
-        QTest::newRow("0 MIDI Channel") << 0
-            << QStringList{dash, dash, dash, dash, "10", "Global", "10", "", "10", dash, dash, dash, dash};
+        QTest::newRow("0 MIDI Channel") << 0 << QStringList{dash, dash, dash, dash, "10", "Global", "10",
+                                                            "",   "10", dash, dash, dash, dash};
         QTest::newRow("1 Assign Type") << 1
-            << QStringList{"Enable", dash, "Enable", dash, "No Assign", "Control Change", "Note", "Note", "",
-                           "CC", dash, "CC", "CC"};
-        QTest::newRow("2 CC/Note Number") << 2
-            << QStringList{"CC#\r21", dash, "CC#\r31", dash, dash, "CC#\r36", "Note\rC4", "Note\r130", dash,
-                           "CC#\r60", dash, "CC#\r62", "CC#\r63"};
-        QTest::newRow("3 Lower/Left Value") << 3
-            << QStringList{"L/L\r5", dash, "L/L\r10", dash, dash, dash, dash, dash, dash, dash, dash, dash, dash};
-        QTest::newRow("4 Upper/Right Value") << 4
-            << QStringList{"U/R\r120", dash, "U/R\r110", dash, dash, dash, dash, dash, dash, dash, dash, dash, dash};
-        QTest::newRow("5 Button Behavior") << 5
-            << QStringList{dash, dash, dash, dash, dash, "Moment", "Toggle", "Moment", "Toggle",
-                           "Mome", dash, "Togg", ""};
-        QTest::newRow("6 Off Value") << 6
-            << QStringList{dash, dash, dash, dash, dash, "OFF\r2", dash, dash, dash, "OFF\r0", dash, "OFF\r0", "OFF\r0"};
-        QTest::newRow("7 On Value") << 7
-            << QStringList{dash, dash, dash, dash, dash, "ON\r100", dash, dash, dash,
-                           "ON\r127", dash, "ON\r127", "ON\r127"};
+                                       << QStringList{"Enable", dash,   "Enable", dash, "No Assign", "Control Change",
+                                                      "Note",   "Note", "",       "CC", dash,        "CC",
+                                                      "CC"};
+        QTest::newRow("2 CC/Note Number")
+            << 2 << QStringList{"CC#\r21",   dash, "CC#\r31", dash, dash,      "CC#\r36", "Note\rC4",
+                                "Note\r130", dash, "CC#\r60", dash, "CC#\r62", "CC#\r63"};
+        QTest::newRow("3 Lower/Left Value")
+            << 3 << QStringList{"L/L\r5", dash, "L/L\r10", dash, dash, dash, dash, dash, dash, dash, dash, dash, dash};
+        QTest::newRow("4 Upper/Right Value") << 4 << QStringList{"U/R\r120", dash, "U/R\r110", dash, dash, dash, dash,
+                                                                 dash,       dash, dash,       dash, dash, dash};
+        QTest::newRow("5 Button Behavior")
+            << 5 << QStringList{dash,     dash,     dash,   dash, dash,   "Moment", "Toggle",
+                                "Moment", "Toggle", "Mome", dash, "Togg", ""};
+        QTest::newRow("6 Off Value") << 6 << QStringList{dash, dash, dash,     dash, dash,     "OFF\r2", dash,
+                                                         dash, dash, "OFF\r0", dash, "OFF\r0", "OFF\r0"};
+        QTest::newRow("7 On Value") << 7 << QStringList{dash, dash, dash,      dash, dash,      "ON\r100", dash,
+                                                        dash, dash, "ON\r127", dash, "ON\r127", "ON\r127"};
     }
 
     void modes() {
@@ -81,8 +81,7 @@ private slots:
         const SceneBank before = window->Document().Bank;
         window->SelDisp->SetIndex(mode);
         emit window->SelDisp->activated(mode);
-        for (qsizetype c = 0; c < Checked.size(); ++c)
-            QCOMPARE(window.Caption(Checked[c])->Caption(), captions[c]);
+        for (qsizetype c = 0; c < Checked.size(); ++c) QCOMPARE(window.Caption(Checked[c])->Caption(), captions[c]);
         // The group captions show their channel in every mode.
         const QStringList groups{"1", "Global", "", "16"};
         for (int g = 0; g < 4; ++g) QCOMPARE(window->GroupLabels[g]->Caption(), groups[g]);

@@ -1,5 +1,5 @@
 // Selecting control-list entries: panels, loads, highlight, frame, Modified.
-#include "FormMainFixture.h"
+#include "tests/app/FormMainFixture.h"
 
 #include <QFrame>
 
@@ -158,10 +158,12 @@ private slots:
         QTest::addColumn<QString>("speedShown");
         QTest::addColumn<QString>("transShown");
         QTest::addColumn<int>("transStored");
+        // clang-format off
         QTest::newRow("lowest") << 0 << 13 << "1" << "0" << 13;
         QTest::newRow("highest") << 3 << 25 << "4" << "12" << 25;
         QTest::newRow("transpose clamped") << 1 << 0 << "2" << "-12" << 1;
         QTest::newRow("speed shown unclamped") << 9 << 1 << "10" << "-12" << 1;
+        // clang-format on
     }
 
     void commonLoads() {
@@ -206,7 +208,8 @@ private slots:
         QCOMPARE(VisiblePanel(*window), QString());
         QCOMPARE(window->SelectedKind, KindCommon);
         QCOMPARE(Highlighted(*window), QStringList{QStringLiteral("Label37")});
-        QCOMPARE(window->Panel2->geometry(), window.Caption(QStringLiteral("Label37"))->geometry().adjusted(-1, -1, 1, 1));
+        QCOMPARE(window->Panel2->geometry(),
+                 window.Caption(QStringLiteral("Label37"))->geometry().adjusted(-1, -1, 1, 1));
     }
 
     void captionClick_data() {

@@ -1,8 +1,8 @@
 // The window as it starts: controls, looks, menu, centring, start-up files.
-#include "ErrorReport.h"
-#include "FormMainFixture.h"
-#include "FormMainParts.h"
-#include "SceneFile.h"
+#include "app/ErrorReport.h"
+#include "app/FormMainParts.h"
+#include "scene/SceneFile.h"
+#include "tests/app/FormMainFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +28,8 @@ private slots:
         TFormMain& form = *window;
         QVERIFY(window.prompts.asked.isEmpty());
         QVERIFY(form.PanelCommon->isVisible());
-        for (QWidget* panel : {form.PanelGroup, form.PanelKonb, form.PanelPad, form.PanelKey}) QVERIFY(panel->isHidden());
+        for (QWidget* panel : {form.PanelGroup, form.PanelKonb, form.PanelPad, form.PanelKey})
+            QVERIFY(panel->isHidden());
         QCOMPARE(form.SceneButton1->text(), QStringLiteral("FIRST"));
         QCOMPARE(form.SceneButton2->text(), QStringLiteral("SECOND"));
         QCOMPARE(form.SceneButton3->text(), QStringLiteral("THIRD SCENE "));
@@ -151,6 +152,7 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
+        // clang-format off
         QTest::newRow("SelSceneMIDICh") << "SelSceneMIDICh" << 16 << "1" << "16";
         QTest::newRow("SelPianoKeyCh") << "SelPianoKeyCh" << 17 << "1" << "Global";
         QTest::newRow("SelMIDICh") << "SelMIDICh" << 17 << "1" << "Global";
@@ -162,6 +164,7 @@ private slots:
         QTest::newRow("SelPadCR") << "SelPadCR" << 128 << "0" << "127";
         QTest::newRow("SelKeyAssignType") << "SelKeyAssignType" << 2 << "Disable" << "Enable";
         QTest::newRow("SelDisp") << "SelDisp" << 8 << "MIDI Channel" << "On Value";
+        // clang-format on
     }
 
     void editorItems() {
@@ -266,8 +269,7 @@ private slots:
             return children.indexOf(window->findChild<QWidget*>(QLatin1String(name)));
         };
         const char* order[] = {"Image1", "Panel2", "Shape1", "Label2", "Label31", "Label75", "ProgressBar1"};
-        for (std::size_t i = 1; i < std::size(order); ++i)
-            QVERIFY2(place(order[i - 1]) < place(order[i]), order[i]);
+        for (std::size_t i = 1; i < std::size(order); ++i) QVERIFY2(place(order[i - 1]) < place(order[i]), order[i]);
         for (const char* input : {"ControlList", "SelDisp", "Panel1", "PanelCommon", "PanelKey"})
             QVERIFY2(place(input) > place("ProgressBar1"), input);
     }
@@ -340,6 +342,7 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
+        // clang-format off
         QTest::newRow("New1") << "New1" << "File" << "New" << "Ctrl+N";
         QTest::newRow("Open1") << "Open1" << "File" << "Open" << "Ctrl+O";
         QTest::newRow("Save1") << "Save1" << "File" << "Save" << "Ctrl+S";
@@ -350,6 +353,7 @@ private slots:
         QTest::newRow("ReadSceneData1") << "ReadSceneData1" << "Communication" << "Read Scene Data" << "Ctrl+L";
         QTest::newRow("SendSceneData1") << "SendSceneData1" << "Communication" << "Send Scene Data" << "Ctrl+T";
         QTest::newRow("About1") << "About1" << "Help" << "About" << "Ctrl+H";
+        // clang-format on
     }
 
     void menu() {
@@ -384,11 +388,13 @@ private slots:
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("key");
+        // clang-format off
         QTest::newRow("paste in the scene name") << "EditSceneName" << "Peast1" << int(Qt::Key_V);
         QTest::newRow("copy in the scene name") << "EditSceneName" << "Copy1" << int(Qt::Key_C);
         QTest::newRow("paste in a number field") << "EditKeyTrans" << "Peast1" << int(Qt::Key_V);
         QTest::newRow("copy in a number field") << "EditBendSpeed" << "Copy1" << int(Qt::Key_C);
         QTest::newRow("copy in the list") << "ControlList" << "Copy1" << int(Qt::Key_C);
+        // clang-format on
     }
 
     void shortcutsWinOverEditors() {
@@ -412,12 +418,14 @@ private slots:
     void fullStop_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
+        // clang-format off
         QTest::newRow("letter") << "File not found" << "File not found.";
         QTest::newRow("digit") << "I/O error 5" << "I/O error 5.";
         QTest::newRow("full stop") << "Done." << "Done.";
         QTest::newRow("exclamation mark sorts before") << "Stop!" << "Stop!";
         QTest::newRow("bracket sorts before") << "(none)" << "(none)";
         QTest::newRow("empty") << "" << "";
+        // clang-format on
     }
 
     void fullStop() {
@@ -496,7 +504,7 @@ private slots:
         QVERIFY(window.prompts.asked.isEmpty());
         for (int p = 0; p < 8; ++p) window.Record().PadAssignType[p] = 2;
         window->RefreshOverlay(2);
-        QCOMPARE(window.Caption(QStringLiteral("Label43"))->Caption(), QStringLiteral("Note\rF2"));   // 41
+        QCOMPARE(window.Caption(QStringLiteral("Label43"))->Caption(), QStringLiteral("Note\rF2"));  // 41
         QCOMPARE(window.Caption(QStringLiteral("Label44"))->Caption(), QStringLiteral("Note\r42"));
         QCOMPARE(window.Caption(QStringLiteral("Label50"))->Caption(), QStringLiteral("Note\r48"));
         window.Select(20);

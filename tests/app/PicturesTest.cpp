@@ -15,8 +15,7 @@ constexpr int FrameTop = 26;
 constexpr double ScaleX = 2014.0 / 713;
 constexpr double ScaleY = 1186.0 / 306;
 
-QImage ReadJpeg(const QString& path)
-{
+QImage ReadJpeg(const QString& path) {
     QImageReader reader(path);
     if (reader.format() != "jpeg")
         qWarning("%s: format \"%s\", %s", qPrintable(path), reader.format().constData(),
@@ -42,15 +41,13 @@ class PicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void devicePictureIsAJpegOfTheFrameSize()
-    {
+    void devicePictureIsAJpegOfTheFrameSize() {
         const QImage picture = ReadJpeg(":/pictures/device.jpg");
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), QSize(2014, 1186));
     }
 
-    void aboutPictureIsAJpegNotSmallerThanItsFrame()
-    {
+    void aboutPictureIsAJpegNotSmallerThanItsFrame() {
         const QImage picture = ReadJpeg(":/pictures/about.jpg");
         QVERIFY(!picture.isNull());
         QVERIFY(picture.width() >= 367);
@@ -60,8 +57,7 @@ private slots:
     // Under the middle of every caption, where its text goes, the picture
     // is dark for the lime captions and light for the black ones; this is
     // what puts each caption on its control.
-    void captionStandsOnItsControl_data()
-    {
+    void captionStandsOnItsControl_data() {
         QTest::addColumn<QRect>("caption");
         QTest::addColumn<bool>("lime");
         QTest::addColumn<int>("textHalfHeight");
@@ -74,9 +70,19 @@ private slots:
             {"Pad", {404, 488, 573, 658}, {65, 66, 66, 65}, 104, 46, false, 5, {}},
             {"Key",
              {71, 114, 158, 201, 244, 288, 331, 375, 418, 462, 505, 549, 592, 635, 679},
-             {39}, 279, 49, false, 0,
+             {39},
+             279,
+             49,
+             false,
+             0,
              {1, 3, 5, 6, 8, 10, 12, 13, 15, 17, 18, 20, 22, 24, 25}},
-            {"Key", {88, 139, 217, 265, 314, 393, 443, 521, 570, 619}, {42}, 202, 48, true, 0,
+            {"Key",
+             {88, 139, 217, 265, 314, 393, 443, 521, 570, 619},
+             {42},
+             202,
+             48,
+             true,
+             0,
              {2, 4, 7, 9, 11, 14, 16, 19, 21, 23}},
         }};
         for (const CaptionRow& row : rows) {
@@ -92,8 +98,7 @@ private slots:
         }
     }
 
-    void captionStandsOnItsControl()
-    {
+    void captionStandsOnItsControl() {
         QFETCH(QRect, caption);
         QFETCH(bool, lime);
         QFETCH(int, textHalfHeight);
@@ -118,8 +123,9 @@ private slots:
                 ++total;
             }
         }
-        QVERIFY2(wrong * 50 <= total,
-                 qPrintable(QStringLiteral("%1 of %2 pixels too %3").arg(wrong).arg(total).arg(lime ? "light" : "dark")));
+        QVERIFY2(
+            wrong * 50 <= total,
+            qPrintable(QStringLiteral("%1 of %2 pixels too %3").arg(wrong).arg(total).arg(lime ? "light" : "dark")));
     }
 };
 

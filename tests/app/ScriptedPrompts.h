@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Prompts.h"
+#include "app/Prompts.h"
 
 #include <QList>
 #include <QString>
@@ -23,8 +23,8 @@ public:
         FileDialog dialog;
     };
 
-    QList<Answer> answers;      // for Message, in order
-    QList<QString> fileAnswers; // for OpenFile/SaveFile, in order; "" = cancel
+    QList<Answer> answers;       // for Message, in order
+    QList<QString> fileAnswers;  // for OpenFile/SaveFile, in order; "" = cancel
     QList<Asked> asked;
     QList<FileAsked> filesAsked;
 

@@ -1,15 +1,15 @@
 // Saves a picture of the started editor for a person to look at:
 //   nubi-window-shot out.png [list entry] [display mode]
 // Runs on any platform plugin; offscreen needs no display.
-#include "ScriptedPrompts.h"
-#include "TFormMain.h"
+#include "app/TFormMain.h"
+#include "tests/app/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPixmap>
 
-#include "EditorWidgets.h"
+#include "app/widgets/EditorWidgets.h"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,4 +1,4 @@
-#include "LinkFixture.h"
+#include "tests/device/LinkFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     DetectDeviceTest, DetectDeviceBadAnswers,
     testing::Values(BadAnswerCase{"WrongAnswer", [](DeviceModel::Faults& f) { f.WrongIdentifyAnswer = true; }},
                     BadAnswerCase{"WrongEcho", [](DeviceModel::Faults& f) { f.WrongEcho = true; }},
-                    BadAnswerCase{"StrayNoteBeforeTheAnswer", [](DeviceModel::Faults& f) { f.StrayNoteBeforeReply = 2; }}),
+                    BadAnswerCase{"StrayNoteBeforeTheAnswer",
+                                  [](DeviceModel::Faults& f) { f.StrayNoteBeforeReply = 2; }}),
     [](const testing::TestParamInfo<BadAnswerCase>& info) { return std::string(info.param.name); });
 
 TEST(DetectDeviceTest, ComparesAgainstTheAnswerItIsGiven) {

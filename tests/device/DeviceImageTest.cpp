@@ -1,4 +1,4 @@
-#include "DeviceImage.h"
+#include "device/DeviceImage.h"
 
 #include <gtest/gtest.h>
 
@@ -54,21 +54,19 @@ TEST_P(DeviceImageRange, HoldsItsFieldInElementOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     DeviceImageTest, DeviceImageRange,
-    testing::Values(Range{FieldId::SceneMIDICh, 12, 1}, Range{FieldId::PianoKeyCh, 13, 1},
-                    Range{FieldId::BendSpeed, 14, 1}, Range{FieldId::KeyTrans, 15, 1},
-                    Range{FieldId::KeyVelocityCurve, 16, 1}, Range{FieldId::KeyConstVelocity, 17, 1},
-                    Range{FieldId::PadVelocityCurve, 18, 1}, Range{FieldId::PadConstVelocity, 19, 1},
-                    Range{FieldId::KeyAssignType, 20, 25}, Range{FieldId::KeyBehavior, 45, 25},
-                    Range{FieldId::KeyCCNumber, 70, 25}, Range{FieldId::KeyONValue, 95, 25},
-                    Range{FieldId::KeyOFFValue, 120, 25}, Range{FieldId::MIDICh, 145, 4},
-                    Range{FieldId::KonbEnable, 149, 4}, Range{FieldId::KonbCCNumber, 153, 4},
-                    Range{FieldId::KonbURValue, 157, 4}, Range{FieldId::KonbLLValue, 161, 4},
-                    Range{FieldId::SliderEnable, 165, 4}, Range{FieldId::SliderCCNumber, 169, 4},
-                    Range{FieldId::SliderURValue, 173, 4}, Range{FieldId::SliderLLValue, 177, 4},
-                    Range{FieldId::PadAssignType, 181, 8}, Range{FieldId::PadCCNumber, 189, 8},
-                    Range{FieldId::PadMIDICh, 197, 8}, Range{FieldId::PadBehavior, 205, 8},
-                    Range{FieldId::PadONValue, 213, 8}, Range{FieldId::PadOFFValue, 221, 8},
-                    Range{FieldId::PadCR, 229, 8}, Range{FieldId::PadCG, 237, 8}, Range{FieldId::PadCB, 245, 8}),
+    testing::Values(
+        Range{FieldId::SceneMIDICh, 12, 1}, Range{FieldId::PianoKeyCh, 13, 1}, Range{FieldId::BendSpeed, 14, 1},
+        Range{FieldId::KeyTrans, 15, 1}, Range{FieldId::KeyVelocityCurve, 16, 1},
+        Range{FieldId::KeyConstVelocity, 17, 1}, Range{FieldId::PadVelocityCurve, 18, 1},
+        Range{FieldId::PadConstVelocity, 19, 1}, Range{FieldId::KeyAssignType, 20, 25},
+        Range{FieldId::KeyBehavior, 45, 25}, Range{FieldId::KeyCCNumber, 70, 25}, Range{FieldId::KeyONValue, 95, 25},
+        Range{FieldId::KeyOFFValue, 120, 25}, Range{FieldId::MIDICh, 145, 4}, Range{FieldId::KonbEnable, 149, 4},
+        Range{FieldId::KonbCCNumber, 153, 4}, Range{FieldId::KonbURValue, 157, 4}, Range{FieldId::KonbLLValue, 161, 4},
+        Range{FieldId::SliderEnable, 165, 4}, Range{FieldId::SliderCCNumber, 169, 4},
+        Range{FieldId::SliderURValue, 173, 4}, Range{FieldId::SliderLLValue, 177, 4},
+        Range{FieldId::PadAssignType, 181, 8}, Range{FieldId::PadCCNumber, 189, 8}, Range{FieldId::PadMIDICh, 197, 8},
+        Range{FieldId::PadBehavior, 205, 8}, Range{FieldId::PadONValue, 213, 8}, Range{FieldId::PadOFFValue, 221, 8},
+        Range{FieldId::PadCR, 229, 8}, Range{FieldId::PadCG, 237, 8}, Range{FieldId::PadCB, 245, 8}),
     [](const testing::TestParamInfo<Range>& info) { return std::string(InfoOf(info.param.field).name); });
 
 TEST(DeviceImageTest, KeyOneBehaviorOfSceneTwoAndPadEightBlueOfSceneFour) {
@@ -106,7 +104,8 @@ TEST(DeviceImageTest, ShortenedNameSendsTheOldNamesTail) {
     const Image image = Packed(bank);
     const std::size_t block = SceneImageSize;
     EXPECT_EQ(std::string(image.begin() + block, image.begin() + block + 5), "ABLLO");
-    EXPECT_TRUE(std::all_of(image.begin() + block + 5, image.begin() + block + 12, [](std::uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::all_of(image.begin() + block + 5, image.begin() + block + 12, [](std::uint8_t b) { return b == 0; }));
 }
 
 TEST(DeviceImageTest, NameBytesGoVerbatimIncludingBlanksAndHighBytes) {

@@ -1,5 +1,5 @@
-#include "Commands.h"
-#include "DeviceModel.h"
+#include "device/DeviceModel.h"
+#include "device/ProtocolMessages.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The device link through RtMidi and a real JACK server (run through
 // scripts/with-jack.sh), against nubi-virtual-device in its own process.
-#include "Commands.h"
-#include "DeviceImage.h"
-#include "DeviceLink.h"
-#include "JackTestSupport.h"
-#include "RtMidiSystem.h"
-#include "SceneFile.h"
+#include "device/DeviceImage.h"
+#include "device/DeviceLink.h"
+#include "device/ProtocolMessages.h"
+#include "device/RtMidiSystem.h"
+#include "scene/SceneFile.h"
+#include "tests/device/JackTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -69,13 +69,14 @@ protected:
 
     // Starts the virtual device and waits until the editor's side lists its ports.
     void StartDevice(RtMidiSystem& midi, const fs::path& load, const fs::path& save) {
-        ASSERT_TRUE(device_.Start({NUBI_VIRTUAL_DEVICE, "--api", "jack", "--load", load.string(), "--save",
-                                   save.string()},
-                                  Log()));
+        ASSERT_TRUE(device_.Start(
+            {NUBI_VIRTUAL_DEVICE, "--api", "jack", "--load", load.string(), "--save", save.string()}, Log()));
         const bool listed = WaitFor([&] {
             return !device_.Running() ||
-                   (HasPort(midi.OutputCount(), [&](int i) { return midi.OutputName(i); }, "Nubi Virtual Device") &&
-                    HasPort(midi.InputCount(), [&](int i) { return midi.InputName(i); }, "Nubi Virtual Device"));
+                   (HasPort(
+                        midi.OutputCount(), [&](int i) { return midi.OutputName(i); }, "Nubi Virtual Device") &&
+                    HasPort(
+                        midi.InputCount(), [&](int i) { return midi.InputName(i); }, "Nubi Virtual Device"));
         });
         ASSERT_TRUE(listed && device_.Running()) << Contents(Log());
     }

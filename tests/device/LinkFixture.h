@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Commands.h"
-#include "DeviceLink.h"
-#include "InProcessMidi.h"
+#include "device/DeviceLink.h"
+#include "device/InProcessMidi.h"
+#include "device/ProtocolMessages.h"
 
 #include <gtest/gtest.h>
 

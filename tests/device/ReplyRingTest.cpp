@@ -1,4 +1,4 @@
-#include "ReplyRing.h"
+#include "device/ReplyRing.h"
 
 #include <gtest/gtest.h>
 
@@ -74,9 +74,7 @@ struct ArrivalCase {
     int counted;
 };
 
-void PrintTo(const ArrivalCase& c, std::ostream* out) {
-    *out << c.arrivals << " arrivals after " << c.before;
-}
+void PrintTo(const ArrivalCase& c, std::ostream* out) { *out << c.arrivals << " arrivals after " << c.before; }
 
 class ReplyRingArrivals : public testing::TestWithParam<ArrivalCase> {};
 
@@ -128,8 +126,8 @@ TEST(ReplyRingTest, AnswersFromAnotherThreadAreSeenInTheirSlots) {
                 continue;
             }
             served = wanted;
-            ring.MidiInCallback(Pack(0x90, static_cast<std::uint8_t>(served & 0x7F),
-                                     static_cast<std::uint8_t>((served >> 7) & 0x7F)));
+            ring.MidiInCallback(
+                Pack(0x90, static_cast<std::uint8_t>(served & 0x7F), static_cast<std::uint8_t>((served >> 7) & 0x7F)));
         }
     });
     int wrong = 0;

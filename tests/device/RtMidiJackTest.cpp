@@ -1,6 +1,6 @@
 // RtMidiSystem on a real JACK server (run through scripts/with-jack.sh).
-#include "JackTestSupport.h"
-#include "RtMidiSystem.h"
+#include "device/RtMidiSystem.h"
+#include "tests/device/JackTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,7 @@ protected:
 
 // A peer with a virtual port pair that answers every message with `answer`.
 struct AnsweringPeer {
-    AnsweringPeer(const std::string& client, PackedMessage answer)
-        : midi(RtMidiSystem::Api::Jack, client) {
+    AnsweringPeer(const std::string& client, PackedMessage answer) : midi(RtMidiSystem::Api::Jack, client) {
         opened = midi.OpenVirtualPorts("Out", "In", [this, answer](PackedMessage) { midi.Send(answer); });
     }
     RtMidiSystem midi;
@@ -107,9 +106,7 @@ struct Outgoing {
     std::vector<unsigned char> bytes;  // empty: Send refuses it
 };
 
-void PrintTo(const Outgoing& outgoing, std::ostream* out) {
-    *out << std::hex << "message 0x" << outgoing.message;
-}
+void PrintTo(const Outgoing& outgoing, std::ostream* out) { *out << std::hex << "message 0x" << outgoing.message; }
 
 class RtMidiJackSend : public RtMidiJack, public testing::WithParamInterface<Outgoing> {};
 
@@ -133,15 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
     Messages, RtMidiJackSend,
     testing::Values(Outgoing{Pack(0x90, 0x00, 0x00), {0x90, 0x00, 0x00}},
                     Outgoing{Pack(0x9C, 0x01, 0x02), {0x9C, 0x01, 0x02}},
-                    Outgoing{Pack(0xC5, 0x07, 0x00), {0xC5, 0x07}},
-                    Outgoing{Pack(0xD0, 0x40, 0x00), {0xD0, 0x40}},
+                    Outgoing{Pack(0xC5, 0x07, 0x00), {0xC5, 0x07}}, Outgoing{Pack(0xD0, 0x40, 0x00), {0xD0, 0x40}},
                     Outgoing{Pack(0xE0, 0x00, 0x40), {0xE0, 0x00, 0x40}},
                     Outgoing{Pack(0xF2, 0x01, 0x02), {0xF2, 0x01, 0x02}},
-                    Outgoing{Pack(0xF3, 0x05, 0x00), {0xF3, 0x05}},
-                    Outgoing{Pack(0xF8, 0x00, 0x00), {0xF8}},
-                    Outgoing{Pack(0xF0, 0x7E, 0x00), {}},   // sysex needs a long message
-                    Outgoing{Pack(0xF7, 0x00, 0x00), {}},
-                    Outgoing{Pack(0x3C, 0x40, 0x00), {}}));  // no status byte
+                    Outgoing{Pack(0xF3, 0x05, 0x00), {0xF3, 0x05}}, Outgoing{Pack(0xF8, 0x00, 0x00), {0xF8}},
+                    Outgoing{Pack(0xF0, 0x7E, 0x00), {}},  // sysex needs a long message
+                    Outgoing{Pack(0xF7, 0x00, 0x00), {}}, Outgoing{Pack(0x3C, 0x40, 0x00), {}}));  // no status byte
 
 TEST_F(RtMidiJack, DeliversShortMessagesPackedAndIgnoresSysexClockAndSensing) {
     RtMidiOut source(RtMidi::UNIX_JACK, "Nubi Test Source");
@@ -159,9 +153,9 @@ TEST_F(RtMidiJack, DeliversShortMessagesPackedAndIgnoresSysexClockAndSensing) {
         {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7},  // sysex
         {0xF8},                                // clock
         {0x90, 0x00, 0x00},
-        {0xFE},                                // active sensing
+        {0xFE},  // active sensing
         {0xC3, 0x11},
-        {0xFA},                                // start: not a clock tick, kept
+        {0xFA},  // start: not a clock tick, kept
         {0x9C, 0x01, 0x05},
     };
     for (const auto& bytes : sent) source.sendMessage(&bytes);

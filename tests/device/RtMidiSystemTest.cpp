@@ -1,4 +1,4 @@
-#include "RtMidiSystem.h"
+#include "device/RtMidiSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "LinkFixture.h"
+#include "tests/device/LinkFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -146,8 +146,8 @@ TEST_P(TransferLengthOutOfRange, IsRefusedWithoutSendingAnything) {
     EXPECT_TRUE(Midi.Sent().empty());
     EXPECT_EQ(buffer, before);
     EXPECT_TRUE(Recorder.Sleeps.empty());
-    EXPECT_TRUE(std::none_of(Recorder.Progress.begin(), Recorder.Progress.end(),
-                             [](const Progress& p) { return p.first; }));
+    EXPECT_TRUE(
+        std::none_of(Recorder.Progress.begin(), Recorder.Progress.end(), [](const Progress& p) { return p.first; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(TransferTest, TransferLengthOutOfRange,
@@ -173,8 +173,8 @@ TEST_P(TransferFault, FailsAndSendsNothingMore) {
     const FaultCase& fault = GetParam();
     fault.set(Midi.Model().Fault(), Midi);
     TransferBuffer buffer = Pattern();
-    const int result =
-        fault.direction == Direction::Read ? Link.ReadDeviceData(fault.length, buffer) : Link.WriteDeviceData(fault.length, buffer);
+    const int result = fault.direction == Direction::Read ? Link.ReadDeviceData(fault.length, buffer)
+                                                          : Link.WriteDeviceData(fault.length, buffer);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(static_cast<int>(Midi.Sent().size()), fault.attempts);
     EXPECT_EQ(Recorder.SleepsOf(2), fault.pauses);
@@ -191,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         // After the detection the device has sent two replies; a read's echo is its reply 3.
         FaultCase{"ReadNoAnswer", Direction::Read, 1012, [](auto& f, auto&) { f.NoAnswer = true; }, 1, 0},
         FaultCase{"ReadWrongEcho", Direction::Read, 1012, [](auto& f, auto&) { f.WrongEcho = true; }, 1, 0},
-        FaultCase{"ReadStrayBeforeEcho", Direction::Read, 1012, [](auto& f, auto&) { f.StrayNoteBeforeReply = 3; }, 1, 0},
+        FaultCase{"ReadStrayBeforeEcho", Direction::Read, 1012, [](auto& f, auto&) { f.StrayNoteBeforeReply = 3; }, 1,
+                  0},
         FaultCase{"ReadStopsAfter100Bytes", Direction::Read, 1012, [](auto& f, auto&) { f.SilentAfterReadBytes = 100; },
                   102, 0},
         FaultCase{"ReadSendFailsAtOnce", Direction::Read, 1012, [](auto&, auto& m) { m.FailSendsAfter(0); }, 1, 0},
@@ -218,15 +219,14 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"WriteSendFailsAtBlockCount", Direction::Write, 1012, [](auto&, auto& m) { m.FailSendsAfter(1); }, 2,
                   0},
         // The pause follows every message, the refused one included.
-        FaultCase{"WriteSendFailsInTheFirstBlock", Direction::Write, 1012, [](auto&, auto& m) { m.FailSendsAfter(302); },
-                  303, 301}),
+        FaultCase{"WriteSendFailsInTheFirstBlock", Direction::Write, 1012,
+                  [](auto&, auto& m) { m.FailSendsAfter(302); }, 303, 301}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 // Replies come from a second thread, as a MIDI layer delivers them.
 class TransferThreaded : public testing::Test, public ConnectedLink {
 protected:
-    TransferThreaded()
-        : ConnectedLink({.ThreadedReplies = true, .ReplyDelay = std::chrono::microseconds(20)}) {}
+    TransferThreaded() : ConnectedLink({.ThreadedReplies = true, .ReplyDelay = std::chrono::microseconds(20)}) {}
     void SetUp() override { Connect(); }
 };
 

@@ -2,13 +2,13 @@
 // the start-up scenes, let the device start again with other scenes, Read
 // them back, Save, and compare the files byte for byte. Runs through
 // scripts/with-jack.sh, which serves a private JACK server.
-#include "DeviceImage.h"
-#include "EditorWidgets.h"
-#include "RtMidiSystem.h"
-#include "SceneFile.h"
-#include "ScriptedPrompts.h"
-#include "TFormMain.h"
-#include "TestScenes.h"
+#include "app/TFormMain.h"
+#include "app/widgets/EditorWidgets.h"
+#include "device/DeviceImage.h"
+#include "device/RtMidiSystem.h"
+#include "scene/SceneFile.h"
+#include "tests/app/ScriptedPrompts.h"
+#include "tests/app/commands/TestScenes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "IntegerText.h"
+#include "scene/IntegerText.h"
 
 #include <cstdint>
 #include <cstdlib>

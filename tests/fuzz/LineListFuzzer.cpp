@@ -1,4 +1,6 @@
-#include "LineList.h"
+#include "scene/DefaultParams.h"
+#include "scene/LineList.h"
+#include "scene/NoteNames.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -29,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!lines.Lines().empty()) {
         const std::string& first = lines.Lines().front();
         const std::size_t equals = first.find('=');
-        if (equals != std::string::npos && params.Value(first.substr(0, equals)) != std::string_view(first).substr(equals + 1)) {
+        if (equals != std::string::npos &&
+            params.Value(first.substr(0, equals)) != std::string_view(first).substr(equals + 1)) {
             std::abort();
         }
     }

@@ -1,5 +1,8 @@
-#include "LineList.h"
-#include "SceneFile.h"
+#include "scene/DefaultParams.h"
+#include "scene/LineList.h"
+#include "scene/NoteNames.h"
+#include "scene/SceneFile.h"
+#include "scene/StartupFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -17,29 +20,26 @@ struct LinesCase {
 
 class LineEndings : public testing::TestWithParam<LinesCase> {};
 
-TEST_P(LineEndings, SplitAsEightBitText) {
-    EXPECT_EQ(LineList::FromText(GetParam().text).Lines(), GetParam().lines);
-}
+TEST_P(LineEndings, SplitAsEightBitText) { EXPECT_EQ(LineList::FromText(GetParam().text).Lines(), GetParam().lines); }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LineEndings,
     testing::Values(LinesCase{"Empty", "", {}}, LinesCase{"NoFinalEnd", "a\nb", {"a", "b"}},
-                    LinesCase{"FinalEndAddsNothing", "a\nb\n", {"a", "b"}},
-                    LinesCase{"Crlf", "a\r\nb\r\n", {"a", "b"}}, LinesCase{"LoneCr", "a\rb", {"a", "b"}},
-                    LinesCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}},
-                    LinesCase{"EmptyLineInside", "a\n\nb", {"a", "", "b"}},
-                    LinesCase{"OnlyAnEnd", "\n", {""}},
+                    LinesCase{"FinalEndAddsNothing", "a\nb\n", {"a", "b"}}, LinesCase{"Crlf", "a\r\nb\r\n", {"a", "b"}},
+                    LinesCase{"LoneCr", "a\rb", {"a", "b"}}, LinesCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}},
+                    LinesCase{"EmptyLineInside", "a\n\nb", {"a", "", "b"}}, LinesCase{"OnlyAnEnd", "\n", {""}},
                     LinesCase{"BomBelongsToTheFirstLine", "\xEF\xBB\xBFx=1", {"\xEF\xBB\xBFx=1"}},
                     LinesCase{"HighBytesKept", "\xE9t\xE9", {"\xE9t\xE9"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(DefaultParams, ValueLookupRules) {
-    const DefaultParams params(LineList::FromText("no equals here\n"
-                                                  "scenemidich=5\n"
-                                                  "SceneMIDICh=6\n"
-                                                  "SceneName1 =X\n"
-                                                  "Blank= spaced \n"
-                                                  "Eq=a=b\n"));
+    const DefaultParams params(
+        LineList::FromText("no equals here\n"
+                           "scenemidich=5\n"
+                           "SceneMIDICh=6\n"
+                           "SceneName1 =X\n"
+                           "Blank= spaced \n"
+                           "Eq=a=b\n"));
     EXPECT_EQ(params.Value("SceneMIDICh"), "5");  // case-insensitive, the first line wins
     EXPECT_EQ(params.Value("SceneName1"), "");    // a blank before "=" makes it another key
     EXPECT_EQ(params.Value("Blank"), " spaced ");
@@ -61,23 +61,23 @@ TEST(NoteNames, LookupsBothWays) {
     EXPECT_EQ(notes.NameOf(2), "");  // an empty line is a name too
     EXPECT_EQ(notes.NameOf(4), std::nullopt);
     EXPECT_EQ(notes.NameOf(-1), std::nullopt);
-    EXPECT_EQ(notes.NumberOf("c#-1"), 1);  // the first of two equal names
+    EXPECT_EQ(notes.NumberOf("c#-1"), 1);    // the first of two equal names
     EXPECT_EQ(notes.NumberOf(" C#-1"), -1);  // not trimmed
     EXPECT_EQ(notes.NumberOf("D0"), -1);
 }
 
 // A small DefPara.ini that shows every lookup rule at once.
 constexpr const char* DefaultsFixture =
-    "scenemidich=3\r\n"             // lower-case key
-    "SceneName1 =IGNORED\r\n"       // blank before "=": never matched
+    "scenemidich=3\r\n"        // lower-case key
+    "SceneName1 =IGNORED\r\n"  // blank before "=": never matched
     "SceneName2=abcdefghijklmnop\r\n"
     "SceneName3=Mix 1\xE9\r\n"
     "SceneName4=\r\n"
     "BendSpeed=4\r\n"
-    "KeyTrans=13 \r\n"              // trailing blank: fallback 0
+    "KeyTrans=13 \r\n"  // trailing blank: fallback 0
     "MIDICh=2\r\n"
-    "MIDICh=9\r\n"                  // duplicate: the first wins
-    "PianoKeyCh=   16\r\n"          // leading spaces are skipped
+    "MIDICh=9\r\n"          // duplicate: the first wins
+    "PianoKeyCh=   16\r\n"  // leading spaces are skipped
     "KonbCCNumber2=$4A\r\n"
     "KonbCCNumber3=0x10\r\n"
     "PadCCNumber8=-1\r\n"
@@ -91,8 +91,8 @@ TEST(LoadDefaultScenes, FollowsTheKeyTable) {
 
     EXPECT_EQ(NameOf(bank[1]), "");
     EXPECT_EQ(NameOf(bank[2]), "ABCDEFGHIJKL");
-    EXPECT_EQ(NameOf(bank[3]), "MIX 1\xE9");       // only a..z are upper-cased
-    EXPECT_EQ(bank[3].SceneName[6], 'z');          // bytes beyond the length kept
+    EXPECT_EQ(NameOf(bank[3]), "MIX 1\xE9");  // only a..z are upper-cased
+    EXPECT_EQ(bank[3].SceneName[6], 'z');     // bytes beyond the length kept
     EXPECT_EQ(NameOf(bank[4]), "");
 
     for (int scene = 1; scene <= 4; ++scene) {
@@ -150,7 +150,8 @@ TEST(LineList, MissingFileGivesTheSystemsReason) {
 
 TEST(FindStartupFile, WorkingDirectoryFirstThenDataFolders) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("nubi-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const fs::path root = fs::temp_directory_path() /
+                          ("nubi-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::create_directories(root / "work");
     fs::create_directories(root / "data");
     std::ofstream(root / "data" / "NotePara.ini") << "C-1\n";

@@ -1,4 +1,4 @@
-#include "IntegerText.h"
+#include "scene/IntegerText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, ParseIntegerCases,
     testing::Values(ParseCase{"0", 0}, ParseCase{"127", 127}, ParseCase{"  42", 42}, ParseCase{"+5", 5},
                     ParseCase{"-12", -12}, ParseCase{"$1F", 31}, ParseCase{"x10", 16}, ParseCase{"X10", 16},
-                    ParseCase{"0x7f", 127}, ParseCase{"0XFF", 255}, ParseCase{"-$10", -16},
-                    ParseCase{" -0x10", -16}, ParseCase{"2147483647", 2147483647},
-                    ParseCase{"-2147483648", INT32_MIN}, ParseCase{"007", 7},
+                    ParseCase{"0x7f", 127}, ParseCase{"0XFF", 255}, ParseCase{"-$10", -16}, ParseCase{" -0x10", -16},
+                    ParseCase{"2147483647", 2147483647}, ParseCase{"-2147483648", INT32_MIN}, ParseCase{"007", 7},
                     // failures
                     ParseCase{"", std::nullopt}, ParseCase{"   ", std::nullopt}, ParseCase{"13 ", std::nullopt},
                     ParseCase{"13\t", std::nullopt}, ParseCase{"\t13", std::nullopt}, ParseCase{"+", std::nullopt},

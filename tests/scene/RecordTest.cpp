@@ -1,5 +1,5 @@
-#include "ControlMap.h"
-#include "SceneRecord.h"
+#include "scene/ControlMap.h"
+#include "scene/SceneRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -88,20 +88,15 @@ TEST_P(ControlMapEntries, KindElementAndText) {
     EXPECT_EQ(EntryText(c.index), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundaries, ControlMapEntries,
-                         testing::Values(EntryCase{0, KindCommon, 0, "Common"},
-                                         EntryCase{1, KindGroup, 0, "Group Common-1"},
-                                         EntryCase{4, KindGroup, 3, "Group Common-4"},
-                                         EntryCase{5, KindKnob, 0, "Knob-1"},
-                                         EntryCase{8, KindKnob, 3, "Knob-4"},
-                                         EntryCase{9, KindSlider, 0, "Slider-1"},
-                                         EntryCase{12, KindSlider, 3, "Slider-4"},
-                                         EntryCase{13, KindPad, 0, "Trigger Pad-1"},
-                                         EntryCase{20, KindPad, 7, "Trigger Pad-8"},
-                                         EntryCase{21, KindKey, 0, "Key-1"},
-                                         EntryCase{45, KindKey, 24, "Key-25"},
-                                         EntryCase{46, KindCommon, 0, ""},
-                                         EntryCase{-1, KindCommon, 0, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, ControlMapEntries,
+    testing::Values(EntryCase{0, KindCommon, 0, "Common"}, EntryCase{1, KindGroup, 0, "Group Common-1"},
+                    EntryCase{4, KindGroup, 3, "Group Common-4"}, EntryCase{5, KindKnob, 0, "Knob-1"},
+                    EntryCase{8, KindKnob, 3, "Knob-4"}, EntryCase{9, KindSlider, 0, "Slider-1"},
+                    EntryCase{12, KindSlider, 3, "Slider-4"}, EntryCase{13, KindPad, 0, "Trigger Pad-1"},
+                    EntryCase{20, KindPad, 7, "Trigger Pad-8"}, EntryCase{21, KindKey, 0, "Key-1"},
+                    EntryCase{45, KindKey, 24, "Key-25"}, EntryCase{46, KindCommon, 0, ""},
+                    EntryCase{-1, KindCommon, 0, ""}));
 
 TEST(ControlMap, ValueAddressesTheEntrysElement) {
     SceneRecord record;

@@ -1,4 +1,4 @@
-#include "SceneFile.h"
+#include "scene/SceneFile.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +34,7 @@ std::string Contents(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string MessageOf(const std::function<void()>& action) {
     try {
@@ -52,9 +50,8 @@ class SceneFileTest : public testing::Test {
 protected:
     void SetUp() override {
         saved_ = fs::current_path();
-        root_ = fs::temp_directory_path() /
-                ("nubi-scene-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() / ("nubi-scene-" + std::to_string(::getpid()) + "-" +
+                                             testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_);
         fs::current_path(root_);

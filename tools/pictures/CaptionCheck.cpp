@@ -1,4 +1,4 @@
-#include "CaptionCheck.h"
+#include "tools/pictures/CaptionCheck.h"
 
 #include <QColor>
 #include <QFont>
@@ -17,31 +17,24 @@ const std::array<SampleSet, 3> SampleSets{{
 
 namespace {
 
-QFont CaptionFont()
-{
+QFont CaptionFont() {
     QFont font("Arial");
     font.setPixelSize(14);
     return font;
 }
 
-QColor TextColour(const CaptionRect& caption)
-{
-    return IsLime(caption.kind) ? QColor(0, 255, 0) : QColor(0, 0, 0);
-}
+QColor TextColour(const CaptionRect& caption) { return IsLime(caption.kind) ? QColor(0, 255, 0) : QColor(0, 0, 0); }
 
-double Channel(int value)
-{
+double Channel(int value) {
     const double c = value / 255.0;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-double Luminance(QRgb rgb)
-{
+double Luminance(QRgb rgb) {
     return 0.2126 * Channel(qRed(rgb)) + 0.7152 * Channel(qGreen(rgb)) + 0.0722 * Channel(qBlue(rgb));
 }
 
-double Contrast(QRgb a, QRgb b)
-{
+double Contrast(QRgb a, QRgb b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
@@ -50,17 +43,14 @@ constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 }  // namespace
 
-const SampleSet* FindSampleSet(const QString& name)
-{
+const SampleSet* FindSampleSet(const QString& name) {
     for (const SampleSet& set : SampleSets) {
-        if (name == QLatin1String(set.name))
-            return &set;
+        if (name == QLatin1String(set.name)) return &set;
     }
     return nullptr;
 }
 
-QString SampleText(const SampleSet& set, const CaptionRect& caption)
-{
+QString SampleText(const SampleSet& set, const CaptionRect& caption) {
     switch (caption.kind) {
     case CaptionKind::Group: return set.group;
     case CaptionKind::Knob: return set.knob;
@@ -72,8 +62,7 @@ QString SampleText(const SampleSet& set, const CaptionRect& caption)
     return {};
 }
 
-QString CaptionName(const CaptionRect& caption)
-{
+QString CaptionName(const CaptionRect& caption) {
     const char* kind = "";
     switch (caption.kind) {
     case CaptionKind::Group: kind = "Group"; break;
@@ -86,8 +75,7 @@ QString CaptionName(const CaptionRect& caption)
     return QStringLiteral("%1-%2").arg(QLatin1String(kind)).arg(caption.number);
 }
 
-QImage WindowArea(const QImage& picture)
-{
+QImage WindowArea(const QImage& picture) {
     QImage window(WindowWidth, WindowHeight, QImage::Format_RGB32);
     window.fill(QColor(0, 128, 192));
     QPainter painter(&window);
@@ -96,8 +84,7 @@ QImage WindowArea(const QImage& picture)
     return window;
 }
 
-std::vector<Legibility> MeasureLegibility(const QImage& window, const SampleSet& set)
-{
+std::vector<Legibility> MeasureLegibility(const QImage& window, const SampleSet& set) {
     std::vector<Legibility> results;
     for (const CaptionRect& caption : Captions) {
         // The caption clips its text to its own rectangle, as a label does.
@@ -117,13 +104,11 @@ std::vector<Legibility> MeasureLegibility(const QImage& window, const SampleSet&
         const QRgb text = TextColour(caption).rgb();
         for (int y = 0; y < caption.height; ++y) {
             for (int x = 0; x < caption.width; ++x) {
-                if (qAlpha(ink.pixel(x, y)) < 128)
-                    continue;
+                if (qAlpha(ink.pixel(x, y)) < 128) continue;
                 const double contrast = Contrast(text, window.pixel(caption.left + x, caption.top + y));
                 ++result.inkPixels;
                 result.worstContrast = std::min(result.worstContrast, contrast);
-                if (contrast < MinimumContrast)
-                    ++poor;
+                if (contrast < MinimumContrast) ++poor;
             }
         }
         result.poorShare = result.inkPixels > 0 ? double(poor) / result.inkPixels : 0;
@@ -132,8 +117,7 @@ std::vector<Legibility> MeasureLegibility(const QImage& window, const SampleSet&
     return results;
 }
 
-QImage CheckSheet(const QImage& window, const SampleSet& set)
-{
+QImage CheckSheet(const QImage& window, const SampleSet& set) {
     QImage sheet = window.copy();
     QPainter painter(&sheet);
     painter.setFont(CaptionFont());

@@ -1,4 +1,4 @@
-#include "DeviceLayout.h"
+#include "tools/pictures/DeviceLayout.h"
 
 #include <algorithm>
 
@@ -9,24 +9,20 @@ namespace {
 constexpr double ScaleX = double(PictureWidth) / FrameWidth;
 constexpr double ScaleY = double(PictureHeight) / FrameHeight;
 
-std::array<QRectF, 4> CaptionsOf(CaptionKind kind)
-{
+std::array<QRectF, 4> CaptionsOf(CaptionKind kind) {
     std::array<QRectF, 4> rects;
     for (const CaptionRect& caption : Captions) {
-        if (caption.kind == kind)
-            rects.at(caption.number - 1) = ToPicture(caption);
+        if (caption.kind == kind) rects.at(caption.number - 1) = ToPicture(caption);
     }
     return rects;
 }
 
 // White-key captions are rounded to whole pixels; a least-squares line
 // through their centres gives the keyboard's true pitch and origin.
-void FitWhiteKeys(double& origin, double& pitch)
-{
+void FitWhiteKeys(double& origin, double& pitch) {
     double n = 0, sumI = 0, sumX = 0, sumII = 0, sumIX = 0;
     for (const CaptionRect& caption : Captions) {
-        if (caption.kind != CaptionKind::WhiteKey)
-            continue;
+        if (caption.kind != CaptionKind::WhiteKey) continue;
         const double x = ToPicture(caption).center().x();
         sumI += n;
         sumX += x;
@@ -40,19 +36,16 @@ void FitWhiteKeys(double& origin, double& pitch)
 
 }  // namespace
 
-QRectF ToPicture(const QRectF& windowRect)
-{
+QRectF ToPicture(const QRectF& windowRect) {
     return QRectF((windowRect.left() - FrameLeft) * ScaleX, (windowRect.top() - FrameTop) * ScaleY,
                   windowRect.width() * ScaleX, windowRect.height() * ScaleY);
 }
 
-QRectF ToPicture(const CaptionRect& caption)
-{
+QRectF ToPicture(const CaptionRect& caption) {
     return ToPicture(QRectF(caption.left, caption.top, caption.width, caption.height));
 }
 
-DeviceLayout MakeDeviceLayout()
-{
+DeviceLayout MakeDeviceLayout() {
     DeviceLayout layout;
     layout.body = QRectF(8, 8, PictureWidth - 16, PictureHeight - 14);
 
@@ -96,8 +89,7 @@ DeviceLayout MakeDeviceLayout()
 
     double padLeft = PictureWidth, padTop = PictureHeight, padRight = 0, padBottom = 0;
     for (const CaptionRect& caption : Captions) {
-        if (caption.kind != CaptionKind::Pad)
-            continue;
+        if (caption.kind != CaptionKind::Pad) continue;
         const QPointF centre = ToPicture(caption).center();
         constexpr double side = 190;
         const QRectF pad(centre.x() - side / 2, centre.y() - side / 2, side, side);
@@ -116,10 +108,10 @@ DeviceLayout MakeDeviceLayout()
     const double keyboardRight = origin + 14 * pitch + pitch / 2;
     const double keysTop = 632;
     const double keysBottom = layout.body.bottom() - 14;
-    layout.keybed = QRectF(keyboardLeft - 16, keysTop - 30, keyboardRight - keyboardLeft + 32,
-                           keysBottom - keysTop + 38);
-    layout.panel = QRectF(layout.body.left(), layout.body.top(), layout.body.width(),
-                          layout.keybed.top() - layout.body.top());
+    layout.keybed =
+        QRectF(keyboardLeft - 16, keysTop - 30, keyboardRight - keyboardLeft + 32, keysBottom - keysTop + 38);
+    layout.panel =
+        QRectF(layout.body.left(), layout.body.top(), layout.body.width(), layout.keybed.top() - layout.body.top());
     for (int i = 0; i < 15; ++i) {
         const double left = keyboardLeft + i * pitch;
         layout.whiteKeys[i] = QRectF(left + 3, keysTop, pitch - 6, keysBottom - keysTop);
@@ -129,8 +121,7 @@ DeviceLayout MakeDeviceLayout()
     const double blackWidth = 0.82 * pitch;
     int black = 0;
     for (const CaptionRect& caption : Captions) {
-        if (caption.kind != CaptionKind::BlackKey)
-            continue;
+        if (caption.kind != CaptionKind::BlackKey) continue;
         const QRectF rect = ToPicture(caption);
         layout.blackKeys[black++] =
             QRectF(rect.center().x() - blackWidth / 2, keysTop, blackWidth, rect.bottom() + 10 - keysTop);

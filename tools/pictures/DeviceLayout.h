@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaptionTable.h"
+#include "tools/pictures/CaptionTable.h"
 
 #include <QPointF>
 #include <QRectF>

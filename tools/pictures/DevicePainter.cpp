@@ -1,4 +1,4 @@
-#include "DevicePainter.h"
+#include "tools/pictures/DevicePainter.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -14,8 +14,7 @@ namespace nubi::pictures {
 namespace {
 
 // A key: square at the back, rounded towards the player.
-QPainterPath KeyPath(const QRectF& rect, double radius)
-{
+QPainterPath KeyPath(const QRectF& rect, double radius) {
     QPainterPath path;
     path.moveTo(rect.topLeft());
     path.lineTo(rect.topRight());
@@ -27,18 +26,15 @@ QPainterPath KeyPath(const QRectF& rect, double radius)
     return path;
 }
 
-QLinearGradient Vertical(const QRectF& rect, std::initializer_list<std::pair<double, QColor>> stops)
-{
+QLinearGradient Vertical(const QRectF& rect, std::initializer_list<std::pair<double, QColor>> stops) {
     QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
-    for (const auto& [at, colour] : stops)
-        gradient.setColorAt(at, colour);
+    for (const auto& [at, colour] : stops) gradient.setColorAt(at, colour);
     return gradient;
 }
 
 // A soft shadow from stacked translucent rounded rectangles; QPainter has
 // no blur, and this is enough at the sizes the picture is shown.
-void SoftShadow(QPainter& painter, const QRectF& rect, double radius, QPointF offset, double spread, int alpha)
-{
+void SoftShadow(QPainter& painter, const QRectF& rect, double radius, QPointF offset, double spread, int alpha) {
     painter.setPen(Qt::NoPen);
     constexpr int steps = 8;
     for (int i = steps; i >= 1; --i) {
@@ -49,14 +45,12 @@ void SoftShadow(QPainter& painter, const QRectF& rect, double radius, QPointF of
     }
 }
 
-QPointF OnCircle(QPointF centre, double radius, double degreesFromTop)
-{
+QPointF OnCircle(QPointF centre, double radius, double degreesFromTop) {
     const double angle = degreesFromTop * std::numbers::pi / 180;
     return centre + QPointF(radius * std::sin(angle), -radius * std::cos(angle));
 }
 
-void PaintBody(QPainter& painter, const DeviceLayout& layout)
-{
+void PaintBody(QPainter& painter, const DeviceLayout& layout) {
     const QRectF& body = layout.body;
     SoftShadow(painter, body, 64, QPointF(0, 4), 8, 120);
 
@@ -79,8 +73,7 @@ void PaintBody(QPainter& painter, const DeviceLayout& layout)
     painter.drawRoundedRect(plate.adjusted(3, 3, -3, -3), 45, 45);
 }
 
-void PaintFunctionButtons(QPainter& painter, const DeviceLayout& layout)
-{
+void PaintFunctionButtons(QPainter& painter, const DeviceLayout& layout) {
     for (const QRectF& button : layout.functionButtons) {
         SoftShadow(painter, button, 12, QPointF(0, 6), 6, 150);
         painter.setPen(QPen(QColor(0x18, 0x19, 0x1b), 2));
@@ -113,8 +106,7 @@ void PaintFunctionButtons(QPainter& painter, const DeviceLayout& layout)
     }
 }
 
-void PaintKnobs(QPainter& painter, const DeviceLayout& layout)
-{
+void PaintKnobs(QPainter& painter, const DeviceLayout& layout) {
     // Where each knob's pointer stands; kept off the middle, where the
     // caption's two lines of text lie.
     constexpr std::array<double, 4> pointerAngles{-125, -55, 55, 125};
@@ -154,17 +146,16 @@ void PaintKnobs(QPainter& painter, const DeviceLayout& layout)
         painter.drawEllipse(centre, capRadius, capRadius);
         painter.setPen(QPen(QColor(0x5a, 0x5d, 0x63), 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawArc(QRectF(centre.x() - capRadius + 2, centre.y() - capRadius + 2, 2 * capRadius - 4,
-                               2 * capRadius - 4),
-                        60 * 16, 110 * 16);
+        painter.drawArc(
+            QRectF(centre.x() - capRadius + 2, centre.y() - capRadius + 2, 2 * capRadius - 4, 2 * capRadius - 4),
+            60 * 16, 110 * 16);
 
         painter.setPen(QPen(QColor(0xee, 0xee, 0xea), 5, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(OnCircle(centre, r * 0.86, pointerAngles[k]), OnCircle(centre, r - 3, pointerAngles[k]));
     }
 }
 
-void PaintSliders(QPainter& painter, const DeviceLayout& layout)
-{
+void PaintSliders(QPainter& painter, const DeviceLayout& layout) {
     QFont numberFont("Arial");
     numberFont.setPixelSize(40);
     numberFont.setBold(true);
@@ -201,8 +192,7 @@ void PaintSliders(QPainter& painter, const DeviceLayout& layout)
     }
 }
 
-void PaintPads(QPainter& painter, const DeviceLayout& layout)
-{
+void PaintPads(QPainter& painter, const DeviceLayout& layout) {
     painter.setPen(QPen(QColor(0x0a, 0x0a, 0x0b), 3));
     painter.setBrush(Vertical(layout.padPlate, {{0, QColor(0x12, 0x13, 0x15)}, {1, QColor(0x1d, 0x1e, 0x21)}}));
     painter.drawRoundedRect(layout.padPlate, 30, 30);
@@ -238,8 +228,7 @@ void PaintPads(QPainter& painter, const DeviceLayout& layout)
     }
 }
 
-void PaintKeyboard(QPainter& painter, const DeviceLayout& layout)
-{
+void PaintKeyboard(QPainter& painter, const DeviceLayout& layout) {
     const QRectF bed = layout.keybed;
     painter.setPen(QPen(QColor(0x4a, 0x4d, 0x53), 2));
     painter.setBrush(QColor(0x0b, 0x0b, 0x0c));
@@ -285,17 +274,15 @@ void PaintKeyboard(QPainter& painter, const DeviceLayout& layout)
         painter.setBrush(Vertical(lip, {{0, QColor(0x30, 0x31, 0x35)}, {1, QColor(0x1c, 0x1d, 0x20)}}));
         painter.drawPath(KeyPath(lip, 8));
         painter.setPen(QPen(QColor(0x3a, 0x3b, 0x40), 2));
-        painter.setBrush(Vertical(face, {{0, QColor(0x14, 0x14, 0x16)},
-                                         {0.06, QColor(0x26, 0x27, 0x2b)},
-                                         {1, QColor(0x19, 0x1a, 0x1c)}}));
+        painter.setBrush(Vertical(
+            face, {{0, QColor(0x14, 0x14, 0x16)}, {0.06, QColor(0x26, 0x27, 0x2b)}, {1, QColor(0x19, 0x1a, 0x1c)}}));
         painter.drawPath(KeyPath(face, 8));
     }
 }
 
 }  // namespace
 
-void PaintDevice(QPainter& painter, const DeviceLayout& layout)
-{
+void PaintDevice(QPainter& painter, const DeviceLayout& layout) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     PaintBody(painter, layout);
@@ -306,8 +293,7 @@ void PaintDevice(QPainter& painter, const DeviceLayout& layout)
     PaintKeyboard(painter, layout);
 }
 
-QImage RenderDevicePicture()
-{
+QImage RenderDevicePicture() {
     QImage image(PictureWidth, PictureHeight, QImage::Format_RGB32);
     image.fill(QColor(0, 128, 192));
     QPainter painter(&image);
@@ -315,8 +301,7 @@ QImage RenderDevicePicture()
     return image;
 }
 
-QImage RenderAboutPicture(QSize size)
-{
+QImage RenderAboutPicture(QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(240, 240, 240));
     QPainter painter(&image);

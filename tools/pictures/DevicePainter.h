@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceLayout.h"
+#include "tools/pictures/DeviceLayout.h"
 
 #include <QImage>
 #include <QSize>

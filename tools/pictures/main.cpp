@@ -8,8 +8,8 @@
 //       filled with sample texts, prints how well each caption's text
 //       stands out from the picture, and fails when one does not
 
-#include "CaptionCheck.h"
-#include "DevicePainter.h"
+#include "tools/pictures/CaptionCheck.h"
+#include "tools/pictures/DevicePainter.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -29,8 +29,7 @@ namespace {
 constexpr int JpegQuality = 90;
 const QSize AboutSize(734, 334);
 
-bool WriteJpeg(const QImage& image, const QString& path)
-{
+bool WriteJpeg(const QImage& image, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(file.errorString()));
@@ -40,9 +39,9 @@ bool WriteJpeg(const QImage& image, const QString& path)
     writer.setQuality(JpegQuality);
     writer.setOptimizedWrite(true);
     if (!writer.write(image) || !file.commit()) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(path),
-                     qPrintable(writer.error() != QImageWriter::UnknownError ? writer.errorString()
-                                                                            : file.errorString()));
+        std::fprintf(
+            stderr, "%s: %s\n", qPrintable(path),
+            qPrintable(writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString()));
         return false;
     }
     std::printf("%s: %dx%d, %lld bytes\n", qPrintable(path), image.width(), image.height(),
@@ -50,20 +49,20 @@ bool WriteJpeg(const QImage& image, const QString& path)
     return true;
 }
 
-bool WriteResourceFile(const QString& path)
-{
+bool WriteResourceFile(const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(file.errorString()));
         return false;
     }
-    file.write("<!DOCTYPE RCC>\n"
-               "<RCC version=\"1.0\">\n"
-               "  <qresource prefix=\"/pictures\">\n"
-               "    <file alias=\"device.jpg\">device.jpg</file>\n"
-               "    <file alias=\"about.jpg\">about.jpg</file>\n"
-               "  </qresource>\n"
-               "</RCC>\n");
+    file.write(
+        "<!DOCTYPE RCC>\n"
+        "<RCC version=\"1.0\">\n"
+        "  <qresource prefix=\"/pictures\">\n"
+        "    <file alias=\"device.jpg\">device.jpg</file>\n"
+        "    <file alias=\"about.jpg\">about.jpg</file>\n"
+        "  </qresource>\n"
+        "</RCC>\n");
     if (!file.commit()) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(file.errorString()));
         return false;
@@ -71,8 +70,7 @@ bool WriteResourceFile(const QString& path)
     return true;
 }
 
-int WriteAssets(const QString& folder)
-{
+int WriteAssets(const QString& folder) {
     const QDir dir(folder);
     if (!dir.exists()) {
         std::fprintf(stderr, "%s: no such folder\n", qPrintable(folder));
@@ -86,8 +84,7 @@ int WriteAssets(const QString& folder)
 
 // What the window shows is the decoded JPEG, not the drawing, so the check
 // looks through the same compression.
-QImage ThroughJpeg(const QImage& image)
-{
+QImage ThroughJpeg(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -97,8 +94,7 @@ QImage ThroughJpeg(const QImage& image)
     return QImage::fromData(bytes, "jpeg");
 }
 
-int Check(const QStringList& args)
-{
+int Check(const QStringList& args) {
     const QString out = args.value(0);
     const QString setName = args.value(1, "number");
     const SampleSet* shown = FindSampleSet(setName);
@@ -123,8 +119,8 @@ int Check(const QStringList& args)
     bool allLegible = true;
     for (const SampleSet& set : SampleSets) {
         const std::vector<Legibility> results = MeasureLegibility(window, set);
-        std::printf("sample set \"%s\": caption, ink pixels, worst contrast, share below %.1f:1\n",
-                    set.name, MinimumContrast);
+        std::printf("sample set \"%s\": caption, ink pixels, worst contrast, share below %.1f:1\n", set.name,
+                    MinimumContrast);
         for (const Legibility& result : results) {
             const bool legible = result.poorShare <= MaximumPoorShare;
             allLegible = allLegible && legible;
@@ -138,24 +134,21 @@ int Check(const QStringList& args)
         std::fprintf(stderr, "%s: cannot write\n", qPrintable(out));
         return 1;
     }
-    std::printf("%s written; %s\n", qPrintable(out), allLegible ? "every caption legible" : "SOME CAPTIONS HARD TO READ");
+    std::printf("%s written; %s\n", qPrintable(out),
+                allLegible ? "every caption legible" : "SOME CAPTIONS HARD TO READ");
     return allLegible ? 0 : 1;
 }
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // Fonts need a GUI application, but no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
 
     QStringList args = application.arguments().mid(1);
-    if (args.value(0) == "--check")
-        return Check(args.mid(1));
-    if (args.size() == 1 && !args[0].startsWith('-'))
-        return WriteAssets(args[0]);
+    if (args.value(0) == "--check") return Check(args.mid(1));
+    if (args.size() == 1 && !args[0].startsWith('-')) return WriteAssets(args[0]);
     std::fprintf(stderr,
                  "usage: nubi-make-pictures ASSETS-FOLDER\n"
                  "       nubi-make-pictures --check OUT.png [number|values|words] [DEVICE.jpg]\n");

@@ -1,10 +1,10 @@
 // nubi-virtual-device: the simulated device behind a pair of virtual MIDI
 // ports, so that the editor's Read and Send can be tried without the
 // hardware and the tests can go through a real MIDI system.
-#include "DeviceImage.h"
-#include "DeviceModel.h"
-#include "RtMidiSystem.h"
-#include "SceneFile.h"
+#include "device/DeviceImage.h"
+#include "device/DeviceModel.h"
+#include "device/RtMidiSystem.h"
+#include "scene/SceneFile.h"
 
 #include <array>
 #include <atomic>
@@ -158,8 +158,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     Say(std::string("Nubi virtual device on ") + RtMidiSystem::ApiName(midi.CurrentApi()) + ": clients \"" +
-        ClientName + " In\" (port \"" + InputPortName + "\") and \"" + ClientName + " Out\" (port \"" +
-        OutputPortName + "\").");
+        ClientName + " In\" (port \"" + InputPortName + "\") and \"" + ClientName + " Out\" (port \"" + OutputPortName +
+        "\").");
     Say(options.load.empty() ? "Image: all bytes 0." : "Image: the scenes of " + options.load + ".");
     Say("Waiting for the editor; Ctrl+C stops.");
 

@@ -1,4 +1,4 @@
-#include "About.h"
+#include "app/commands/About.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -114,8 +114,10 @@ private slots:
         bool shown = false;
         WhenShown([&](TFormAbout* about) {
             shown = true;
-            if (part == "window") ClickAt(about, QPoint(400, 360));
-            else ClickAt(about->findChild<QLabel*>(part));
+            if (part == "window")
+                ClickAt(about, QPoint(400, 360));
+            else
+                ClickAt(about->findChild<QLabel*>(part));
             // If the click did not close it, end the test instead of hanging.
             if (about->isVisible()) {
                 about->reject();

@@ -1,5 +1,5 @@
-#include "ControlClipboard.h"
-#include "TestScenes.h"
+#include "app/commands/ControlClipboard.h"
+#include "tests/app/commands/TestScenes.h"
 
 #include <QtTest/QTest>
 
@@ -20,9 +20,9 @@ std::vector<FieldId> FieldsByHand(ControlKind kind) {
     case KindSlider:
         return {FieldId::SliderEnable, FieldId::SliderCCNumber, FieldId::SliderURValue, FieldId::SliderLLValue};
     case KindPad:
-        return {FieldId::PadAssignType, FieldId::PadCCNumber, FieldId::PadONValue, FieldId::PadOFFValue,
-                FieldId::PadBehavior,   FieldId::PadMIDICh,   FieldId::PadCR,      FieldId::PadCG,
-                FieldId::PadCB};
+        return {FieldId::PadAssignType, FieldId::PadCCNumber, FieldId::PadONValue,
+                FieldId::PadOFFValue,   FieldId::PadBehavior, FieldId::PadMIDICh,
+                FieldId::PadCR,         FieldId::PadCG,       FieldId::PadCB};
     case KindKey:
         return {FieldId::KeyAssignType, FieldId::KeyCCNumber, FieldId::KeyONValue, FieldId::KeyOFFValue,
                 FieldId::KeyBehavior};
@@ -110,7 +110,8 @@ private slots:
         clip.Copy(kind, source, bank[1]);
 
         // Later edits of the copied control do not reach the snapshot.
-        for (FieldId field : FieldsByHand(kind)) Elements(bank[1], field)[static_cast<std::size_t>(source - FirstEntry(kind))] = -5;
+        for (FieldId field : FieldsByHand(kind))
+            Elements(bank[1], field)[static_cast<std::size_t>(source - FirstEntry(kind))] = -5;
         SceneBank edited = bank;
 
         QVERIFY(clip.Paste(kind, target, bank[targetScene]));

@@ -1,9 +1,9 @@
-#include "DeviceCommands.h"
-#include "FileCommands.h"
-#include "InProcessMidi.h"
-#include "SceneFile.h"
-#include "ScriptedPrompts.h"
-#include "TestScenes.h"
+#include "app/commands/DeviceCommands.h"
+#include "app/commands/FileCommands.h"
+#include "device/InProcessMidi.h"
+#include "scene/SceneFile.h"
+#include "tests/app/ScriptedPrompts.h"
+#include "tests/app/commands/TestScenes.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -127,8 +127,9 @@ class DeviceCommandsTest : public QObject {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         files = std::make_unique<FileCommands>(document, defaults, prompts, window.get(), [this] { ++refreshes; });
-        commands = std::make_unique<DeviceCommands>(document, defaults, prompts, *midi, window.get(), bar,
-                                                    [this] { ++refreshes; }, [this] { return files->OfferToSave(); });
+        commands = std::make_unique<DeviceCommands>(
+            document, defaults, prompts, *midi, window.get(), bar, [this] { ++refreshes; },
+            [this] { return files->OfferToSave(); });
         commands->Link().Sleep = [this](int) { ++pauses; };
         window->log.clear();
     }
@@ -179,16 +180,14 @@ private slots:
         const QString range = "SceneDataLen must lie between 1 and 1024.";
         QTest::newRow("found") << Device::Present << "1012" << false << QList<A>{A::Yes, A::Ok} << "-"
                                << QStringList{sure, ok} << true << true << false;
-        QTest::newRow("threaded replies, no key") << Device::Threaded << "-" << false << QList<A>{A::Yes, A::Ok}
-                                                  << "-" << QStringList{sure, ok} << true << true << false;
-        QTest::newRow("not a number reads 1012") << Device::Present << "lots" << false << QList<A>{A::Yes, A::Ok}
-                                                 << "-" << QStringList{sure, ok} << true << true << false;
-        QTest::newRow("modified, not saved") << Device::Present << "1012" << true
-                                             << QList<A>{A::No, A::Yes, A::Ok} << "-"
-                                             << QStringList{save, sure, ok} << true << true << false;
-        QTest::newRow("modified, saved first") << Device::Present << "1012" << true
-                                               << QList<A>{A::Yes, A::Yes, A::Ok} << "before.nubi"
-                                               << QStringList{save, sure, ok} << true << true << false;
+        QTest::newRow("threaded replies, no key") << Device::Threaded << "-" << false << QList<A>{A::Yes, A::Ok} << "-"
+                                                  << QStringList{sure, ok} << true << true << false;
+        QTest::newRow("not a number reads 1012") << Device::Present << "lots" << false << QList<A>{A::Yes, A::Ok} << "-"
+                                                 << QStringList{sure, ok} << true << true << false;
+        QTest::newRow("modified, not saved") << Device::Present << "1012" << true << QList<A>{A::No, A::Yes, A::Ok}
+                                             << "-" << QStringList{save, sure, ok} << true << true << false;
+        QTest::newRow("modified, saved first") << Device::Present << "1012" << true << QList<A>{A::Yes, A::Yes, A::Ok}
+                                               << "before.nubi" << QStringList{save, sure, ok} << true << true << false;
         QTest::newRow("modified, save as cancelled") << Device::Present << "1012" << true << QList<A>{A::Yes} << ""
                                                      << QStringList{save} << false << false << true;
         QTest::newRow("modified, cancelled") << Device::Present << "1012" << true << QList<A>{A::Cancel} << "-"
@@ -201,12 +200,12 @@ private slots:
                                                    << "-" << QStringList{save, sure} << true << false << true;
         QTest::newRow("failed") << Device::Failing << "1012" << true << QList<A>{A::No, A::Yes, A::Ok} << "-"
                                 << QStringList{save, sure, "Read data failed."} << true << false << true;
-        QTest::newRow("length 0") << Device::Present << "0" << false << QList<A>{A::Ok} << "-"
-                                  << QStringList{range} << false << false << false;
+        QTest::newRow("length 0") << Device::Present << "0" << false << QList<A>{A::Ok} << "-" << QStringList{range}
+                                  << false << false << false;
         QTest::newRow("length 1025") << Device::Present << " 1025 " << true << QList<A>{A::No, A::Ok} << "-"
                                      << QStringList{save, range} << false << false << true;
-        QTest::newRow("length -5") << Device::Present << "-5" << false << QList<A>{A::Ok} << "-"
-                                   << QStringList{range} << false << false << false;
+        QTest::newRow("length -5") << Device::Present << "-5" << false << QList<A>{A::Ok} << "-" << QStringList{range}
+                                   << false << false << false;
     }
     void read() {
         QFETCH(Device, device);
@@ -276,12 +275,12 @@ private slots:
         const QString sure = "Are you sure to send data?";
         const QString ok = "Send data OK.";
         const QString range = "SceneDataLen must lie between 1 and 1024.";
-        QTest::newRow("found") << Device::Present << "1012" << QList<A>{A::Yes, A::Ok} << QStringList{sure, ok}
-                               << true << true;
+        QTest::newRow("found") << Device::Present << "1012" << QList<A>{A::Yes, A::Ok} << QStringList{sure, ok} << true
+                               << true;
         QTest::newRow("threaded replies, no key")
             << Device::Threaded << "-" << QList<A>{A::Yes, A::Ok} << QStringList{sure, ok} << true << true;
-        QTest::newRow("whole buffer") << Device::Present << "1024" << QList<A>{A::Yes, A::Ok}
-                                      << QStringList{sure, ok} << true << true;
+        QTest::newRow("whole buffer") << Device::Present << "1024" << QList<A>{A::Yes, A::Ok} << QStringList{sure, ok}
+                                      << true << true;
         QTest::newRow("not found") << Device::Absent << "1012" << QList<A>{A::Ok}
                                    << QStringList{"Pavox Nubi Device is not exist."} << false << false;
         QTest::newRow("declined no") << Device::Present << "1012" << QList<A>{A::No} << QStringList{sure} << true
@@ -290,8 +289,7 @@ private slots:
                                          << true << false;
         QTest::newRow("failed") << Device::Failing << "1012" << QList<A>{A::Yes, A::Ok}
                                 << QStringList{sure, "Send data failed."} << true << false;
-        QTest::newRow("length 0") << Device::Present << "0" << QList<A>{A::Ok} << QStringList{range} << false
-                                  << false;
+        QTest::newRow("length 0") << Device::Present << "0" << QList<A>{A::Ok} << QStringList{range} << false << false;
         QTest::newRow("length 2000") << Device::Present << "2000" << QList<A>{A::Ok} << QStringList{range} << false
                                      << false;
     }
@@ -314,8 +312,10 @@ private slots:
         CheckHowShown();
         QVERIFY(prompts.script.answers.isEmpty());
         QCOMPARE(midi->Model().IdentifyTries() > 0, probed);
-        if (written) QVERIFY(midi->Model().Image() == ImageOf(before));
-        else if (device != Device::Failing) QVERIFY(midi->Model().Image() == deviceBefore);
+        if (written)
+            QVERIFY(midi->Model().Image() == ImageOf(before));
+        else if (device != Device::Failing)
+            QVERIFY(midi->Model().Image() == deviceBefore);
         QVERIFY(document.Bank == before);
         QVERIFY(document.Modified);  // a send never clears it
         QCOMPARE(refreshes, 0);
@@ -340,8 +340,10 @@ private slots:
         prompts.onMessage = [&](const QString& text) {
             if (text.endsWith("OK.")) barShownWhileTold = bar->isVisible();
         };
-        if (sending) commands->SendSceneData1Click();
-        else commands->ReadSceneData1Click();
+        if (sending)
+            commands->SendSceneData1Click();
+        else
+            commands->ReadSceneData1Click();
         QVERIFY(!barShownWhileTold);
         QVERIFY(!log.contains("queued event"));
         QCoreApplication::processEvents();
@@ -367,3 +369,5 @@ private slots:
 
 QTEST_MAIN(DeviceCommandsTest)
 #include "DeviceCommandsTest.moc"
+#include "scene/DefaultParams.h"
+#include "scene/LineList.h"

@@ -1,7 +1,7 @@
-#include "FileCommands.h"
-#include "SceneFile.h"
-#include "ScriptedPrompts.h"
-#include "TestScenes.h"
+#include "app/commands/FileCommands.h"
+#include "scene/SceneFile.h"
+#include "tests/app/ScriptedPrompts.h"
+#include "tests/app/commands/TestScenes.h"
 
 #include <QtTest/QTest>
 
@@ -31,9 +31,7 @@ class FileCommandsTest : public QObject {
 
     QString InFolder(const QString& name) const { return folder->FilePath(name); }
 
-    void ExpectNoQuestions() {
-        QVERIFY2(prompts.asked.isEmpty(), qPrintable(prompts.Texts().join(" | ")));
-    }
+    void ExpectNoQuestions() { QVERIFY2(prompts.asked.isEmpty(), qPrintable(prompts.Texts().join(" | "))); }
 
 private slots:
     void init() {
@@ -328,3 +326,5 @@ private slots:
 
 QTEST_MAIN(FileCommandsTest)
 #include "FileCommandsTest.moc"
+#include "scene/DefaultParams.h"
+#include "scene/LineList.h"

@@ -1,14 +1,14 @@
 // The menu commands on a real editor window: the File menu and the close
 // button, the error report, copy and paste through the panels and the
 // keyboard, the device commands against the in-process device, and About.
-#include "About.h"
-#include "EditorWidgets.h"
-#include "FormMainCommands.h"
-#include "InProcessMidi.h"
-#include "SceneFile.h"
-#include "ScriptedPrompts.h"
-#include "TFormMain.h"
-#include "TestScenes.h"
+#include "app/TFormMain.h"
+#include "app/commands/About.h"
+#include "app/commands/FormMainCommands.h"
+#include "app/widgets/EditorWidgets.h"
+#include "device/InProcessMidi.h"
+#include "scene/SceneFile.h"
+#include "tests/app/ScriptedPrompts.h"
+#include "tests/app/commands/TestScenes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -50,8 +50,10 @@ class FormMainCommandsTest : public QObject {
     QString InFolder(const QString& name) const { return folder->FilePath(name); }
 
     void Select(int entry) {
-        if (window->ControlList->currentRow() != entry) window->ControlList->setCurrentRow(entry);
-        else window->ControlListClick();
+        if (window->ControlList->currentRow() != entry)
+            window->ControlList->setCurrentRow(entry);
+        else
+            window->ControlListClick();
         QCOMPARE(window->SelectedEntry(), entry);
     }
 
@@ -163,14 +165,14 @@ private slots:
         const QString save = "Do you want to save changes?";
         for (const bool byQuit : {true, false}) {
             const char* how = byQuit ? "quit: " : "close button: ";
-            QTest::addRow("%sunmodified", how) << byQuit << false << QList<A>{} << "-" << true << false << QStringList{};
+            QTest::addRow("%sunmodified", how)
+                << byQuit << false << QList<A>{} << "-" << true << false << QStringList{};
             QTest::addRow("%syes, saved", how)
                 << byQuit << true << QList<A>{A::Yes} << "kept.nubi" << true << false << QStringList{save};
             QTest::addRow("%syes, save as cancelled", how)
                 << byQuit << true << QList<A>{A::Yes} << "" << false << true << QStringList{save};
-            QTest::addRow("%syes, save fails", how)
-                << byQuit << true << QList<A>{A::Yes, A::Ok} << "missing/kept.nubi" << false << true
-                << QStringList{save, "File not found."};
+            QTest::addRow("%syes, save fails", how) << byQuit << true << QList<A>{A::Yes, A::Ok} << "missing/kept.nubi"
+                                                    << false << true << QStringList{save, "File not found."};
             QTest::addRow("%sno", how) << byQuit << true << QList<A>{A::No} << "-" << true << true << QStringList{save};
             QTest::addRow("%scancel", how)
                 << byQuit << true << QList<A>{A::Cancel} << "-" << false << true << QStringList{save};
@@ -188,8 +190,10 @@ private slots:
         prompts.answers = answers;
         if (saveAs != "-") prompts.fileAnswers = {saveAs.isEmpty() ? QString() : InFolder(saveAs)};
 
-        if (byQuit) window->Quit1->trigger();
-        else window->close();
+        if (byQuit)
+            window->Quit1->trigger();
+        else
+            window->close();
 
         QCOMPARE(window->isVisible(), !closed);
         QCOMPARE(Document().Modified, modifiedAfter);
@@ -275,7 +279,8 @@ private slots:
         const ControlKind kind = KindOfEntry(source);
         for (int scene = 1; scene <= SceneCount; ++scene) {
             SetKind(Document().Bank[scene], kind, 1);
-            if (kind == KindPad) for (auto& type : Document().Bank[scene].PadAssignType) type = assignType;
+            if (kind == KindPad)
+                for (auto& type : Document().Bank[scene].PadAssignType) type = assignType;
         }
         *ControlValue(Document().Bank[1], source, static_cast<FieldId>(field)) = sourceValue;
         const SceneRecord scene1 = Document().Bank[1];
@@ -419,3 +424,4 @@ private:
 
 QTEST_MAIN(FormMainCommandsTest)
 #include "FormMainCommandsTest.moc"
+#include "scene/DefaultParams.h"

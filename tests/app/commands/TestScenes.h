@@ -2,7 +2,7 @@
 
 // Scenes, files and working folders that the command tests share.
 
-#include "SceneRecord.h"
+#include "scene/SceneRecord.h"
 
 #include <QByteArray>
 #include <QDir>

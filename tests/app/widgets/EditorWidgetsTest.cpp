@@ -1,4 +1,4 @@
-#include "EditorWidgets.h"
+#include "app/widgets/EditorWidgets.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -54,8 +54,8 @@ DropDownList* ThreeItems(QWidget* parent = nullptr) {
 QRect ArrowRect(NumberField& field, QStyle::SubControl arrow) {
     QStyleOptionSpinBox option;
     option.initFrom(&field);
-    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame |
-                         QStyle::SC_SpinBoxEditField;
+    option.subControls =
+        QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
     option.buttonSymbols = QAbstractSpinBox::UpDownArrows;
     option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
     option.frame = true;
@@ -75,8 +75,7 @@ protected:
 };
 
 void SendMouseMove(QWidget& widget, QPoint pos) {
-    QMouseEvent move(QEvent::MouseMove, pos, widget.mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, pos, widget.mapToGlobal(pos), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&widget, &move);
 }
 
@@ -330,12 +329,14 @@ void EditorWidgetsTest::numberFieldArrowsStep() {
 void EditorWidgetsTest::numberFieldFocusOutClamps_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
+    // clang-format off
     QTest::newRow("above") << "200" << "127";
     QTest::newRow("below") << "-5" << "0";
     QTest::newRow("inside") << "64" << "64";
     QTest::newRow("hex inside is kept") << "$7F" << "$7F";
     QTest::newRow("hex above") << "$80" << "127";
     QTest::newRow("no number is kept") << "abc" << "abc";
+    // clang-format on
 }
 
 void EditorWidgetsTest::numberFieldFocusOutClamps() {
@@ -414,11 +415,13 @@ void EditorWidgetsTest::retypingTheShownTextEmitsNothing() {
 void EditorWidgetsTest::upperCaseLetters_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("upper");
+    // clang-format off
     QTest::newRow("letters") << "abcxyz" << "ABCXYZ";
     QTest::newRow("mixed") << "Scene 1a" << "SCENE 1A";
     QTest::newRow("note name") << "c#-1" << "C#-1";
     QTest::newRow("other letters kept") << QString::fromUtf8("äbß") << QString::fromUtf8("äBß");
     QTest::newRow("controls kept") << "a\rb" << "A\rB";
+    // clang-format on
 }
 
 void EditorWidgetsTest::upperCaseLetters() {
@@ -430,10 +433,12 @@ void EditorWidgetsTest::upperCaseLetters() {
 void EditorWidgetsTest::textFieldTyping_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
+    // clang-format off
     QTest::newRow("a to p") << "abcdefghijklmnop" << "ABCDEFGHIJKLMNOP";
     QTest::newRow("mixed with blank") << "Scene 2" << "SCENE 2";
     QTest::newRow("note name") << "c#4" << "C#4";
     QTest::newRow("capitals and signs") << "X-1+" << "X-1+";
+    // clang-format on
 }
 
 void EditorWidgetsTest::textFieldTyping() {
@@ -493,10 +498,12 @@ void EditorWidgetsTest::captionBreaksAtCarriageReturn_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("lines");
+    // clang-format off
     QTest::newRow("prefixed value") << "CC#\r74" << "CC#\n74" << 2;
     QTest::newRow("CR LF is one break") << "ON\r\n127" << "ON\n127" << 2;
     QTest::newRow("one line") << "---" << "---" << 1;
     QTest::newRow("two breaks") << "a\rb\rc" << "a\nb\nc" << 3;
+    // clang-format on
 }
 
 void EditorWidgetsTest::captionBreaksAtCarriageReturn() {
