@@ -32,7 +32,6 @@ static void RegisterPictures() { Q_INIT_RESOURCE(pictures); }
 namespace nubi {
 namespace {
 
-constexpr QRect PictureFrame(38, 26, 713, 306);
 constexpr QSize EditorSize(145, 24);
 constexpr int CaptionGap = 5;  // between a left-column caption and its editor
 
@@ -110,39 +109,7 @@ const QStringList& DisableEnable() {
     return items;
 }
 
-// The caption table: position and size of every overlay caption, Label31 first.
-struct CaptionPlace {
-    QRect rect;
-    bool lime;  // lime text; black otherwise
-};
-
-std::array<CaptionPlace, OverlayLabelCount> CaptionPlaces() {
-    std::array<CaptionPlace, OverlayLabelCount> places{};
-    constexpr std::array<int, 4> columnLefts{168, 226, 285, 343};
-    for (int k = 0; k < 4; ++k) {
-        places[k] = {QRect(columnLefts[k], 139, 46, 36), true};     // groups
-        places[4 + k] = {QRect(columnLefts[k], 40, 46, 36), true};  // knobs
-        places[8 + k] = {QRect(columnLefts[k], 96, 46, 36), true};  // sliders
-    }
-    constexpr std::array<int, 4> padLefts{404, 488, 573, 658};
-    constexpr std::array<int, 4> padWidths{65, 66, 66, 65};
-    for (int p = 0; p < 8; ++p)
-        places[12 + p] = {QRect(padLefts[p % 4], p < 4 ? 43 : 104, padWidths[p % 4], 46), false};
-    // Keys from the lowest: a white key in the row at 279, a black one in the row at 202.
-    constexpr std::array<bool, 12> blackInOctave{false, true,  false, true,  false, false,
-                                                 true,  false, true,  false, true,  false};
-    constexpr std::array<int, 15> whiteLefts{71, 114, 158, 201, 244, 288, 331, 375, 418, 462, 505, 549, 592, 635, 679};
-    constexpr std::array<int, 10> blackLefts{88, 139, 217, 265, 314, 393, 443, 521, 570, 619};
-    int white = 0;
-    int black = 0;
-    for (int n = 0; n < 25; ++n) {
-        if (blackInOctave[n % 12])
-            places[20 + n] = {QRect(blackLefts[black++], 202, 42, 48), true};
-        else
-            places[20 + n] = {QRect(whiteLefts[white++], 279, 39, 49), false};
-    }
-    return places;
-}
+QRect ToQRect(const LayoutRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
 
 }  // namespace
 
@@ -153,8 +120,8 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
     // so it is decoded beside them and put in place before the window is used.
     const QScreen* screen = QGuiApplication::primaryScreen();
     std::future<QImage> picture =
-        std::async(std::launch::async, StretchedImage, QStringLiteral(":/pictures/device.jpg"), PictureFrame.size(),
-                   screen ? screen->devicePixelRatio() : 1.0);
+        std::async(std::launch::async, StretchedImage, QStringLiteral(":/pictures/device.jpg"),
+                   ToQRect(PictureFrame).size(), screen ? screen->devicePixelRatio() : 1.0);
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Pavox Nubi"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -241,7 +208,7 @@ TFormMain::~TFormMain() = default;
 void TFormMain::BuildPicture(QWidget* client) {
     Image1 = new QLabel(client);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(PictureFrame);
+    Image1->setGeometry(ToQRect(PictureFrame));
     Image1->setScaledContents(true);
 
     Panel2 = new QFrame(client);
@@ -267,12 +234,12 @@ void TFormMain::BuildPicture(QWidget* client) {
 }
 
 void TFormMain::BuildCaptions(QWidget* client) {
-    const auto places = CaptionPlaces();
     for (int i = 0; i < OverlayLabelCount; ++i) {
+        const CaptionRect& place = CaptionRects[i];
         auto* caption = new OverlayCaption(client);
         caption->setObjectName(QStringLiteral("Label%1").arg(31 + i));
-        caption->setGeometry(places[i].rect);
-        SetColour(caption, QPalette::WindowText, places[i].lime ? QColor(0, 255, 0) : QColor(Qt::black));
+        caption->setGeometry(place.left, place.top, place.width, place.height);
+        SetColour(caption, QPalette::WindowText, IsLime(place.kind) ? QColor(0, 255, 0) : QColor(Qt::black));
         caption->SetCaption(caption->objectName());
         connect(caption, &OverlayCaption::Clicked, this, [this, caption] { Label31Click(caption); });
         OverlayLabels[i] = caption;

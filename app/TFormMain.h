@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CaptionLayout.h"
 #include "scene/ControlMap.h"
 #include "scene/DefaultParams.h"
 #include "scene/LineList.h"
@@ -41,10 +42,6 @@ struct FormMainOptions {
     // The MIDI ports of the Communication menu; nullptr: the system's.
     MidiSystem* midi = nullptr;
 };
-
-constexpr int OverlayLabelCount = 45;
-constexpr int ClientWidth = 792;
-constexpr int ClientHeight = 546;
 
 // The editor's main window. The window wires controls to handlers; the
 // per-panel work lies in the FormMain*.cpp files and in scene/.
