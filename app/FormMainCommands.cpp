@@ -1,6 +1,7 @@
 #include "app/TFormMain.h"
 
 #include "app/ErrorReport.h"
+#include "app/FormMainUi.h"
 #include "app/commands/About.h"
 #include "app/commands/FormMainCommands.h"
 #include "device/RtMidiSystem.h"
@@ -22,7 +23,7 @@ DeviceCommands& TFormMain::Commands::Devices() {
             midi = ownMidi_.get();
         }
         devices_ = std::make_unique<DeviceCommands>(
-            window_.Document(), window_.Defaults(), window_.UserPrompts(), *midi, &window_, window_.ProgressBar1,
+            window_.Document(), window_.Defaults(), window_.UserPrompts(), *midi, &window_, window_.ui_->ProgressBar1,
             [this] { window_.ControlListClick(); }, [this] { return Files.OfferToSave(); });
     }
     return *devices_;
@@ -31,8 +32,6 @@ DeviceCommands& TFormMain::Commands::Devices() {
 void TFormMain::CommandsDeleter::operator()(Commands* commands) const { delete commands; }
 
 void TFormMain::CreateCommands() { commands_.reset(new Commands(*this)); }
-
-TFormMain::Commands& TFormMain::CommandState() { return *commands_; }
 
 void TFormMain::New1Click() { commands_->Files.New1Click(); }
 

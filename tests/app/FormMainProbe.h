@@ -1,0 +1,42 @@
+#pragma once
+
+// The way tests and benchmarks reach into a TFormMain: its widgets, its
+// selection state and the handlers a test drives without a widget event.
+
+#include "app/FormMainUi.h"
+#include "app/TFormMain.h"
+#include "app/commands/FormMainCommands.h"
+
+namespace nubi {
+
+class FormMainProbe {
+public:
+    explicit FormMainProbe(TFormMain& form) : form_(form) {}
+
+    FormMainUi& Ui() const { return *form_.ui_; }
+
+    ControlKind SelectedKind() const { return form_.SelectedKind; }
+    OverlayCaption* SelectedLabel() const { return form_.SelectedLabel; }
+
+    FileCommands& Files() const { return form_.commands_->Files; }
+    ControlClipboard& Clipboard() const { return form_.commands_->Clipboard; }
+    DeviceCommands& Devices() const { return form_.commands_->Devices(); }
+
+    void Label31Click(QObject* sender) const { form_.Label31Click(sender); }
+    void SelDispChange() const { form_.SelDispChange(); }
+    void SelKonbEnableChange() const { form_.SelKonbEnableChange(); }
+    void UpdatePadEditors(int assignType) const { form_.UpdatePadEditors(assignType); }
+    void RxSpinButton1TopClick() const { form_.RxSpinButton1TopClick(); }
+    QString StepPadNumber(const QString& text, int assignType, int step) const {
+        return form_.StepPadNumber(text, assignType, step);
+    }
+    QString NoteText(std::int32_t number) const { return form_.NoteText(number); }
+
+private:
+    TFormMain& form_;
+};
+
+inline FormMainProbe Probe(TFormMain& form) { return FormMainProbe(form); }
+inline FormMainUi& Ui(TFormMain& form) { return FormMainProbe(form).Ui(); }
+
+}  // namespace nubi
