@@ -1,7 +1,10 @@
 #include "app/TFormMain.h"
 
 #include "app/FormMainUi.h"
-#include "app/widgets/EditorWidgets.h"
+#include "app/widgets/DropDownList.h"
+#include "app/widgets/NumberField.h"
+#include "app/widgets/SpinButton.h"
+#include "app/widgets/TextField.h"
 #include "scene/IntegerText.h"
 
 #include <algorithm>

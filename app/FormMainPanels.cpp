@@ -4,7 +4,9 @@
 
 #include "app/FormMainUi.h"
 #include "app/TFormMain.h"
-#include "app/widgets/EditorWidgets.h"
+#include "app/widgets/DropDownList.h"
+#include "app/widgets/NumberField.h"
+#include "app/widgets/TextField.h"
 
 #include <algorithm>
 #include <array>

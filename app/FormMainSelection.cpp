@@ -1,7 +1,9 @@
 #include "app/TFormMain.h"
 
 #include "app/FormMainUi.h"
-#include "app/widgets/EditorWidgets.h"
+#include "app/widgets/DropDownList.h"
+#include "app/widgets/OverlayCaption.h"
+#include "app/widgets/SceneButton.h"
 
 #include <QFrame>
 #include <QListWidget>

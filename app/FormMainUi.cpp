@@ -1,7 +1,12 @@
 #include "app/FormMainUi.h"
 
 #include "app/FormMainParts.h"
-#include "app/widgets/EditorWidgets.h"
+#include "app/widgets/DropDownList.h"
+#include "app/widgets/NumberField.h"
+#include "app/widgets/OverlayCaption.h"
+#include "app/widgets/SceneButton.h"
+#include "app/widgets/SpinButton.h"
+#include "app/widgets/TextField.h"
 #include "scene/ControlMap.h"
 
 #include <QAction>

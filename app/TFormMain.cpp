@@ -4,7 +4,11 @@
 #include "app/FormMainParts.h"
 #include "app/FormMainUi.h"
 #include "app/Prompts.h"
-#include "app/widgets/EditorWidgets.h"
+#include "app/widgets/DropDownList.h"
+#include "app/widgets/OverlayCaption.h"
+#include "app/widgets/SceneButton.h"
+#include "app/widgets/SpinButton.h"
+#include "app/widgets/TextField.h"
 #include "scene/DefaultParams.h"
 #include "scene/LineList.h"
 #include "scene/SceneFile.h"
@@ -12,7 +16,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QTimer>

@@ -16,7 +16,6 @@
 // which on X includes mapping the window and waiting for its expose.
 #include "app/Prompts.h"
 #include "app/TFormMain.h"
-#include "app/widgets/EditorWidgets.h"
 #include "tests/app/FormMainProbe.h"
 
 #include <QtCore/qtestsupport_core.h>

@@ -4,7 +4,8 @@
 // start-up files of the test's own.
 
 #include "app/TFormMain.h"
-#include "app/widgets/EditorWidgets.h"
+#include "app/widgets/DropDownList.h"
+#include "app/widgets/OverlayCaption.h"
 #include "tests/app/FormMainProbe.h"
 #include "tests/app/ScriptedPrompts.h"
 

@@ -6,6 +6,13 @@
 #include "app/FormMainUi.h"
 #include "app/TFormMain.h"
 #include "app/commands/FormMainCommands.h"
+// The widgets' own headers, so that what Ui() hands out can be used.
+#include "app/widgets/DropDownList.h"
+#include "app/widgets/NumberField.h"
+#include "app/widgets/OverlayCaption.h"
+#include "app/widgets/SceneButton.h"
+#include "app/widgets/SpinButton.h"
+#include "app/widgets/TextField.h"
 
 namespace nubi {
 

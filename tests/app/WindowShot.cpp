@@ -10,8 +10,6 @@
 #include <QMenuBar>
 #include <QPixmap>
 
-#include "app/widgets/EditorWidgets.h"
-
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -3,7 +3,6 @@
 // them back, Save, and compare the files byte for byte. Runs through
 // scripts/with-jack.sh, which serves a private JACK server.
 #include "app/TFormMain.h"
-#include "app/widgets/EditorWidgets.h"
 #include "device/DeviceImage.h"
 #include "device/RtMidiSystem.h"
 #include "scene/SceneFile.h"

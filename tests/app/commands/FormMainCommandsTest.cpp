@@ -3,7 +3,6 @@
 // keyboard, the device commands against the in-process device, and About.
 #include "app/TFormMain.h"
 #include "app/commands/About.h"
-#include "app/widgets/EditorWidgets.h"
 #include "device/InProcessMidi.h"
 #include "scene/SceneFile.h"
 #include "tests/app/FormMainProbe.h"
