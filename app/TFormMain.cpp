@@ -4,6 +4,7 @@
 #include "app/FormMainParts.h"
 #include "app/FormMainUi.h"
 #include "app/Prompts.h"
+#include "app/commands/DeviceCommands.h"
 #include "app/widgets/DropDownList.h"
 #include "app/widgets/OverlayCaption.h"
 #include "app/widgets/SceneButton.h"
@@ -14,9 +15,9 @@
 #include "scene/SceneFile.h"
 #include "scene/StartupFiles.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
-#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -36,7 +37,8 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
     : QMainWindow(parent),
       options_(options),
       prompts_(options.prompts ? *options.prompts : WidgetPrompts()),
-      ui_(std::make_unique<FormMainUi>()) {
+      ui_(std::make_unique<FormMainUi>()),
+      files_(document_, defaults_, prompts_, this, [this] { ControlListClick(); }) {
     RegisterPictures();
     // The picture takes as long to decode as all the widgets take to build,
     // so it is decoded beside them and put in place before the window is used.
@@ -47,7 +49,6 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
     ui_->SetupUi(this);
     ConnectEditors();
     if (QImage image = picture.get(); !image.isNull()) ui_->Image1->setPixmap(QPixmap::fromImage(std::move(image)));
-    CreateCommands();
     FormCreate();
 }
 

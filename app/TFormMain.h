@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/commands/ControlClipboard.h"
+#include "app/commands/FileCommands.h"
 #include "scene/ControlMap.h"
 #include "scene/DefaultParams.h"
 #include "scene/LineList.h"
@@ -17,6 +19,7 @@
 
 namespace nubi {
 
+class DeviceCommands;
 class FormMainProbe;
 struct FormMainUi;
 class MidiSystem;
@@ -65,7 +68,6 @@ private:
     friend class FormMainProbe;  // tests and benchmarks
     struct EditorBinding;        // FormMainPanels.cpp
     struct PanelBinding;
-    struct Commands;  // FormMainCommands.cpp
 
     // Start-up (TFormMain.cpp).
     void FormCreate();
@@ -74,7 +76,6 @@ private:
     void CentreWindow();
     void PlacePanels();
     void LoadStartupFiles();
-    void CreateCommands();  // FormMainCommands.cpp
 
     // The panels' editors (FormMainPanels.cpp): each bound to its change
     // handler and loaded from the record by one table per panel.
@@ -165,10 +166,7 @@ private:
     void ReadSceneData1Click();
     void SendSceneData1Click();
     void About1Click();
-
-    struct CommandsDeleter {
-        void operator()(Commands* commands) const;
-    };
+    DeviceCommands& Devices();
 
     const FormMainOptions options_;
     Prompts& prompts_;
@@ -181,7 +179,10 @@ private:
     bool shown_ = false;
     bool selectingEntry_ = false;  // the program, not the user, moves the list's selection
     int rowBeforePress_ = -1;
-    std::unique_ptr<Commands, CommandsDeleter> commands_;
+    FileCommands files_;
+    ControlClipboard clipboard_;
+    std::unique_ptr<MidiSystem> ownMidi_;  // when the options bring none
+    std::unique_ptr<DeviceCommands> devices_;
 };
 
 }  // namespace nubi

@@ -5,7 +5,7 @@
 
 #include "app/FormMainUi.h"
 #include "app/TFormMain.h"
-#include "app/commands/FormMainCommands.h"
+#include "app/commands/DeviceCommands.h"
 // The widgets' own headers, so that what Ui() hands out can be used.
 #include "app/widgets/DropDownList.h"
 #include "app/widgets/NumberField.h"
@@ -25,9 +25,9 @@ public:
     ControlKind SelectedKind() const { return form_.SelectedKind; }
     OverlayCaption* SelectedLabel() const { return form_.SelectedLabel; }
 
-    FileCommands& Files() const { return form_.commands_->Files; }
-    ControlClipboard& Clipboard() const { return form_.commands_->Clipboard; }
-    DeviceCommands& Devices() const { return form_.commands_->Devices(); }
+    FileCommands& Files() const { return form_.files_; }
+    ControlClipboard& Clipboard() const { return form_.clipboard_; }
+    DeviceCommands& Devices() const { return form_.Devices(); }
 
     void Label31Click(QObject* sender) const { form_.Label31Click(sender); }
     void SelDispChange() const { form_.SelDispChange(); }
