@@ -12,6 +12,8 @@ public:
     Answer Message(QWidget* parent, Kind kind, const QString& caption, const QString& text, Buttons buttons) override {
         QMessageBox box(parent);
         box.setWindowTitle(kind == Kind::Error ? QApplication::applicationDisplayName() : caption);
+        // Paths and scene names are data: a folder named "<b>x</b>" shows as typed.
+        box.setTextFormat(Qt::PlainText);
         box.setText(text);
         switch (kind) {
         case Kind::Warning: box.setIcon(QMessageBox::Warning); break;
