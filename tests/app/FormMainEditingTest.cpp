@@ -124,7 +124,7 @@ private slots:
         Ui(*window).EditSceneName->SetText(QStringLiteral("AB"));
         const SceneRecord& record = window.Record();
         QCOMPARE(int(record.NameLength), 2);
-        QCOMPARE(QByteArray(record.SceneName.data(), 6), QByteArray("ABENE1"));
+        QCOMPARE(QByteArray(record.SceneName.data(), 12), QByteArray(12, '\0').replace(0, 2, "AB"));
         QCOMPARE(Ui(*window).SceneButton1->text(), QStringLiteral("AB"));
     }
 
