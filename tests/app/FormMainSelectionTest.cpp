@@ -156,13 +156,15 @@ private slots:
         QTest::addColumn<int>("bendSpeed");
         QTest::addColumn<int>("keyTrans");
         QTest::addColumn<QString>("speedShown");
+        QTest::addColumn<int>("speedStored");
         QTest::addColumn<QString>("transShown");
         QTest::addColumn<int>("transStored");
         // clang-format off
-        QTest::newRow("lowest") << 0 << 13 << "1" << "0" << 13;
-        QTest::newRow("highest") << 3 << 25 << "4" << "12" << 25;
-        QTest::newRow("transpose clamped") << 1 << 0 << "2" << "-12" << 1;
-        QTest::newRow("speed shown unclamped") << 9 << 1 << "10" << "-12" << 1;
+        QTest::newRow("lowest") << 0 << 13 << "1" << 0 << "0" << 13;
+        QTest::newRow("highest") << 3 << 25 << "4" << 3 << "12" << 25;
+        QTest::newRow("transpose clamped") << 1 << 0 << "2" << 1 << "-12" << 1;
+        QTest::newRow("speed clamped") << 9 << 1 << "4" << 3 << "-12" << 1;
+        QTest::newRow("speed below") << -3 << 13 << "1" << 0 << "0" << 13;
         // clang-format on
     }
 
@@ -170,6 +172,7 @@ private slots:
         QFETCH(int, bendSpeed);
         QFETCH(int, keyTrans);
         QFETCH(QString, speedShown);
+        QFETCH(int, speedStored);
         QFETCH(QString, transShown);
         QFETCH(int, transStored);
         StartedWindow window;
@@ -180,7 +183,7 @@ private slots:
         QCOMPARE(Ui(*window).EditBendSpeed->Text(), speedShown);
         QCOMPARE(Ui(*window).EditKeyTrans->Text(), transShown);
         QCOMPARE(window.Record().KeyTrans, transStored);
-        QCOMPARE(window.Record().BendSpeed, bendSpeed);
+        QCOMPARE(window.Record().BendSpeed, speedStored);
     }
 
     // A stored value outside a list's items selects nothing; the enabling

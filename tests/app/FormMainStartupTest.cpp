@@ -344,16 +344,16 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
         // clang-format off
-        QTest::newRow("New1") << "New1" << "File" << "New" << "Ctrl+N";
-        QTest::newRow("Open1") << "Open1" << "File" << "Open" << "Ctrl+O";
-        QTest::newRow("Save1") << "Save1" << "File" << "Save" << "Ctrl+S";
-        QTest::newRow("Saveas1") << "Saveas1" << "File" << "Save as" << "Ctrl+Alt+S";
-        QTest::newRow("Quit1") << "Quit1" << "File" << "Quit" << "Ctrl+Q";
-        QTest::newRow("Copy1") << "Copy1" << "Edit" << "&Copy" << "Ctrl+C";
-        QTest::newRow("Peast1") << "Peast1" << "Edit" << "Paste" << "Ctrl+V";
-        QTest::newRow("ReadSceneData1") << "ReadSceneData1" << "Communication" << "Read Scene Data" << "Ctrl+L";
-        QTest::newRow("SendSceneData1") << "SendSceneData1" << "Communication" << "Send Scene Data" << "Ctrl+T";
-        QTest::newRow("About1") << "About1" << "Help" << "About" << "Ctrl+H";
+        QTest::newRow("New1") << "New1" << "&File" << "&New" << "Ctrl+N";
+        QTest::newRow("Open1") << "Open1" << "&File" << "&Open" << "Ctrl+O";
+        QTest::newRow("Save1") << "Save1" << "&File" << "&Save" << "Ctrl+S";
+        QTest::newRow("Saveas1") << "Saveas1" << "&File" << "Save &as" << "Ctrl+Alt+S";
+        QTest::newRow("Quit1") << "Quit1" << "&File" << "&Quit" << "Ctrl+Q";
+        QTest::newRow("Copy1") << "Copy1" << "&Edit" << "&Copy" << "Ctrl+C";
+        QTest::newRow("Peast1") << "Peast1" << "&Edit" << "&Paste" << "Ctrl+V";
+        QTest::newRow("ReadSceneData1") << "ReadSceneData1" << "&Communication" << "&Read Scene Data" << "Ctrl+L";
+        QTest::newRow("SendSceneData1") << "SendSceneData1" << "&Communication" << "&Send Scene Data" << "Ctrl+T";
+        QTest::newRow("About1") << "About1" << "&Help" << "&About" << "Ctrl+H";
         // clang-format on
     }
 
