@@ -1,6 +1,7 @@
 // Selecting control-list entries: panels, loads, highlight, frame, Modified.
 #include "tests/app/FormMainFixture.h"
 
+#include <QApplication>
 #include <QFrame>
 
 using namespace nubi;
@@ -246,6 +247,55 @@ private slots:
         QCOMPARE(Ui(*window).ControlList->currentRow(), 1);
         QCOMPARE(Probe(*window).SelectedLabel()->objectName(), QStringLiteral("Label31"));
         QVERIFY(!stray.IsHighlighted());
+    }
+
+    // Tab reaches the scene button that is down after the display selector,
+    // as with any group of exclusive buttons; the arrow keys move along the
+    // group and Space presses the button.
+    void sceneButtonsFromTheKeyboard() {
+        StartedWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+        Ui(*window).SelDisp->setFocus();
+        QTRY_VERIFY(Ui(*window).SelDisp->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ui(*window).SceneButton1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ui(*window).SceneButton3));
+        window.Select(8);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(window->Document().CurrentScene, 3);
+        QVERIFY(Ui(*window).SceneButton3->isChecked());
+        QCOMPARE(Ui(*window).ControlList->currentRow(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ui(*window).ControlList));
+    }
+
+    void sceneShortcuts_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("scene");
+        QTest::newRow("Ctrl+1") << int(Qt::Key_1) << 1;
+        QTest::newRow("Ctrl+2") << int(Qt::Key_2) << 2;
+        QTest::newRow("Ctrl+3") << int(Qt::Key_3) << 3;
+        QTest::newRow("Ctrl+4") << int(Qt::Key_4) << 4;
+    }
+
+    // From anywhere in the window, a number field included.
+    void sceneShortcuts() {
+        QFETCH(int, key);
+        QFETCH(int, scene);
+        StartedWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+        Ui(*window).SceneButton2->click();
+        window.Select(5);
+        Ui(*window).EditKonbCCNumber->setFocus();
+        QTRY_VERIFY(Ui(*window).EditKonbCCNumber->hasFocus());
+        const QString shown = Ui(*window).EditKonbCCNumber->Text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(window->Document().CurrentScene, scene);
+        QVERIFY(Ui(*window).SceneButtons[static_cast<std::size_t>(scene - 1)]->isChecked());
+        QCOMPARE(Ui(*window).ControlList->currentRow(), 0);
+        QCOMPARE(Ui(*window).EditKonbCCNumber->Text(), shown);  // the digit typed nothing
     }
 
     void sceneButtons() {
