@@ -117,7 +117,8 @@ void TFormMain::RefreshOverlay(int mode) {
         SceneButton* button = ui_->SceneButtons[static_cast<std::size_t>(n - 1)];
         button->setText(caption);
         // An empty name would leave the button without one.
-        const QString spoken = QStringLiteral("Scene %1: %2").arg(n).arg(text);
+        const QString spoken =
+            text.isEmpty() ? QStringLiteral("Scene %1").arg(n) : QStringLiteral("Scene %1: %2").arg(n).arg(text);
         if (button->accessibleName() != spoken) button->setAccessibleName(spoken);
     }
 

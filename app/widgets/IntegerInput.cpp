@@ -1,5 +1,7 @@
 #include "app/widgets/IntegerInput.h"
 
+#include "scene/IntegerText.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -27,6 +29,11 @@ QValidator::State IntegerInput::validate(QString& input, int& pos) const {
     const State state = Check(input, minimum_, maximum_);
     if (input != before) pos = static_cast<int>(input.size());
     return state;
+}
+
+void IntegerInput::fixup(QString& input) const {
+    const auto number = ParseInteger(input.toStdString());
+    input = QString::number(number ? std::clamp(*number, minimum_, maximum_) : minimum_);
 }
 
 QValidator::State IntegerInput::Check(QString& input, int minimum, int maximum) {

@@ -16,6 +16,9 @@ public:
     IntegerInput(int minimum, int maximum, QObject* parent = nullptr);
 
     State validate(QString& input, int& pos) const override;
+    // What is left of a number when the field is left: the value it holds,
+    // the minimum for a text that is none.
+    void fixup(QString& input) const override;
 
     // The same rule without a validator object.
     static State Check(QString& input, int minimum, int maximum);

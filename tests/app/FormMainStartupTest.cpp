@@ -329,7 +329,7 @@ private slots:
         QTest::newRow("pad") << "Label43" << "Trigger Pad-1: CC 41";
         QTest::newRow("key") << "Label75" << "Key-25: CC 84";
         QTest::newRow("scene button") << "SceneButton1" << "Scene 1: FIRST";
-        QTest::newRow("scene button without a name") << "SceneButton4" << "Scene 4: ";
+        QTest::newRow("scene button without a name") << "SceneButton4" << "Scene 4";
         // clang-format on
     }
 

@@ -617,7 +617,14 @@ void EditorWidgetsTest::textFieldInputRule() {
     QCOMPARE(field->Text(), QString("20"));
     QTest::keyClicks(field, "0");
     QCOMPARE(field->Text(), QString("127"));
+    // Left with no number, it shows what it holds.
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->Text(), QString());
+    window.other->setFocus();
+    QCOMPARE(field->Text(), QString("0"));
 
+    field->setFocus();
     field->SetInputRule(nullptr);
     field->selectAll();
     QTest::keyClicks(field, "c#4");
