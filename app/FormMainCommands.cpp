@@ -38,6 +38,10 @@ void TFormMain::New1Click() { commands_->Files.New1Click(); }
 
 void TFormMain::Open1Click() { commands_->Files.Open1Click(); }
 
+void TFormMain::OpenFile(const QString& fileName) {
+    RunReported(this, prompts_, [&] { commands_->Files.OpenFile(fileName); });
+}
+
 void TFormMain::Save1Click() { commands_->Files.Save1Click(); }
 
 void TFormMain::Saveas1Click() { commands_->Files.Saveas1Click(); }

@@ -380,6 +380,14 @@ void TFormMain::BuildKeyPanel() {
     SelKeyBehavior = Place(List(panel, Behaviours()), "SelKeyBehavior", panel, "Key Behavior", {302, 44}, {392, 40});
 }
 
+// Command+H is the system's Hide on macOS, and Qt's Ctrl is Command there:
+// About takes the Control key, which Qt calls Meta on macOS.
+#if defined(Q_OS_MACOS)
+constexpr auto AboutModifier = Qt::META;
+#else
+constexpr auto AboutModifier = Qt::CTRL;
+#endif
+
 void TFormMain::BuildMenu() {
     QMenuBar* menu = menuBar();
     menu->setObjectName(QStringLiteral("MainMenu1"));
@@ -430,7 +438,7 @@ void TFormMain::BuildMenu() {
              {&SendSceneData1, "SendSceneData1", "Send Scene Data", QKeySequence(Qt::CTRL | Qt::Key_T),
               &TFormMain::SendSceneData1Click}});
     addMenu(&Help1, "Help1", "Help",
-            {{&About1, "About1", "About", QKeySequence(Qt::CTRL | Qt::Key_H), &TFormMain::About1Click}});
+            {{&About1, "About1", "About", QKeySequence(AboutModifier | Qt::Key_H), &TFormMain::About1Click}});
 }
 
 void TFormMain::ConnectEditors() {

@@ -129,6 +129,8 @@ public:
     void ReadSceneData1Click();
     void SendSceneData1Click();
     void About1Click();
+    // Open for a file named on the command line; a failure is reported as Open's.
+    void OpenFile(const QString& fileName);
 
     // Window-level state.
     ControlKind SelectedKind = KindCommon;

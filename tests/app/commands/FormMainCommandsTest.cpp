@@ -129,6 +129,54 @@ private slots:
         QVERIFY(Document().Modified);
     }
 
+    // The title names the file Save writes to; Qt makes it from the file
+    // path, with the place for the modified mark.
+    void titleNamesTheCurrentFile() {
+        const QString path = InFolder("stored.nubi");
+        WriteBytes(path, BankBytes(QuietBank(3)));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Pavox Nubi"));
+
+        prompts.fileAnswers = {path};
+        window->Open1->trigger();
+        QCOMPARE(window->windowFilePath(), path);
+        QCOMPARE(window->windowTitle(), QStringLiteral("stored.nubi[*]"));
+
+        prompts.fileAnswers = {InFolder("copy.nubi")};
+        window->Saveas1->trigger();
+        QCOMPARE(window->windowTitle(), QStringLiteral("copy.nubi[*]"));
+
+        window->New1->trigger();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Pavox Nubi"));
+        QVERIFY(window->windowFilePath().isEmpty());
+        ExpectOnly({});
+    }
+
+    // The file of the command line: read as Open reads it, or reported as
+    // Open's failure, leaving the window as it was.
+    void openFileNamedAtStart_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QStringList>("reported");
+        QTest::newRow("readable") << true << QStringList();
+        QTest::newRow("missing") << false << QStringList{"File not found."};
+    }
+    void openFileNamedAtStart() {
+        QFETCH(bool, exists);
+        QFETCH(QStringList, reported);
+        const SceneBank stored = QuietBank(4);
+        const QString path = InFolder("given.nubi");
+        if (exists) WriteBytes(path, BankBytes(stored));
+        const SceneBank before = Document().Bank;
+        if (!exists) prompts.answers = {Prompts::Answer::Ok};
+
+        window->OpenFile(path);
+
+        ExpectOnly(reported);
+        QVERIFY(Document().Bank == (exists ? stored : before));
+        QCOMPARE(window->EditSceneName->Text(), SceneName(exists ? stored[1] : before[1]));
+        QCOMPARE(State().Files.CurrentFileName, exists ? path : QString());
+        QCOMPARE(window->windowTitle(), exists ? QStringLiteral("given.nubi[*]") : QStringLiteral("Pavox Nubi"));
+    }
+
     void saveAsCancelledThenSaveThenSaveAsBesideAnotherFile() {
         prompts.fileAnswers = {QString()};
         window->Save1->trigger();  // no file name yet: Save as
