@@ -106,10 +106,17 @@ void FileCommands::SetCurrentFileName(const QString& fileName) {
 }
 
 void ShowFileInTitle(QWidget* window, const QString& fileName) {
-    window->setWindowFilePath(fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath());
-    // An empty title lets Qt make it from the file path: the file name, then
-    // the program's name on the platforms that show it.
-    window->setWindowTitle(fileName.isEmpty() ? QStringLiteral("Pavox Nubi") : QString());
+    if (fileName.isEmpty()) {
+        window->setWindowFilePath(QString());
+        window->setWindowTitle(QStringLiteral("Pavox Nubi"));
+        return;
+    }
+    // With an empty title Qt makes it from the file path: the file name, then
+    // the program's name on the platforms that show it. It does so only when
+    // the path changes, so the path is set anew after the title is emptied.
+    window->setWindowTitle(QString());
+    window->setWindowFilePath(QString());
+    window->setWindowFilePath(QFileInfo(fileName).absoluteFilePath());
 }
 
 }  // namespace nubi

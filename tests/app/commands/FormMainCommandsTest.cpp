@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -130,24 +131,37 @@ private slots:
     }
 
     // The title names the file Save writes to; Qt makes it from the file
-    // path, with the place for the modified mark.
+    // path, with the place for the modified mark. What the window system
+    // shows is the title of the window handle.
     void titleNamesTheCurrentFile() {
         const QString path = InFolder("stored.nubi");
         WriteBytes(path, BankBytes(QuietBank(3)));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Pavox Nubi"));
+        const auto expectTitle = [this](const QString& widgetTitle, const QString& shown) {
+            QCOMPARE(window->windowTitle(), widgetTitle);
+            QCOMPARE(window->windowHandle()->title(), shown);
+        };
+        expectTitle("Pavox Nubi", "Pavox Nubi");
 
         prompts.fileAnswers = {path};
         window->Open1->trigger();
         QCOMPARE(window->windowFilePath(), path);
-        QCOMPARE(window->windowTitle(), QStringLiteral("stored.nubi[*]"));
+        expectTitle("stored.nubi[*]", "stored.nubi");
+
+        prompts.fileAnswers = {path};  // the same file again
+        window->Open1->trigger();
+        expectTitle("stored.nubi[*]", "stored.nubi");
 
         prompts.fileAnswers = {InFolder("copy.nubi")};
         window->Saveas1->trigger();
-        QCOMPARE(window->windowTitle(), QStringLiteral("copy.nubi[*]"));
+        expectTitle("copy.nubi[*]", "copy.nubi");
 
         window->New1->trigger();
-        QCOMPARE(window->windowTitle(), QStringLiteral("Pavox Nubi"));
+        expectTitle("Pavox Nubi", "Pavox Nubi");
         QVERIFY(window->windowFilePath().isEmpty());
+
+        prompts.fileAnswers = {InFolder("copy.nubi")};
+        window->Open1->trigger();
+        expectTitle("copy.nubi[*]", "copy.nubi");
         ExpectOnly({});
     }
 
@@ -174,7 +188,7 @@ private slots:
         QVERIFY(Document().Bank == (exists ? stored : before));
         QCOMPARE(window->EditSceneName->Text(), SceneName(exists ? stored[1] : before[1]));
         QCOMPARE(State().Files.CurrentFileName, exists ? path : QString());
-        QCOMPARE(window->windowTitle(), exists ? QStringLiteral("given.nubi[*]") : QStringLiteral("Pavox Nubi"));
+        QCOMPARE(window->windowHandle()->title(), exists ? QStringLiteral("given.nubi") : QStringLiteral("Pavox Nubi"));
     }
 
     void saveAsCancelledThenSaveThenSaveAsBesideAnotherFile() {
