@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the optimised build,
-# the AddressSanitizer+UBSan build, the ThreadSanitizer build of the threaded
+# the Debian package built from it and started as installed, the
+# AddressSanitizer+UBSan build, the ThreadSanitizer build of the threaded
 # parts, and a short run of each fuzzer. Stops at the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --test
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
@@ -26,6 +27,12 @@ run_suite() {
 }
 
 run_suite default
+
+section "package"
+rm -f build/default/pavox-nubi_*.deb
+cpack --preset default
+scripts/check-package.sh build/default/pavox-nubi_*.deb
+
 run_suite asan
 
 section "build: tsan"
