@@ -39,6 +39,8 @@ QIcon ProgramIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The icons are resources of the static app library: registered by hand.
+    Q_INIT_RESOURCE(icons);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pavox Nubi"));
     QApplication::setApplicationDisplayName(QStringLiteral("Pavox Nubi"));

@@ -3,8 +3,9 @@
 # (dpkg -x), checks that the files the desktop needs are in it, and starts the
 # unpacked editor on a private Xvfb display from an empty home and an empty
 # working directory with a scene file argument. The editor passes when a
-# normal window whose title names the file comes up and no dialog does (an
-# unreadable start-up file or scene file is reported in a message box).
+# normal window with the program's icon and a title naming the file comes up
+# and no dialog does (an unreadable start-up file or scene file is reported
+# in a message box).
 # Two runs that must fail show that the check can tell: a scene file that is
 # not there, and a package whose data folder is missing.
 #
@@ -63,14 +64,17 @@ done
 [ -s "$scratch/display" ] || fail "Xvfb gave no display number"
 export DISPLAY=":$(cat "$scratch/display")"
 
-# The visible top-level windows of the editor as "types<TAB>title" lines,
-# the types as Qt sets them, e.g. "DIALOG,NORMAL" for a message box.
+# The visible top-level windows of the editor as "types<TAB>icon<TAB>title"
+# lines, the types as Qt sets them (e.g. "DIALOG,NORMAL" for a message box),
+# the icon "icon" when the window carries one.
 editor_windows() {
-  local id
+  local id icon
   for id in $(xdotool search --onlyvisible --pid "$editor_pid" --name '.' 2>/dev/null); do
-    printf '%s\t%s\n' \
+    icon=none
+    xprop -id "$id" _NET_WM_ICON | grep -q 'Icon (' && icon=icon
+    printf '%s\t%s\t%s\n' \
       "$(xprop -id "$id" _NET_WM_WINDOW_TYPE | sed 's/^[^=]*= *//; s/_NET_WM_WINDOW_TYPE_//g; s/, /,/g')" \
-      "$(xdotool getwindowname "$id")"
+      "$icon" "$(xdotool getwindowname "$id")"
   done
 }
 
@@ -90,7 +94,7 @@ run_editor() {
     kill -0 "$editor_pid" 2>/dev/null || { verdict="exited: $(tail -n 3 "$scratch/$name/log")"; break; }
     windows=$(editor_windows)
     if grep -q '^DIALOG' <<<"$windows"; then
-      verdict="dialog: $(grep '^DIALOG' <<<"$windows" | cut -f2 | head -n 1)"
+      verdict="dialog: $(grep '^DIALOG' <<<"$windows" | cut -f3 | head -n 1)"
       break
     fi
     if grep -q "^NORMAL.*$(basename "$file")" <<<"$windows"; then
@@ -98,7 +102,8 @@ run_editor() {
       sleep 0.5
       windows=$(editor_windows)
       verdict=opened
-      grep -q '^DIALOG' <<<"$windows" && verdict="dialog: $(grep '^DIALOG' <<<"$windows" | cut -f2 | head -n 1)"
+      grep -q $'^NORMAL\ticon\t' <<<"$windows" || verdict="opened, but the window has no icon"
+      grep -q '^DIALOG' <<<"$windows" && verdict="dialog: $(grep '^DIALOG' <<<"$windows" | cut -f3 | head -n 1)"
       break
     fi
     sleep 0.1
