@@ -3,7 +3,9 @@
 if(WIN32)
   # A GUI program: no console window comes up beside it.
   set_target_properties(pavox-nubi PROPERTIES WIN32_EXECUTABLE ON)
-  target_sources(pavox-nubi PRIVATE ${CMAKE_CURRENT_LIST_DIR}/windows/pavox-nubi.rc)
+  # rc looks for the icon from the folder it runs in, so the path is made absolute.
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/windows/pavox-nubi.rc.in ${CMAKE_CURRENT_BINARY_DIR}/pavox-nubi.rc @ONLY)
+  target_sources(pavox-nubi PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/pavox-nubi.rc)
 endif()
 
 if(APPLE)
