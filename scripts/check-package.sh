@@ -48,6 +48,9 @@ done
 desktop-file-validate "$root/usr/share/applications/pavox-nubi.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.pavoxnubi.editor.metainfo.xml" >/dev/null ||
   fail "the installed metainfo does not validate"
+# apt resolves every dependency without installing anything.
+apt-get --simulate install "$(realpath "$deb")" >"$scratch/apt.log" 2>&1 ||
+  { cat "$scratch/apt.log" >&2; fail "apt cannot install the package"; }
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in fonts-liberation qt6-qpa-plugins libqt6widgets6 librtmidi6; do
   [[ $depends == *"$package"* ]] || fail "Depends lacks $package: $depends"
