@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
 
-jobs=$(nproc)
+# NUBI_JOBS limits the parallel build and test jobs on a shared machine.
+jobs=${NUBI_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 fuzz_seconds=${NUBI_FUZZ_SECONDS:-20}
 
