@@ -45,6 +45,15 @@ for file in usr/bin/pavox-nubi usr/bin/nubi-virtual-device \
   usr/share/doc/pavox-nubi/copyright; do
   [ -f "$root/$file" ] || fail "$file is not in the package"
 done
+# The command-line tools start from the package and document themselves.
+for tool in nubi nubi-virtual-device; do
+  if [ ! -e "$root/usr/bin/$tool" ]; then
+    [ "$tool" = nubi ] && continue  # in the package whenever the build has it
+    fail "$tool is not in the package"
+  fi
+  [ -f "$root/usr/share/man/man1/$tool.1" ] || fail "$tool has no man page"
+  "$root/usr/bin/$tool" --help >"$scratch/$tool.help" 2>&1 || { cat "$scratch/$tool.help" >&2; fail "$tool --help failed"; }
+done
 desktop-file-validate "$root/usr/share/applications/pavox-nubi.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.pavoxnubi.editor.metainfo.xml" >/dev/null ||
   fail "the installed metainfo does not validate"
