@@ -13,7 +13,7 @@
 set -euo pipefail
 
 deb=${1:?usage: $0 PACKAGE.deb}
-for tool in dpkg-deb Xvfb xdotool xprop desktop-file-validate appstreamcli; do
+for tool in dpkg-deb apt-get Xvfb xdotool xprop desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "$0: $tool not found (scripts/install-deps.sh --test installs it)" >&2; exit 2; }
 done
 
