@@ -2,7 +2,7 @@
 # Checks a built .deb as a user would meet it: unpacks it into a scratch root
 # (dpkg -x), checks that the files the desktop needs are in it, and starts the
 # unpacked editor on a private Xvfb display from an empty home and an empty
-# working directory with a scene file argument. The editor passes when a
+# working directory with a scene file, by the desktop file's Exec line. The editor passes when a
 # normal window with the program's icon and a title naming the file comes up
 # and no dialog does (an unreadable start-up file or scene file is reported
 # in a message box).
@@ -13,7 +13,8 @@
 set -euo pipefail
 
 deb=${1:?usage: $0 PACKAGE.deb}
-for tool in dpkg-deb apt-get Xvfb xdotool xprop desktop-file-validate appstreamcli; do
+for tool in dpkg-deb apt-get Xvfb xdotool xprop desktop-file-validate update-desktop-database \
+  update-mime-database appstreamcli; do
   command -v "$tool" >/dev/null || { echo "$0: $tool not found (scripts/install-deps.sh --test installs it)" >&2; exit 2; }
 done
 
@@ -55,6 +56,14 @@ for tool in nubi nubi-virtual-device; do
   "$root/usr/bin/$tool" --help >"$scratch/$tool.help" 2>&1 || { cat "$scratch/$tool.help" >&2; fail "$tool --help failed"; }
 done
 desktop-file-validate "$root/usr/share/applications/pavox-nubi.desktop"
+# What a desktop looks up on a double click: the file's type, then the
+# program for the type.
+update-mime-database "$root/usr/share/mime" >/dev/null 2>&1
+grep -qxF "50:application/x-pavox-nubi-scenes:*.nubi" "$root/usr/share/mime/globs2" ||
+  fail "the installed MIME type does not claim *.nubi"
+update-desktop-database "$root/usr/share/applications"
+grep -qxF "application/x-pavox-nubi-scenes=pavox-nubi.desktop;" "$root/usr/share/applications/mimeinfo.cache" ||
+  fail "the desktop file does not open the scene file type"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.pavoxnubi.editor.metainfo.xml" >/dev/null ||
   fail "the installed metainfo does not validate"
 # apt resolves every dependency without installing anything.
@@ -90,15 +99,19 @@ editor_windows() {
   done
 }
 
-# run_editor NAME ROOT FILE: starts the editor from ROOT with FILE from an
-# empty home and sets verdict to "opened" once a normal window names FILE,
-# or to "dialog: TITLE" once a dialog comes up; "nothing" after 20 s.
+# run_editor NAME ROOT FILE: starts the editor from ROOT with FILE as a double
+# click does, by the Exec line of ROOT's desktop file, from an empty home, and
+# sets verdict to "opened" once a normal window names FILE, or to
+# "dialog: TITLE" once a dialog comes up; "nothing" after 20 s.
 run_editor() {
   local name=$1 from=$2 file=$3
   local home=$scratch/$name/home work=$scratch/$name/work
+  local -a command
+  read -ra command <<<"$(sed -n 's/^Exec=//p' "$from/usr/share/applications/pavox-nubi.desktop")"
+  command=("${command[@]/#%f/$file}")
   mkdir -p "$home" "$work"
-  (cd "$work" && exec env -i PATH=/usr/bin:/bin HOME="$home" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
-    "$from/usr/bin/pavox-nubi" "$file") >"$scratch/$name/log" 2>&1 &
+  (cd "$work" && exec env -i PATH="$from/usr/bin:/usr/bin:/bin" HOME="$home" DISPLAY="$DISPLAY" \
+    QT_QPA_PLATFORM=xcb "${command[@]}") >"$scratch/$name/log" 2>&1 &
   editor_pid=$!
   local windows
   verdict=nothing
@@ -130,7 +143,7 @@ scenes=$scratch/files/live-set.nubi
 mkdir -p "$(dirname "$scenes")"
 head -c 3920 /dev/zero >"$scenes"
 
-echo "-- the unpacked editor opens $(basename "$scenes")"
+echo "-- the unpacked editor opens $(basename "$scenes") as a double click does"
 run_editor good "$root" "$scenes"
 [ "$verdict" = opened ] || fail "the editor did not open the file: $verdict"
 
