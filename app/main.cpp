@@ -3,14 +3,67 @@
 #include "device/rtmidi/RtMidiSystem.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
+#include <QFileOpenEvent>
+#include <QIcon>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// macOS hands a double-clicked document to the running program as an event,
+// not on the command line.
+class FileOpenRequests : public QObject {
+public:
+    explicit FileOpenRequests(nubi::TFormMain& window) : window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FileOpen) return QObject::eventFilter(watched, event);
+        window_.OpenFile(static_cast<QFileOpenEvent*>(event)->file());
+        return true;
+    }
+
+private:
+    nubi::TFormMain& window_;
+};
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const QString& name : QDir(QStringLiteral(":/icons")).entryList())
+        icon.addFile(QStringLiteral(":/icons/") + name);
+    return icon;
+}
+
+}  // namespace
 
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    // The icons are resources of the static app library: registered by hand.
+    Q_INIT_RESOURCE(icons);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pavox Nubi"));
     QApplication::setApplicationDisplayName(QStringLiteral("Pavox Nubi"));
+    QApplication::setApplicationVersion(QStringLiteral(NUBI_VERSION));
+    // Lets desktops that match windows to their menu entry find the icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pavox-nubi"));
+    QApplication::setWindowIcon(ProgramIcon());
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Editor for the four scenes of the Pavox Nubi MIDI controller."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A scene file (.nubi) to open."),
+                                 QStringLiteral("[FILE]"));
+    parser.process(application);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fputs(qPrintable(QStringLiteral("Only one scene file can be opened.\n\n") + parser.helpText()), stderr);
+        return 2;
+    }
 
     const QDir programFolder(QCoreApplication::applicationDirPath());
     nubi::FormMainOptions options;
@@ -23,6 +76,10 @@ int main(int argc, char* argv[]) {
     options.midiFactory = [] { return std::make_unique<nubi::RtMidiSystem>(); };
 
     nubi::TFormMain window(options);
+    FileOpenRequests fileOpenRequests(window);
+    application.installEventFilter(&fileOpenRequests);
     window.show();
+    // Once the event loop runs, so that an error box has the window to sit on.
+    if (!files.isEmpty()) QTimer::singleShot(0, &window, [&window, file = files.front()] { window.OpenFile(file); });
     return QApplication::exec();
 }
