@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -37,27 +39,52 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-}  // namespace
+void SetProgramNames() {
+    QCoreApplication::setApplicationName(QStringLiteral("Pavox Nubi"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(NUBI_VERSION));
+}
 
-#include <memory>
-
-int main(int argc, char* argv[]) {
-    // The icons are resources of the static app library: registered by hand.
-    Q_INIT_RESOURCE(icons);
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pavox Nubi"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Pavox Nubi"));
-    QApplication::setApplicationVersion(QStringLiteral(NUBI_VERSION));
-    // Lets desktops that match windows to their menu entry find the icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("pavox-nubi"));
-    QApplication::setWindowIcon(ProgramIcon());
-
-    QCommandLineParser parser;
+void DescribeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral("Editor for the four scenes of the Pavox Nubi MIDI controller."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A scene file (.nubi) to open."),
                                  QStringLiteral("[FILE]"));
+}
+
+// Help and version are answered before the GUI starts, so that they work
+// without a display; the GUI's own options (-platform, ...) need the GUI.
+bool AsksForHelpOrVersion(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == "-h" || arg == "-?" || arg == "--help" || arg == "--help-all" || arg == "-v" || arg == "--version")
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (AsksForHelpOrVersion(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        SetProgramNames();
+        QCommandLineParser parser;
+        DescribeCommandLine(parser);
+        parser.process(core);  // prints and exits
+    }
+
+    // The icons are resources of the static app library: registered by hand.
+    Q_INIT_RESOURCE(icons);
+    QApplication application(argc, argv);
+    SetProgramNames();
+    QApplication::setApplicationDisplayName(QStringLiteral("Pavox Nubi"));
+    // Lets desktops that match windows to their menu entry find the icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pavox-nubi"));
+    QApplication::setWindowIcon(ProgramIcon());
+
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
     parser.process(application);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
@@ -72,7 +99,6 @@ int main(int argc, char* argv[]) {
         programFolder.absolutePath().toStdString(),
         QDir::cleanPath(programFolder.filePath(QStringLiteral(NUBI_DATA_FROM_BIN))).toStdString(),
     };
-
     options.midiFactory = [] { return std::make_unique<nubi::RtMidiSystem>(); };
 
     nubi::TFormMain window(options);
