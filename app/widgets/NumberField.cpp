@@ -6,6 +6,7 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -17,6 +18,7 @@ NumberField::NumberField(int minimum, int maximum, QWidget* parent)
     lineEdit()->setText(shown_);
     setCursor(Qt::SizeVerCursor);
     lineEdit()->setCursor(Qt::SizeVerCursor);
+    setFocusPolicy(Qt::StrongFocus);  // not Qt::WheelFocus: the wheel gives no focus
     connect(lineEdit(), &QLineEdit::textChanged, this, &NumberField::TextChanged);
 }
 
@@ -63,6 +65,14 @@ void NumberField::focusOutEvent(QFocusEvent* event) {
         if (!typed || *typed < minimum_ || *typed > maximum_) SetValue(Value());
     }
     QAbstractSpinBox::focusOutEvent(event);
+}
+
+void NumberField::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(event);
 }
 
 void NumberField::TextChanged(const QString& text) {

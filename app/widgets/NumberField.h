@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 
 class QFocusEvent;
+class QWheelEvent;
 
 namespace nubi {
 
@@ -39,6 +40,8 @@ protected:
     StepEnabled stepEnabled() const override;
     QValidator::State validate(QString& input, int& pos) const override;
     void focusOutEvent(QFocusEvent* event) override;
+    // As with the drop-down lists: scrolling over a panel steps no field it passes.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void TextChanged(const QString& text);

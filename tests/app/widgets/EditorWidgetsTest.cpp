@@ -121,6 +121,7 @@ private slots:
     void dropDownListUserPicks();
     void dropDownListLooks();
     void dropDownListWheelOnlyWithFocus();
+    void numberFieldWheelOnlyWithFocus();
 
     void numberFieldSetValue_data();
     void numberFieldSetValue();
@@ -234,6 +235,22 @@ void EditorWidgetsTest::dropDownListLooks() {
     QCOMPARE(list->ItemText(1), QString("Normal"));
     QCOMPARE(list->ItemText(-1), QString());
     QCOMPARE(list->ItemText(3), QString());
+}
+
+void EditorWidgetsTest::numberFieldWheelOnlyWithFocus() {
+    auto* field = new NumberField(0, 127);
+    Window window(field);
+    QVERIFY(window.Ready());
+    field->SetValue(64);
+    window.other->setFocus();
+
+    WheelDown(*field);
+    QCOMPARE(field->Value(), 64);
+    QVERIFY(!field->hasFocus());
+
+    field->setFocus();
+    WheelDown(*field);
+    QCOMPARE(field->Value(), 63);
 }
 
 void EditorWidgetsTest::dropDownListWheelOnlyWithFocus() {
