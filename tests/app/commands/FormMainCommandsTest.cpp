@@ -374,6 +374,46 @@ private slots:
         QVERIFY(Ui(*window).ProgressBar1->isHidden());
     }
 
+    // New, Open and Read Scene Data replace the bank as one step each; undoing
+    // one gives back the bank from before, which is then unsaved, since what
+    // was dealt with last is the defaults, the file or the device.
+    void bankCommandsAreUndoable_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("new") << "New1"
+                             << "New";
+        QTest::newRow("open") << "Open1"
+                              << "Open";
+        QTest::newRow("read") << "ReadSceneData1"
+                              << "Read Scene Data";
+    }
+    void bankCommandsAreUndoable() {
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        const QString path = InFolder("other.nubi");
+        WriteBytes(path, BankBytes(QuietBank(7)));
+        PackDeviceImage(QuietBank(8), midi->Model().Image());
+        LoadQuietScenes(5);
+        Document().MarkSaved();
+        const SceneBank before = Document().Bank;
+        prompts.fileAnswers = {path};
+        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+
+        window->findChild<QAction*>(command)->trigger();
+        const SceneBank after = Document().Bank;
+        QVERIFY(!(after == before));
+        QVERIFY(!Document().Modified());
+        QCOMPARE(Ui(*window).Undo1->text(), "&Undo " + name);
+
+        Ui(*window).Undo1->trigger();
+        QVERIFY(Document().Bank == before);
+        QCOMPARE(Ui(*window).EditSceneName->Text(), SceneName(before[1]));
+        QVERIFY(Document().Modified());
+        Ui(*window).Redo1->trigger();
+        QVERIFY(Document().Bank == after);
+        QVERIFY(!Document().Modified());
+    }
+
     void readWithoutTheDeviceKeepsModified() {
         FormMainOptions options = window->Options();
         window.reset();  // before the MIDI system it uses
