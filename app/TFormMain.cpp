@@ -119,6 +119,8 @@ void TFormMain::ConnectHistory() {
     connect(&stack, &QUndoStack::undoTextChanged, ui.Undo1, named(ui.Undo1, ui.Undo1->text()));
     connect(&stack, &QUndoStack::redoTextChanged, ui.Redo1, named(ui.Redo1, ui.Redo1->text()));
     history_.Show = [this](const StepPlace& place) { ShowPlace(place); };
+    // However a step came or went, the mark follows.
+    connect(&stack, &QUndoStack::indexChanged, this, &TFormMain::ShowDocumentState);
     // A field edit ends where the focus moves on, after the field has had its say.
     connect(qApp, &QApplication::focusChanged, this, [this] { history_.EndTyping(); });
 }
