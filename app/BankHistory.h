@@ -35,7 +35,7 @@ public:
     // the error goes on. A change made while another is recorded, undone or
     // redone belongs to that one. Steps with the same `typing` key (an
     // editor's) and place follow each other into one step until EndTyping.
-    // True when the bank changed.
+    // True when a step was recorded or joined.
     bool Record(const QString& name, const std::function<void()>& change, StepPlace place = {}, int typing = NoTyping);
 
     // Replaces the whole bank as one step.
