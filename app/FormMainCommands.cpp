@@ -40,6 +40,12 @@ void TFormMain::Save1Click() { files_.Save1Click(); }
 
 void TFormMain::Saveas1Click() { files_.Saveas1Click(); }
 
+void TFormMain::OpenFile(const QString& fileName) {
+    history_.EndTyping();
+    RunReported(this, prompts_, [&] { history_.Record(QStringLiteral("Open"), [&] { files_.OpenFile(fileName); }); });
+    ShowDocumentState();
+}
+
 // The question about unsaved changes is the close event's, so that the
 // title bar's close button asks it too.
 void TFormMain::Quit1Click() { close(); }

@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -174,10 +173,7 @@ void TFormMain::FormShow() {
 }
 
 void TFormMain::ShowDocumentState() {
-    const QString& file = files_.CurrentFileName;
-    setWindowFilePath(file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath());
-    const QString shown = file.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(file).fileName();
-    setWindowTitle(shown + QStringLiteral("[*] - Pavox Nubi"));
+    ShowFileInTitle(this, files_.CurrentFileName);
     if (isWindowModified() != document_.Modified()) setWindowModified(document_.Modified());
 }
 

@@ -73,6 +73,8 @@ public:
     void ChangeBank(const QString& name, const std::function<void(SceneBank&)>& change);
     // The title: the file's name or "Untitled", the modified mark, the program's name.
     void ShowDocumentState();
+    // Open for a file named on the command line; a failure is reported as Open's.
+    void OpenFile(const QString& fileName);
 
 protected:
     void showEvent(QShowEvent* event) override;
