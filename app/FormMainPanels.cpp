@@ -201,9 +201,10 @@ void TFormMain::LoadEditor(const EditorBinding& binding, int entry) {
     case Shown::Text: EditorOf<NumberField>(*ui_, binding.editor).SetText(QString::number(shown)); break;
     case Shown::PadNumber: {
         const std::int32_t type = *ControlValue(record, entry, FieldId::PadAssignType);
-        // Any other type leaves the entry as it is.
-        if (type == 1) EditorOf<TextField>(*ui_, binding.editor).SetText(QString::number(*stored));
-        if (type == 2) EditorOf<TextField>(*ui_, binding.editor).SetText(NoteText(*stored));
+        // Shown as the entry would store it; any other type leaves the entry as it is.
+        const std::int32_t number = std::clamp(*stored, 0, 127);
+        if (type == 1) EditorOf<TextField>(*ui_, binding.editor).SetText(QString::number(number));
+        if (type == 2) EditorOf<TextField>(*ui_, binding.editor).SetText(NoteText(number));
         break;
     }
     case Shown::Name: break;

@@ -18,7 +18,9 @@ class QWidget;
 
 namespace nubi {
 
+class ColourSwatch;
 class DropDownList;
+class IntegerInput;
 class NumberField;
 class OverlayCaption;
 class SceneButton;
@@ -62,6 +64,8 @@ struct FormMainUi {
     SceneButton* SceneButton3 = nullptr;
     SceneButton* SceneButton4 = nullptr;
     QButtonGroup* SceneGroup = nullptr;
+    // Ctrl+1 .. Ctrl+4 press scene buttons 1..4.
+    std::array<QAction*, SceneCount> SceneShortcuts{};
 
     // The property panels and their editors.
     QWidget* PanelCommon = nullptr;
@@ -97,6 +101,9 @@ struct FormMainUi {
     DropDownList* SelPadCR = nullptr;
     DropDownList* SelPadCG = nullptr;
     DropDownList* SelPadCB = nullptr;
+    ColourSwatch* PadColourSwatch = nullptr;
+    // What EditPadCCNumber takes while it shows a controller number.
+    IntegerInput* PadNumberInput = nullptr;
 
     DropDownList* SelKeyAssignType = nullptr;
     NumberField* EditKeyCCNumber = nullptr;

@@ -74,6 +74,8 @@ void TFormMain::ConnectEditors() {
         connect(caption, &OverlayCaption::Clicked, this, [this, caption] { Label31Click(caption); });
     for (SceneButton* button : ui.SceneButtons)
         connect(button, &QAbstractButton::clicked, this, &TFormMain::SceneButton1Click);
+    for (std::size_t n = 0; n < ui.SceneShortcuts.size(); ++n)
+        connect(ui.SceneShortcuts[n], &QAction::triggered, ui.SceneButtons[n], &QAbstractButton::click);
     connect(ui.SelDisp, &DropDownList::Picked, this, &TFormMain::SelDispChange);
 
     ConnectPanelEditors();

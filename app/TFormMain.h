@@ -129,6 +129,7 @@ private:
 
     // Overlay (FormMainOverlay.cpp).
     void SelDispChange();
+    void ShowPadColours(const SceneRecord& record);
 
     // Editing (FormMainEditing.cpp): one handler per editor, each ending with the two common steps.
     void EditSceneNameChange();

@@ -47,9 +47,17 @@ std::string_view NameOf(const SceneRecord& record) {
 }
 
 void SetName(SceneRecord& record, std::string_view name) {
-    const std::size_t length = std::min<std::size_t>(name.size(), SceneNameCapacity);
-    record.NameLength = static_cast<std::uint8_t>(length);
-    std::copy_n(name.begin(), length, record.SceneName.begin());
+    const std::string_view kept = name.substr(0, SceneNameCapacity);
+    // The same name again (a panel load writes back what it shows) keeps the
+    // area as it stands, so bytes a file brought behind the name survive.
+    if (kept == NameOf(record)) return;
+    record.NameLength = static_cast<std::uint8_t>(kept.size());
+    record.SceneName.fill('\0');
+    std::copy(kept.begin(), kept.end(), record.SceneName.begin());
+}
+
+std::size_t NameLengthOf(std::span<const char, SceneNameCapacity> bytes) {
+    return static_cast<std::size_t>(std::find(bytes.begin(), bytes.end(), '\0') - bytes.begin());
 }
 
 RecordImage ToImage(const SceneRecord& record) {

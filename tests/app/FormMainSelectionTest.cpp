@@ -1,6 +1,7 @@
 // Selecting control-list entries: panels, loads, highlight, frame; a selection never sets Modified.
 #include "tests/app/FormMainFixture.h"
 
+#include <QApplication>
 #include <QFrame>
 
 using namespace nubi;
@@ -157,13 +158,15 @@ private slots:
         QTest::addColumn<int>("bendSpeed");
         QTest::addColumn<int>("keyTrans");
         QTest::addColumn<QString>("speedShown");
+        QTest::addColumn<int>("speedStored");
         QTest::addColumn<QString>("transShown");
         QTest::addColumn<int>("transStored");
         // clang-format off
-        QTest::newRow("lowest") << 0 << 13 << "1" << "0" << 13;
-        QTest::newRow("highest") << 3 << 25 << "4" << "12" << 25;
-        QTest::newRow("transpose clamped") << 1 << 0 << "2" << "-12" << 1;
-        QTest::newRow("speed shown unclamped") << 9 << 1 << "10" << "-12" << 1;
+        QTest::newRow("lowest") << 0 << 13 << "1" << 0 << "0" << 13;
+        QTest::newRow("highest") << 3 << 25 << "4" << 3 << "12" << 25;
+        QTest::newRow("transpose clamped") << 1 << 0 << "2" << 1 << "-12" << 1;
+        QTest::newRow("speed clamped") << 9 << 1 << "4" << 3 << "-12" << 1;
+        QTest::newRow("speed below") << -3 << 13 << "1" << 0 << "0" << 13;
         // clang-format on
     }
 
@@ -171,6 +174,7 @@ private slots:
         QFETCH(int, bendSpeed);
         QFETCH(int, keyTrans);
         QFETCH(QString, speedShown);
+        QFETCH(int, speedStored);
         QFETCH(QString, transShown);
         QFETCH(int, transStored);
         StartedWindow window;
@@ -181,7 +185,7 @@ private slots:
         QCOMPARE(Ui(*window).EditBendSpeed->Text(), speedShown);
         QCOMPARE(Ui(*window).EditKeyTrans->Text(), transShown);
         QCOMPARE(window.Record().KeyTrans, transStored);
-        QCOMPARE(window.Record().BendSpeed, bendSpeed);
+        QCOMPARE(window.Record().BendSpeed, speedStored);
     }
 
     // A stored value outside a list's items selects nothing; the enabling
@@ -244,6 +248,55 @@ private slots:
         QCOMPARE(Ui(*window).ControlList->currentRow(), 1);
         QCOMPARE(Probe(*window).SelectedLabel()->objectName(), QStringLiteral("Label31"));
         QVERIFY(!stray.IsHighlighted());
+    }
+
+    // Tab reaches the scene button that is down after the display selector,
+    // as with any group of exclusive buttons; the arrow keys move along the
+    // group and Space presses the button.
+    void sceneButtonsFromTheKeyboard() {
+        StartedWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+        Ui(*window).SelDisp->setFocus();
+        QTRY_VERIFY(Ui(*window).SelDisp->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ui(*window).SceneButton1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ui(*window).SceneButton3));
+        window.Select(8);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(window->Document().CurrentScene, 3);
+        QVERIFY(Ui(*window).SceneButton3->isChecked());
+        QCOMPARE(Ui(*window).ControlList->currentRow(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ui(*window).ControlList));
+    }
+
+    void sceneShortcuts_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("scene");
+        QTest::newRow("Ctrl+1") << int(Qt::Key_1) << 1;
+        QTest::newRow("Ctrl+2") << int(Qt::Key_2) << 2;
+        QTest::newRow("Ctrl+3") << int(Qt::Key_3) << 3;
+        QTest::newRow("Ctrl+4") << int(Qt::Key_4) << 4;
+    }
+
+    // From anywhere in the window, a number field included.
+    void sceneShortcuts() {
+        QFETCH(int, key);
+        QFETCH(int, scene);
+        StartedWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+        Ui(*window).SceneButton2->click();
+        window.Select(5);
+        Ui(*window).EditKonbCCNumber->setFocus();
+        QTRY_VERIFY(Ui(*window).EditKonbCCNumber->hasFocus());
+        const QString shown = Ui(*window).EditKonbCCNumber->Text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(window->Document().CurrentScene, scene);
+        QVERIFY(Ui(*window).SceneButtons[static_cast<std::size_t>(scene - 1)]->isChecked());
+        QCOMPARE(Ui(*window).ControlList->currentRow(), 0);
+        QCOMPARE(Ui(*window).EditKonbCCNumber->Text(), shown);  // the digit typed nothing
     }
 
     void sceneButtons() {

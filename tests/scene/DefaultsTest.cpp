@@ -92,7 +92,7 @@ TEST(LoadDefaultScenes, FollowsTheKeyTable) {
     EXPECT_EQ(NameOf(bank[1]), "");
     EXPECT_EQ(NameOf(bank[2]), "ABCDEFGHIJKL");
     EXPECT_EQ(NameOf(bank[3]), "MIX 1\xE9");  // only a..z are upper-cased
-    EXPECT_EQ(bank[3].SceneName[6], 'z');     // bytes beyond the length kept
+    EXPECT_EQ(bank[3].SceneName[6], '\0');    // nothing of the older name behind it
     EXPECT_EQ(NameOf(bank[4]), "");
 
     for (int scene = 1; scene <= 4; ++scene) {

@@ -9,6 +9,8 @@
 #include "tests/app/ScriptedPrompts.h"
 #include "tests/app/commands/TestScenes.h"
 
+#include <QMenu>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QListWidget>
@@ -18,12 +20,14 @@
 #include <QWindow>
 #include <QtTest/QTest>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
 using namespace nubi;
 
 Q_DECLARE_METATYPE(nubi::Prompts::Answer)
+Q_DECLARE_METATYPE(nubi::FieldId)
 
 namespace {
 
@@ -525,6 +529,137 @@ private slots:
         QVERIFY(midi->Model().Image() == ImageOf(Document().Bank));
         QVERIFY(Document().Modified());
         QVERIFY(Ui(*window).ProgressBar1->isHidden());
+    }
+
+    // What the user typed goes to the device within the field's range, also
+    // when Send comes before the field is left.
+    void typedValuesReachTheDeviceInRange_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<FieldId>("field");
+        QTest::addColumn<int>("element");
+        QTest::addColumn<int>("sent");
+        using F = FieldId;
+        // clang-format off
+        QTest::newRow("knob CC 200") << 5 << "EditKonbCCNumber" << "200" << F::KonbCCNumber << 0 << 127;
+        QTest::newRow("slider lower 999") << 10 << "EditKonbLLValue" << "999" << F::SliderLLValue << 1 << 127;
+        QTest::newRow("key on, hex beyond") << 21 << "EditKeyONValue" << "$80" << F::KeyONValue << 0 << 127;
+        QTest::newRow("transpose -15") << 0 << "EditKeyTrans" << "-15" << F::KeyTrans << 0 << 1;
+        QTest::newRow("bend speed 7") << 0 << "EditBendSpeed" << "7" << F::BendSpeed << 0 << 3;
+        QTest::newRow("pad number 200") << 13 << "EditPadCCNumber" << "200" << F::PadCCNumber << 0 << 127;
+        QTest::newRow("pad number -5") << 13 << "EditPadCCNumber" << "-5" << F::PadCCNumber << 0 << 5;
+        // clang-format on
+    }
+
+    void typedValuesReachTheDeviceInRange() {
+        QFETCH(int, entry);
+        QFETCH(QString, editor);
+        QFETCH(QString, typed);
+        QFETCH(FieldId, field);
+        QFETCH(int, element);
+        QFETCH(int, sent);
+        LoadQuietScenes(6);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        Select(entry);
+        auto* target = window->findChild<QWidget*>(editor);
+        QVERIFY(target);
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);  // select all
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+
+        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+        ExpectOnly({"Are you sure to send data?", "Send data OK."});
+        const std::size_t at = ImageOffsetOf(field) + static_cast<std::size_t>(element);
+        QCOMPARE(int(midi->Model().Image()[at]), sent);
+        QCOMPARE(Elements(Document().Bank[1], field)[static_cast<std::size_t>(element)], sent);
+    }
+
+    // A read name ends where the device's padding starts; renamed, it goes
+    // back with zero bytes behind it and nothing of the old name.
+    void readRenameSend() {
+        SceneBank onDevice = QuietBank(4);
+        SetName(onDevice[1], "DEVICE A");
+        SetName(onDevice[2], "");
+        PackDeviceImage(onDevice, midi->Model().Image());
+        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        Ui(*window).ReadSceneData1->trigger();
+        ExpectOnly({"Are you sure to read data from device?", "Read data OK."});
+        QCOMPARE(int(Document().Bank[1].NameLength), 8);
+        QCOMPARE(Ui(*window).EditSceneName->Text(), QStringLiteral("DEVICE A"));
+        QCOMPARE(Ui(*window).SceneButton1->text(), QStringLiteral("DEVICE A"));
+        QCOMPARE(Ui(*window).SceneButton2->text(), QString());
+
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        Ui(*window).EditSceneName->setFocus();
+        Ui(*window).EditSceneName->selectAll();
+        QTest::keyClicks(Ui(*window).EditSceneName, QStringLiteral("edited"));
+        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        Ui(*window).SendSceneData1->trigger();
+        const auto& image = midi->Model().Image();
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(image.data()), 12), QByteArray("EDITED\0\0\0\0\0\0", 12));
+    }
+
+    // Bytes a file keeps behind a name go through Open, Send and Save untouched.
+    void nameTailSurvivesOpenSendAndSave() {
+        SceneBank stored = QuietBank(7);
+        const char area[12] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L'};
+        std::memcpy(stored[3].SceneName.data(), area, sizeof area);
+        stored[3].NameLength = 2;
+        const QString path = InFolder("tail.nubi");
+        const QByteArray bytes = BankBytes(stored);
+        WriteBytes(path, bytes);
+        prompts.fileAnswers = {path};
+        Ui(*window).Open1->trigger();
+        SwitchToScene(3);
+        QCOMPARE(Ui(*window).EditSceneName->Text(), QStringLiteral("AB"));
+
+        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        Ui(*window).SendSceneData1->trigger();
+        const auto& image = midi->Model().Image();
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(image.data() + 2 * SceneImageSize), 12),
+                 QByteArray(area, 12));
+        Ui(*window).Save1->trigger();
+        QCOMPARE(FileBytes(path), bytes);
+    }
+
+    // Alt and the marked letter open a menu; the item's letter runs it.
+    void accessKeys_data() {
+        QTest::addColumn<int>("menuKey");
+        QTest::addColumn<int>("itemKey");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("File, New") << int(Qt::Key_F) << int(Qt::Key_N) << "New1";
+        QTest::newRow("File, Save as") << int(Qt::Key_F) << int(Qt::Key_A) << "Saveas1";
+        QTest::newRow("Edit, Copy") << int(Qt::Key_E) << int(Qt::Key_C) << "Copy1";
+        QTest::newRow("Edit, Paste") << int(Qt::Key_E) << int(Qt::Key_P) << "Peast1";
+        QTest::newRow("Communication, Send") << int(Qt::Key_C) << int(Qt::Key_S) << "SendSceneData1";
+        QTest::newRow("Help, About") << int(Qt::Key_H) << int(Qt::Key_A) << "About1";
+    }
+
+    void accessKeys() {
+        QFETCH(int, menuKey);
+        QFETCH(int, itemKey);
+        QFETCH(QString, action);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        prompts.fileAnswers = {QString()};  // Save as is cancelled
+        prompts.answers = {Prompts::Answer::No};
+        QSignalSpy triggered(window->findChild<QAction*>(action), &QAction::triggered);
+        QTimer closeAbout;
+        connect(&closeAbout, &QTimer::timeout, [] {
+            if (auto* about = qobject_cast<TFormAbout*>(QApplication::activeModalWidget())) about->FormClick();
+        });
+        closeAbout.start(20);
+
+        QTest::keyClick(window.get(), Qt::Key(menuKey), Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(itemKey));
+        QTRY_COMPARE(triggered.count(), 1);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
     void aboutFromTheHelpMenu() {
