@@ -52,7 +52,13 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
     FormCreate();
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain() {
+    // The members go before the widgets do: the undo stack reports its
+    // clearing and the application the focus leaving the dying widgets, and
+    // neither may reach the window any more.
+    history_.Stack().disconnect();
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void TFormMain::ConnectEditors() {
     // Every editor that could claim a menu shortcut for itself (copy, paste, ...) is watched.
