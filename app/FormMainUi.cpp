@@ -58,7 +58,7 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 
 // The caption of an editor: right-aligned to the editor in the left column,
 // left-aligned at its own place in the right column. It also names the editor
-// for screen readers.
+// for screen readers and for its undo steps.
 void AddCaption(QWidget* panel, QWidget* editor, const QString& text, QPoint at, QPoint editorAt) {
     auto* caption = new QLabel(text, panel);
     caption->setBuddy(editor);
@@ -387,8 +387,13 @@ void FormMainUi::SetupMenu(QMainWindow* window) {
              {&N1, "N1", nullptr, {}},
              {&Quit1, "Quit1", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)}});
     addMenu(&Edit1, "Edit1", "&Edit",
-            {{&Copy1, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+            {{&Undo1, "Undo1", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+             {&Redo1, "Redo1", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+             {&N2, "N2", nullptr, {}},
+             {&Copy1, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
              {&Peast1, "Peast1", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)}});
+    Redo1->setShortcuts({Redo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* action : {Undo1, Redo1}) action->setEnabled(false);  // until there is a step
     addMenu(&Comminucation1, "Comminucation1", "&Communication",
             {{&ReadSceneData1, "ReadSceneData1", "&Read Scene Data", QKeySequence(Qt::CTRL | Qt::Key_L)},
              {&SendSceneData1, "SendSceneData1", "&Send Scene Data", QKeySequence(Qt::CTRL | Qt::Key_T)}});

@@ -45,6 +45,7 @@ void FileCommands::New1Click() {
     LoadDefaultScenes(document_.Bank, defaults_);
     SetCurrentFileName(QString());
     refresh_();
+    document_.MarkSaved();
 }
 
 void FileCommands::Open1Click() {
@@ -62,6 +63,7 @@ void FileCommands::OpenFile(const QString& fileName) {
     SetCurrentFileName(path);
     SaveDialog1.fileName = path;
     refresh_();
+    document_.MarkSaved();
 }
 
 void FileCommands::Save1Click() {
@@ -86,19 +88,19 @@ bool FileCommands::Saveas1Click() {
 }
 
 bool FileCommands::OfferToSave() {
-    if (!document_.Modified) return true;
+    if (!document_.Modified()) return true;
     switch (prompts_.Message(parent_, Prompts::Kind::Warning, QStringLiteral("Warning"),
                              QStringLiteral("Do you want to save changes?"), Prompts::Buttons::YesNoCancel)) {
-    case Prompts::Answer::Yes:
-        if (!Saveas1Click()) return false;
-        document_.Modified = false;
-        return true;
+    case Prompts::Answer::Yes: return Saveas1Click();
     case Prompts::Answer::No: return true;
     default: return false;
     }
 }
 
-void FileCommands::Write(const QString& fileName) { WriteBankToFile(document_.Bank, PathOf(fileName)); }
+void FileCommands::Write(const QString& fileName) {
+    WriteBankToFile(document_.Bank, PathOf(fileName));
+    document_.MarkSaved();
+}
 
 void FileCommands::SetCurrentFileName(const QString& fileName) {
     CurrentFileName = fileName;
@@ -106,17 +108,12 @@ void FileCommands::SetCurrentFileName(const QString& fileName) {
 }
 
 void ShowFileInTitle(QWidget* window, const QString& fileName) {
-    if (fileName.isEmpty()) {
-        window->setWindowFilePath(QString());
-        window->setWindowTitle(QStringLiteral("Pavox Nubi"));
-        return;
-    }
-    // With an empty title Qt makes it from the file path: the file name, then
-    // the program's name on the platforms that show it. It does so only when
-    // the path changes, so the path is set anew after the title is emptied.
-    window->setWindowTitle(QString());
-    window->setWindowFilePath(QString());
-    window->setWindowFilePath(QFileInfo(fileName).absoluteFilePath());
+    // The path is the window's document (the proxy icon on macOS); the title
+    // is spelled out, since Qt adds the program's name only on some platforms.
+    // "[*]" is where Qt shows the modified mark (setWindowModified).
+    window->setWindowFilePath(fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath());
+    const QString shown = fileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName).fileName();
+    window->setWindowTitle(shown + QStringLiteral("[*] - Pavox Nubi"));
 }
 
 }  // namespace nubi

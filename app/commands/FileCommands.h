@@ -43,9 +43,9 @@ public:
     // True when the bank was written.
     bool Saveas1Click();
 
-    // With Modified set, asks "Do you want to save changes?". True to go on:
-    // after No, or after Yes once Save as has written the file (Modified is
-    // then cleared). False after Cancel or when Save as did not save.
+    // With unsaved changes, asks "Do you want to save changes?". True to go
+    // on: after No, or after Yes once Save as has written the file. False
+    // after Cancel or when Save as did not save.
     bool OfferToSave();
 
     // "scene" + yymmddhhnn + ".nubi" for the given local time.
@@ -62,7 +62,8 @@ private:
     std::function<void()> refresh_;
 };
 
-// The window's title names the file Save writes to, or the program when there is none.
+// The window's title: the name of the file Save writes to, or "Untitled", the
+// place of the modified mark, and the program's name.
 void ShowFileInTitle(QWidget* window, const QString& fileName);
 
 // The dialogs' filter: one entry, "*.nubi Pavox nubi File" for "*.nubi".
