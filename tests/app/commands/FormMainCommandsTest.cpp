@@ -172,7 +172,7 @@ private slots:
             QTest::addRow("%syes, save as cancelled", how)
                 << byQuit << true << QList<A>{A::Yes} << "" << false << true << QStringList{save};
             QTest::addRow("%syes, save fails", how) << byQuit << true << QList<A>{A::Yes, A::Ok} << "missing/kept.nubi"
-                                                    << false << true << QStringList{save, "File not found."};
+                                                    << false << true << QStringList{save, "File not found"};
             QTest::addRow("%sno", how) << byQuit << true << QList<A>{A::No} << "-" << true << true << QStringList{save};
             QTest::addRow("%scancel", how)
                 << byQuit << true << QList<A>{A::Cancel} << "-" << false << true << QStringList{save};
@@ -189,6 +189,7 @@ private slots:
         Document().Modified = modified;
         prompts.answers = answers;
         if (saveAs != "-") prompts.fileAnswers = {saveAs.isEmpty() ? QString() : InFolder(saveAs)};
+        if (texts.size() > 1) texts[1] = FileErrorMessage(texts[1], InFolder(saveAs));
 
         if (byQuit)
             window->Quit1->trigger();
@@ -222,13 +223,13 @@ private slots:
         }
         prompts.answers << Prompts::Answer::Ok;
         window->findChild<QAction*>(command)->trigger();
-        QCOMPARE(prompts.asked.last().text, QStringLiteral("File not found."));
+        QCOMPARE(prompts.asked.last().text, FileErrorMessage("File not found", bad));
         QCOMPARE(prompts.asked.last().kind, Prompts::Kind::Error);
         QCOMPARE(midi->Model().IdentifyTries(), 0);
         QVERIFY(prompts.answers.isEmpty());
     }
 
-    void failingOpenKeepsWhatWasReadAndLeavesThePanel() {
+    void failingOpenChangesNothing() {
         SceneBank stored;
         FillDistinct(stored, 6);
         const QString path = InFolder("short.nubi");
@@ -241,10 +242,9 @@ private slots:
         prompts.answers = {Prompts::Answer::Ok};
         window->Open1->trigger();
 
-        ExpectOnly({"Read beyond end of file."});
+        ExpectOnly({FileErrorMessage("Read beyond end of file", path)});
         QCOMPARE(prompts.asked[0].kind, Prompts::Kind::Error);
-        for (int scene = 1; scene <= 3; ++scene) QVERIFY(Document().Bank[scene] == stored[scene]);
-        QVERIFY(Document().Bank[4] == before[4]);
+        QVERIFY(Document().Bank == before);
         QCOMPARE(window->EditSceneName->Text(), shownName);  // not refreshed
     }
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -76,6 +77,12 @@ inline QByteArray BankBytes(const SceneBank& bank) {
 inline QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the error report shows for a failed step on a file: the reason with
+// its full stop, then the file's full path in quotes on a line of its own.
+inline QString FileErrorMessage(const QString& reason, const QString& path) {
+    return reason + ".\n\"" + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) + "\"";
 }
 
 inline void WriteBytes(const QString& path, const QByteArray& bytes) {
