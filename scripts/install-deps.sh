@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
+  g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the optimised build,
-# the AddressSanitizer+UBSan build, the ThreadSanitizer build of the threaded
-# parts, and a short run of each fuzzer. Stops at the first failure.
+# the AddressSanitizer+UBSan build, the Windows build of the libraries under
+# Wine, the ThreadSanitizer build of the threaded parts, and a short run of
+# each fuzzer. Stops at the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -27,6 +28,13 @@ run_suite() {
 
 run_suite default
 run_suite asan
+
+# scene/ and device/ for Windows, their tests under Wine.
+section "build: mingw"
+cmake --preset mingw
+cmake --build --preset mingw -j "$jobs"
+section "tests: mingw (Wine)"
+ctest --preset mingw -j "$jobs"
 
 section "build: tsan"
 cmake --preset tsan

@@ -172,7 +172,7 @@ TEST_P(LineListFromFile, RefusesWhatIsNoSmallRegularFile) {
 
 std::filesystem::path SizedFile(const std::filesystem::path& folder, std::uintmax_t size) {
     const auto path = folder / "DefPara.ini";
-    std::ofstream(path) << "SceneName1=x\n";
+    std::ofstream(path, std::ios::binary) << "SceneName1=x\n";
     std::filesystem::resize_file(path, size);
     return path;
 }
