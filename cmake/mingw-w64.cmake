@@ -18,4 +18,6 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # A Wine prefix of the build's own, quiet, for test discovery and the tests alike.
 find_program(NUBI_WINE NAMES wine wine64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEPREFIX=${CMAKE_BINARY_DIR}/wine ${NUBI_WINE})
+# No Mono or Gecko: a new prefix would otherwise offer to install them.
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= WINEPREFIX=${CMAKE_BINARY_DIR}/wine
+    ${NUBI_WINE})
