@@ -1,6 +1,7 @@
 #include "scene/FileCalls.h"
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 
 #ifdef _WIN32
@@ -99,6 +100,29 @@ int FileCalls::SyncFolder(const fs::path&) { return 0; }
 
 int CopyAttributes(std::FILE*, const fs::path&) { return 0; }
 
+// The runtime's status calls do not see links here; the system resolves them.
+int FollowLinks(const fs::path& file, fs::path& target) {
+    target = file;
+    const DWORD attributes = ::GetFileAttributesW(file.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return 0;
+    HANDLE handle = ::CreateFileW(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    // A link to nothing yet: the save creates the name itself.
+    if (handle == INVALID_HANDLE_VALUE) return 0;
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = ::GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()), 0);
+    if (length >= path.size()) {
+        path.resize(length);
+        length = ::GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()), 0);
+    }
+    const DWORD error = length == 0 ? ::GetLastError() : 0;
+    ::CloseHandle(handle);
+    if (error != 0) return ErrnoOfWindowsError(error);
+    path.resize(length);
+    target = path;
+    return 0;
+}
+
 #else
 
 std::FILE* FileCalls::Open(const fs::path& path, OpenMode mode) {
@@ -160,6 +184,18 @@ int CopyAttributes(std::FILE* file, const fs::path& model) {
     if (::fchown(fd, facts.st_uid, facts.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), facts.st_gid);
     // After the owner: changing it clears the set-id bits.
     return ::fchmod(fd, facts.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+int FollowLinks(const fs::path& file, fs::path& target) {
+    target = file;
+    for (int depth = 0; depth < 40; ++depth) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(target, error))) return 0;
+        const fs::path to = fs::read_symlink(target, error);
+        if (error) return ErrnoOf(error);
+        target = to.is_absolute() ? to : target.parent_path() / to;
+    }
+    return ELOOP;
 }
 
 #endif

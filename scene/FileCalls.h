@@ -43,6 +43,10 @@ int CopyAttributes(std::FILE* file, const std::filesystem::path& model);
 // Windows.
 int CheckWritable(const std::filesystem::path& file);
 
+// The file a chain of symbolic links ends at, in `target`; the name itself
+// when it is no link. 0, or the errno value (ELOOP for a loop).
+int FollowLinks(const std::filesystem::path& file, std::filesystem::path& target);
+
 // The errno value of a std::filesystem error.
 int ErrnoOf(const std::error_code& error);
 

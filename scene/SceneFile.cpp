@@ -46,19 +46,6 @@ void RemoveQuietly(const fs::path& path) {
     fs::remove(path, ignored);
 }
 
-// The file a chain of symbolic links ends at; the name itself when it is no link.
-fs::path FollowLinks(const fs::path& file) {
-    fs::path path = file;
-    for (int depth = 0; depth < 40; ++depth) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
-        const fs::path to = fs::read_symlink(path, error);
-        if (error) Fail(ErrnoOf(error), file);
-        path = to.is_absolute() ? to : path.parent_path() / to;
-    }
-    Fail(ELOOP, file);
-}
-
 // Writes all of `size` bytes to an open file, forces them to the medium and
 // closes it; returns 0 or the first failure.
 int WriteAll(std::FILE* out, const std::uint8_t* data, std::size_t size, FileCalls& calls) {
@@ -125,7 +112,8 @@ int MakeBackup(const fs::path& target, const fs::path& backup, FileCalls& calls,
 
 void WriteBankToFile(const SceneBank& bank, const fs::path& file, FileCalls& calls) {
     const FileImage content = ImageOf(bank);
-    const fs::path target = FollowLinks(file);
+    fs::path target;
+    if (const int error = FollowLinks(file, target)) Fail(error, file);
 
     std::error_code statusError;
     const fs::file_status status = fs::symlink_status(target, statusError);

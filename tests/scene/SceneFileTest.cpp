@@ -5,7 +5,12 @@
 
 #include <cerrno>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -186,6 +191,52 @@ TEST_F(SceneFileTest, ReadOnlyFileOpensAndIsNotReplaced) {
     fs::permissions("ro.nubi", fs::perms::owner_write, fs::perm_options::add);
 }
 
+// A symbolic link to a file; false where the platform or the user may not make one.
+bool MakeLink(const fs::path& to, const fs::path& name) {
+#ifdef _WIN32
+    // The C++ runtime here has no symbolic links; the system call has.
+    return ::CreateSymbolicLinkW(name.c_str(), to.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0;
+#else
+    std::error_code error;
+    fs::create_symlink(to, name, error);
+    return !error;
+#endif
+}
+
+// Wine, for one, reports success and makes no link.
+bool CanMakeLinks() {
+    WriteBytes("probe-target", "probe");
+    const bool made = MakeLink("probe-target", "probe-link") && Contents("probe-link") == "probe";
+    std::error_code ignored;
+    fs::remove("probe-link", ignored);
+    fs::remove("probe-target", ignored);
+    return made;
+}
+
+TEST_F(SceneFileTest, SaveThroughASymbolicLinkReplacesItsTarget) {
+    if (!CanMakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
+    fs::create_directories("shared/presets");
+    WriteBankToFile(RandomBank(12), "shared/presets/live.nubi");
+    ASSERT_TRUE(MakeLink("shared/presets/live.nubi", "songs.nubi"));
+    ASSERT_TRUE(MakeLink("songs.nubi", "again.nubi"));  // a chain of two
+
+    WriteBankToFile(RandomBank(13), "again.nubi");
+    EXPECT_TRUE(fs::is_symlink("songs.nubi"));
+    EXPECT_TRUE(fs::is_symlink("again.nubi"));
+    EXPECT_EQ(Contents("shared/presets/live.nubi"), BankBytes(RandomBank(13)));
+    EXPECT_EQ(Contents("again.BAK"), BankBytes(RandomBank(12)));
+    EXPECT_EQ(Files("shared/presets"), std::vector<std::string>{"live.nubi"});
+}
+
+TEST_F(SceneFileTest, SaveThroughADanglingLinkCreatesItsTarget) {
+    if (!CanMakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
+    fs::create_directory("real");
+    ASSERT_TRUE(MakeLink("real/new.nubi", "songs.nubi"));
+    WriteBankToFile(RandomBank(14), "songs.nubi");
+    EXPECT_TRUE(fs::is_symlink("songs.nubi"));
+    EXPECT_EQ(Contents("real/new.nubi"), BankBytes(RandomBank(14)));
+}
+
 #ifndef _WIN32
 class SceneFileModes : public SceneFileTest, public testing::WithParamInterface<unsigned> {};
 
@@ -210,28 +261,6 @@ TEST_F(SceneFileTest, SaveKeepsTheOwnerWhereTheProcessMaySetIt) {
     ASSERT_EQ(::stat("theirs.nubi", &facts), 0);
     EXPECT_EQ(facts.st_uid, 4321u);
     EXPECT_EQ(facts.st_gid, 4322u);
-}
-
-TEST_F(SceneFileTest, SaveThroughASymbolicLinkReplacesItsTarget) {
-    fs::create_directories("shared/presets");
-    WriteBankToFile(RandomBank(12), "shared/presets/live.nubi");
-    fs::create_symlink("shared/presets/live.nubi", "songs.nubi");
-    fs::create_symlink("songs.nubi", "again.nubi");  // a chain of two
-
-    WriteBankToFile(RandomBank(13), "again.nubi");
-    EXPECT_TRUE(fs::is_symlink("songs.nubi"));
-    EXPECT_TRUE(fs::is_symlink("again.nubi"));
-    EXPECT_EQ(Contents("shared/presets/live.nubi"), BankBytes(RandomBank(13)));
-    EXPECT_EQ(Contents("again.BAK"), BankBytes(RandomBank(12)));
-    EXPECT_EQ(Files("shared/presets"), std::vector<std::string>{"live.nubi"});
-}
-
-TEST_F(SceneFileTest, SaveThroughADanglingLinkCreatesItsTarget) {
-    fs::create_directory("real");
-    fs::create_symlink("real/new.nubi", "songs.nubi");
-    WriteBankToFile(RandomBank(14), "songs.nubi");
-    EXPECT_TRUE(fs::is_symlink("songs.nubi"));
-    EXPECT_EQ(Contents("real/new.nubi"), BankBytes(RandomBank(14)));
 }
 
 TEST_F(SceneFileTest, LinkLoopIsAnInvalidFilename) {
