@@ -47,11 +47,12 @@ cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
-mkdir -p "$corpus/lines" "$corpus/integer" "$corpus/scene"
+mkdir -p "$corpus/lines" "$corpus/integer" "$corpus/scene" "$corpus/device"
 cp assets/DefPara.ini assets/NotePara.ini "$corpus/lines/"
 printf '0x7F' >"$corpus/integer/hex"
 head -c 3920 /dev/zero >"$corpus/scene/zero.nubi"
-for target in LineListFuzzer:lines IntegerTextFuzzer:integer SceneFileFuzzer:scene; do
+head -c 2200 /dev/urandom >"$corpus/device/random"
+for target in LineListFuzzer:lines IntegerTextFuzzer:integer SceneFileFuzzer:scene DeviceLinkFuzzer:device; do
   name=${target%%:*}
   dir=$corpus/${target##*:}
   echo "-- $name"

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -50,7 +51,11 @@ private:
 // directory comes back before the folder is removed.
 class WorkingFolder {
 public:
-    WorkingFolder() : entered_(folder_.isValid() && QDir::setCurrent(folder_.path())) {}
+    // The user's settings go to the folder too, so that no test reads or
+    // changes the real ones, nor sees another test's.
+    WorkingFolder() : entered_(folder_.isValid() && QDir::setCurrent(folder_.path())) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.filePath(QStringLiteral("settings")));
+    }
 
     // False when the folder could not be made or entered.
     bool IsValid() const { return entered_; }
