@@ -1,7 +1,9 @@
 #include "scene/SceneFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 #include <vector>
 
