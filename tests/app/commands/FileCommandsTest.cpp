@@ -132,6 +132,29 @@ private slots:
         QCOMPARE(prompts.filesAsked.size(), 1);
     }
 
+    // A shared preset the user may read but not write opens; saving over it is refused.
+    void readOnlyFileOpensAndSaveLeavesItAlone() {
+        SceneBank stored;
+        FillDistinct(stored, 7);
+        const QString path = InFolder("preset.nubi");
+        WriteBytes(path, BankBytes(stored));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
+
+        prompts.fileAnswers = {path};
+        files->Open1Click();
+        QVERIFY(document.Bank == stored);
+        FillDistinct(document.Bank, 8);
+        try {
+            files->Save1Click();
+            QFAIL("the save did not fail");
+        } catch (const FileError& error) {
+            QCOMPARE(QString::fromStdString(error.Reason()), QStringLiteral("File access denied"));
+        }
+        QCOMPARE(FileBytes(path), BankBytes(stored));
+        QVERIFY(!QFileInfo::exists(InFolder("preset.BAK")));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    }
+
     void openCancelledChangesNothing() {
         const SceneBank before = document.Bank;
         files->CurrentFileName = QStringLiteral("kept.nubi");
