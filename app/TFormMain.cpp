@@ -154,7 +154,7 @@ void TFormMain::LoadStartupFiles() {
         } catch (const FileError& error) {
             ReportError(this, prompts_,
                         QStringLiteral("Cannot open file \"%1\". %2")
-                            .arg(QString::fromStdString(path.string()), QString::fromLocal8Bit(error.what())));
+                            .arg(QString::fromStdString(Utf8Path(path)), QString::fromStdString(error.Reason())));
             return false;
         }
     };

@@ -40,6 +40,8 @@ QIcon ProgramIcon() {
 }
 
 void SetProgramNames() {
+    // Also where QSettings keeps the device's ports: ~/.config/Pavox/Pavox Nubi.conf on Linux.
+    QCoreApplication::setOrganizationName(QStringLiteral("Pavox"));
     QCoreApplication::setApplicationName(QStringLiteral("Pavox Nubi"));
     QCoreApplication::setApplicationVersion(QStringLiteral(NUBI_VERSION));
 }

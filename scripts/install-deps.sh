@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   librtmidi-dev libasound2-dev libjack-jackd2-dev
   fonts-liberation fonts-dejavu-core
+  g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 test_packages=(
   jackd2

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the optimised build,
 # the Debian package built from it and started as installed, the
-# AddressSanitizer+UBSan build, the ThreadSanitizer build of the threaded
-# parts, and a short run of each fuzzer. Stops at the first failure.
+# AddressSanitizer+UBSan build, the Windows build of the libraries under
+# Wine, the ThreadSanitizer build of the threaded parts, and a short run of
+# each fuzzer. Stops at the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
@@ -36,6 +37,13 @@ scripts/check-package.sh build/default/pavox-nubi_*.deb
 
 run_suite asan
 
+# scene/ and device/ for Windows, their tests under Wine.
+section "build: mingw"
+cmake --preset mingw
+cmake --build --preset mingw -j "$jobs"
+section "tests: mingw (Wine)"
+ctest --preset mingw -j "$jobs"
+
 section "build: tsan"
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs"
@@ -47,11 +55,12 @@ cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
-mkdir -p "$corpus/lines" "$corpus/integer" "$corpus/scene"
+mkdir -p "$corpus/lines" "$corpus/integer" "$corpus/scene" "$corpus/device"
 cp assets/DefPara.ini assets/NotePara.ini "$corpus/lines/"
 printf '0x7F' >"$corpus/integer/hex"
 head -c 3920 /dev/zero >"$corpus/scene/zero.nubi"
-for target in LineListFuzzer:lines IntegerTextFuzzer:integer SceneFileFuzzer:scene; do
+head -c 2200 /dev/urandom >"$corpus/device/random"
+for target in LineListFuzzer:lines IntegerTextFuzzer:integer SceneFileFuzzer:scene DeviceLinkFuzzer:device; do
   name=${target%%:*}
   dir=$corpus/${target##*:}
   echo "-- $name"

@@ -161,6 +161,29 @@ private slots:
         ExpectNoQuestions();
     }
 
+    // A shared preset the user may read but not write opens; saving over it is refused.
+    void readOnlyFileOpensAndSaveLeavesItAlone() {
+        SceneBank stored;
+        FillDistinct(stored, 7);
+        const QString path = InFolder("preset.nubi");
+        WriteBytes(path, BankBytes(stored));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
+
+        prompts.fileAnswers = {path};
+        files->Open1Click();
+        QVERIFY(document.Bank == stored);
+        FillDistinct(document.Bank, 8);
+        try {
+            files->Save1Click();
+            QFAIL("the save did not fail");
+        } catch (const FileError& error) {
+            QCOMPARE(QString::fromStdString(error.Reason()), QStringLiteral("File access denied"));
+        }
+        QCOMPARE(FileBytes(path), BankBytes(stored));
+        QVERIFY(!QFileInfo::exists(InFolder("preset.BAK")));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    }
+
     void openCancelledChangesNothing() {
         const SceneBank before = document.Bank;
         files->CurrentFileName = QStringLiteral("kept.nubi");
@@ -172,19 +195,18 @@ private slots:
         QCOMPARE(QDir::currentPath(), QDir(folder->Path()).absolutePath());
     }
 
-    void openFailsPartway_data() {
+    // A failed open changes no scene: a later Save cannot write scenes the user never saw.
+    void openFailsAndChangesNothing_data() {
         QTest::addColumn<int>("size");  // -1: no such file
-        QTest::addColumn<int>("scenesRead");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("one byte short") << 3919 << 3 << "Read beyond end of file";
-        QTest::newRow("empty") << 0 << 0 << "Read beyond end of file";
-        QTest::newRow("two records") << 1960 << 2 << "Read beyond end of file";
-        QTest::newRow("missing") << -1 << 0 << "File not found";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("one byte short") << 3919 << "Read beyond end of file";
+        QTest::newRow("empty") << 0 << "Read beyond end of file";
+        QTest::newRow("two records") << 1960 << "Read beyond end of file";
+        QTest::newRow("missing") << -1 << "File not found";
     }
-    void openFailsPartway() {
+    void openFailsAndChangesNothing() {
         QFETCH(int, size);
-        QFETCH(int, scenesRead);
-        QFETCH(QString, message);
+        QFETCH(QString, reason);
         SceneBank stored;
         FillDistinct(stored, 3);
         const QString path = InFolder("short.nubi");
@@ -197,10 +219,10 @@ private slots:
             files->Open1Click();
             QFAIL("the open did not fail");
         } catch (const FileError& error) {
-            QCOMPARE(QString::fromStdString(error.what()), message);
+            // The reason first, then the file in quotes: the report adds no full stop after it.
+            QCOMPARE(QString::fromUtf8(error.what()), FileErrorMessage(reason, path));
         }
-        for (int scene = 1; scene <= SceneCount; ++scene)
-            QVERIFY(document.Bank[scene] == (scene <= scenesRead ? stored[scene] : before[scene]));
+        QVERIFY(document.Bank == before);
         QCOMPARE(refreshes, 0);
         QCOMPARE(files->CurrentFileName, QStringLiteral("previous.nubi"));
     }

@@ -172,15 +172,16 @@ private slots:
     // Open's failure, leaving the window as it was.
     void openFileNamedAtStart_data() {
         QTest::addColumn<bool>("exists");
-        QTest::addColumn<QStringList>("reported");
-        QTest::newRow("readable") << true << QStringList();
-        QTest::newRow("missing") << false << QStringList{"File not found."};
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("readable") << true << QString();
+        QTest::newRow("missing") << false << "File not found";
     }
     void openFileNamedAtStart() {
         QFETCH(bool, exists);
-        QFETCH(QStringList, reported);
+        QFETCH(QString, reason);
         const SceneBank stored = QuietBank(4);
         const QString path = InFolder("given.nubi");
+        const QStringList reported = exists ? QStringList() : QStringList{FileErrorMessage(reason, path)};
         if (exists) WriteBytes(path, BankBytes(stored));
         const SceneBank before = Document().Bank;
         if (!exists) prompts.answers = {Prompts::Answer::Ok};
@@ -240,7 +241,7 @@ private slots:
             QTest::addRow("%syes, save as cancelled", how)
                 << byQuit << true << QList<A>{A::Yes} << "" << false << true << QStringList{save};
             QTest::addRow("%syes, save fails", how) << byQuit << true << QList<A>{A::Yes, A::Ok} << "missing/kept.nubi"
-                                                    << false << true << QStringList{save, "File not found."};
+                                                    << false << true << QStringList{save, "File not found"};
             QTest::addRow("%sno", how) << byQuit << true << QList<A>{A::No} << "-" << true << true << QStringList{save};
             QTest::addRow("%scancel", how)
                 << byQuit << true << QList<A>{A::Cancel} << "-" << false << true << QStringList{save};
@@ -257,6 +258,7 @@ private slots:
         SetModified(Document(), modified);
         prompts.answers = answers;
         if (saveAs != "-") prompts.fileAnswers = {saveAs.isEmpty() ? QString() : InFolder(saveAs)};
+        if (texts.size() > 1) texts[1] = FileErrorMessage(texts[1], InFolder(saveAs));
 
         if (byQuit)
             Ui(*window).Quit1->trigger();
@@ -290,13 +292,13 @@ private slots:
         }
         prompts.answers << Prompts::Answer::Ok;
         window->findChild<QAction*>(command)->trigger();
-        QCOMPARE(prompts.asked.last().text, QStringLiteral("File not found."));
+        QCOMPARE(prompts.asked.last().text, FileErrorMessage("File not found", bad));
         QCOMPARE(prompts.asked.last().kind, Prompts::Kind::Error);
         QCOMPARE(midi->Model().IdentifyTries(), 0);
         QVERIFY(prompts.answers.isEmpty());
     }
 
-    void failingOpenKeepsWhatWasReadAndLeavesThePanel() {
+    void failingOpenChangesNothing() {
         SceneBank stored;
         FillDistinct(stored, 6);
         const QString path = InFolder("short.nubi");
@@ -309,10 +311,9 @@ private slots:
         prompts.answers = {Prompts::Answer::Ok};
         Ui(*window).Open1->trigger();
 
-        ExpectOnly({"Read beyond end of file."});
+        ExpectOnly({FileErrorMessage("Read beyond end of file", path)});
         QCOMPARE(prompts.asked[0].kind, Prompts::Kind::Error);
-        for (int scene = 1; scene <= 3; ++scene) QVERIFY(Document().Bank[scene] == stored[scene]);
-        QVERIFY(Document().Bank[4] == before[4]);
+        QVERIFY(Document().Bank == before);
         QCOMPARE(Ui(*window).EditSceneName->Text(), shownName);  // not refreshed
     }
 

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -56,7 +58,11 @@ private:
 // directory comes back before the folder is removed.
 class WorkingFolder {
 public:
-    WorkingFolder() : entered_(folder_.isValid() && QDir::setCurrent(folder_.path())) {}
+    // The user's settings go to the folder too, so that no test reads or
+    // changes the real ones, nor sees another test's.
+    WorkingFolder() : entered_(folder_.isValid() && QDir::setCurrent(folder_.path())) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.filePath(QStringLiteral("settings")));
+    }
 
     // False when the folder could not be made or entered.
     bool IsValid() const { return entered_; }
@@ -83,6 +89,12 @@ inline QByteArray BankBytes(const SceneBank& bank) {
 inline QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the error report shows for a failed step on a file: the reason with
+// its full stop, then the file's full path in quotes on a line of its own.
+inline QString FileErrorMessage(const QString& reason, const QString& path) {
+    return reason + ".\n\"" + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) + "\"";
 }
 
 inline void WriteBytes(const QString& path, const QByteArray& bytes) {
