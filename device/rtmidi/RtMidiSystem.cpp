@@ -125,7 +125,6 @@ void RtMidiSystem::Connect() {
         jack_client_t* watch = jack_client_open((clientName_ + " Watch").c_str(), JackNoStartServer, &status);
         if (watch != nullptr) {
             jack_on_shutdown(watch, &NoteJackShutdown, &jackLost_);
-            jack_activate(watch);
             jackWatch_ = watch;
         }
     }
