@@ -213,7 +213,13 @@ TEST_F(JackLink, FindsTheDeviceAgainAfterTheServerRestarted) {
     const std::string name = "nubi-restart-" + std::to_string(getpid());
     setenv("JACK_DEFAULT_SERVER", name.c_str(), 1);
     RestartableServer server(name, folder_ / "server.log");
-    ASSERT_TRUE(server.Start()) << Contents(folder_ / "server.log");
+    if (!server.Start()) {
+        setenv("JACK_DEFAULT_SERVER", harness.c_str(), 1);
+        // JACK allows a handful of servers per machine, all programs together.
+        if (Contents(folder_ / "server.log").find("Too many servers") != std::string::npos)
+            GTEST_SKIP() << "no room for a second JACK server on this machine";
+        FAIL() << Contents(folder_ / "server.log");
+    }
     const fs::path start = folder_ / "start.nubi";
     SceneBank bank;
     UnpackDeviceImage(Pattern(5, 1), bank);
