@@ -3,7 +3,7 @@
 #include "app/ErrorReport.h"
 #include "app/commands/About.h"
 #include "app/commands/FormMainCommands.h"
-#include "device/RtMidiSystem.h"
+#include "device/MidiSystem.h"
 
 #include <QCloseEvent>
 
@@ -18,7 +18,8 @@ DeviceCommands& TFormMain::Commands::Devices() {
     if (!devices_) {
         MidiSystem* midi = window_.Options().midi;
         if (!midi) {
-            ownMidi_ = std::make_unique<RtMidiSystem>();
+            if (window_.Options().midiFactory) ownMidi_ = window_.Options().midiFactory();
+            if (!ownMidi_) ownMidi_ = std::make_unique<NoMidiSystem>();
             midi = ownMidi_.get();
         }
         devices_ = std::make_unique<DeviceCommands>(

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -38,7 +39,11 @@ struct FormMainOptions {
     Prompts* prompts = nullptr;  // nullptr: the real dialogs
     // Where DefPara.ini and NotePara.ini are looked for after the working directory.
     std::vector<std::filesystem::path> dataFolders;
-    // The MIDI ports of the Communication menu; nullptr: the system's.
+    // The MIDI ports of the Communication menu, made at the first device
+    // command so that a window that never talks to the device never opens a
+    // MIDI system. `midi`, when set, is used instead and stays the caller's.
+    // With neither, the menu finds no device.
+    std::function<std::unique_ptr<MidiSystem>()> midiFactory;
     MidiSystem* midi = nullptr;
 };
 

@@ -1,8 +1,11 @@
 #include "app/Prompts.h"
 #include "app/TFormMain.h"
+#include "device/rtmidi/RtMidiSystem.h"
 
 #include <QApplication>
 #include <QDir>
+
+#include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -16,6 +19,8 @@ int main(int argc, char* argv[]) {
         programFolder.absolutePath().toStdString(),
         QDir::cleanPath(programFolder.filePath(QStringLiteral(NUBI_DATA_FROM_BIN))).toStdString(),
     };
+
+    options.midiFactory = [] { return std::make_unique<nubi::RtMidiSystem>(); };
 
     nubi::TFormMain window(options);
     window.show();

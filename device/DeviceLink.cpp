@@ -32,6 +32,8 @@ private:
     std::function<void()> hide_;
 };
 
+}  // namespace
+
 // A plain sleep overshoots by the system's timer slack, some 50 to 100 us,
 // which over the 1024 pauses of a write adds several percent to its three
 // seconds. Sleep most of the pause, then yield until its end.
@@ -43,9 +45,7 @@ void PauseAtLeast(int milliseconds) {
     while (Clock::now() < end) std::this_thread::yield();
 }
 
-}  // namespace
-
-DeviceLink::DeviceLink(MidiSystem& midi) : Sleep(PauseAtLeast), midi_(midi) {}
+DeviceLink::DeviceLink(MidiSystem& midi) : midi_(midi) {}
 
 // The input callback refers to this link's ring, so the input must not
 // outlive it.

@@ -10,6 +10,9 @@
 
 namespace nubi {
 
+// Sleeps for at least `milliseconds`, and not much longer: the write's pacing.
+void PauseAtLeast(int milliseconds);
+
 // The editor's side of the device protocol: finding the device among the
 // MIDI ports, then reading or writing its image. Every operation runs to the
 // end on the calling thread and returns 0 for success, 1 for failure.
@@ -34,10 +37,10 @@ public:
 
     // The progress bar: shown with a percent 1..100 for every byte moved,
     // and hidden (visible false, the last percent) when a transfer returns.
-    std::function<void(bool visible, int percent)> Progress;
+    std::function<void(bool visible, int percent)> Progress = [](bool, int) {};
 
-    // The write's pacing; a real sleep unless replaced.
-    std::function<void(int milliseconds)> Sleep;
+    // The write's pacing.
+    std::function<void(int milliseconds)> Sleep = &PauseAtLeast;
 
     // A transfer's wait times out only after ReplyPollLimit polls and at
     // least this long, however fast the processor polls.

@@ -36,6 +36,20 @@ public:
     virtual bool Send(PackedMessage message) = 0;
 };
 
+// A MIDI layer with no ports at all.
+class NoMidiSystem final : public MidiSystem {
+public:
+    int OutputCount() override { return 0; }
+    int InputCount() override { return 0; }
+    bool OpenOutput(int) override { return false; }
+    bool OpenInput(int, InputCallback) override { return false; }
+    void CloseOutput() override {}
+    void CloseInput() override {}
+    bool IsOutputOpen() const override { return false; }
+    bool IsInputOpen() const override { return false; }
+    bool Send(PackedMessage) override { return false; }
+};
+
 constexpr PackedMessage Pack(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {
     return static_cast<PackedMessage>(status) | static_cast<PackedMessage>(data1) << 8 |
            static_cast<PackedMessage>(data2) << 16;

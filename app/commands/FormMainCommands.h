@@ -22,7 +22,7 @@ struct TFormMain::Commands {
 
 private:
     TFormMain& window_;
-    std::unique_ptr<MidiSystem> ownMidi_;  // when the options bring none
+    std::unique_ptr<MidiSystem> ownMidi_;  // made by the options' factory
     std::unique_ptr<DeviceCommands> devices_;
 };
 

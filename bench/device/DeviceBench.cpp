@@ -1,9 +1,9 @@
 // The device link against the in-process device: a write with its real
 // pauses, a read, and one busy wait that runs out.
 #include "device/DeviceLink.h"
-#include "device/InProcessMidi.h"
 #include "device/ProtocolMessages.h"
 #include "device/ReplyRing.h"
+#include "device/sim/InProcessMidi.h"
 #include "scene/DefaultParams.h"
 #include "scene/LineList.h"
 

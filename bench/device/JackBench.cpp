@@ -4,7 +4,7 @@
 #include "device/DeviceImage.h"
 #include "device/DeviceLink.h"
 #include "device/ProtocolMessages.h"
-#include "device/RtMidiSystem.h"
+#include "device/rtmidi/RtMidiSystem.h"
 
 #include <RtMidi.h>
 #include <benchmark/benchmark.h>

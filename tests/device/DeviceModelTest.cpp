@@ -1,5 +1,5 @@
-#include "device/DeviceModel.h"
 #include "device/ProtocolMessages.h"
+#include "device/sim/DeviceModel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

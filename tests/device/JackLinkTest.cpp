@@ -3,7 +3,7 @@
 #include "device/DeviceImage.h"
 #include "device/DeviceLink.h"
 #include "device/ProtocolMessages.h"
-#include "device/RtMidiSystem.h"
+#include "device/rtmidi/RtMidiSystem.h"
 #include "scene/SceneFile.h"
 #include "tests/device/JackTestSupport.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "device/DeviceLink.h"
-#include "device/InProcessMidi.h"
 #include "device/ProtocolMessages.h"
+#include "device/sim/InProcessMidi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // RtMidiSystem on a real JACK server (run through scripts/with-jack.sh).
-#include "device/RtMidiSystem.h"
+#include "device/rtmidi/RtMidiSystem.h"
 #include "tests/device/JackTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "device/RtMidiSystem.h"
+#include "device/rtmidi/RtMidiSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "app/TFormMain.h"
 #include "app/widgets/EditorWidgets.h"
 #include "device/DeviceImage.h"
-#include "device/RtMidiSystem.h"
+#include "device/rtmidi/RtMidiSystem.h"
 #include "scene/SceneFile.h"
 #include "tests/app/ScriptedPrompts.h"
 #include "tests/app/commands/TestScenes.h"

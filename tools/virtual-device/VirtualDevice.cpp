@@ -2,8 +2,8 @@
 // ports, so that the editor's Read and Send can be tried without the
 // hardware and the tests can go through a real MIDI system.
 #include "device/DeviceImage.h"
-#include "device/DeviceModel.h"
-#include "device/RtMidiSystem.h"
+#include "device/rtmidi/RtMidiSystem.h"
+#include "device/sim/DeviceModel.h"
 #include "scene/SceneFile.h"
 
 #include <array>

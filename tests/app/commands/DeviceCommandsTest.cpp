@@ -1,6 +1,6 @@
 #include "app/commands/DeviceCommands.h"
 #include "app/commands/FileCommands.h"
-#include "device/InProcessMidi.h"
+#include "device/sim/InProcessMidi.h"
 #include "scene/SceneFile.h"
 #include "tests/app/ScriptedPrompts.h"
 #include "tests/app/commands/TestScenes.h"

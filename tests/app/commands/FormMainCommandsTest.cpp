@@ -5,7 +5,7 @@
 #include "app/commands/About.h"
 #include "app/commands/FormMainCommands.h"
 #include "app/widgets/EditorWidgets.h"
-#include "device/InProcessMidi.h"
+#include "device/sim/InProcessMidi.h"
 #include "scene/SceneFile.h"
 #include "tests/app/ScriptedPrompts.h"
 #include "tests/app/commands/TestScenes.h"
@@ -383,6 +383,27 @@ private slots:
         window->ReadSceneData1->trigger();
         ExpectOnly({"Do you want to save changes?", "Pavox Nubi Device is not exist."});
         QVERIFY(Document().Modified);
+    }
+
+    // The window makes its MIDI system only when a device command first
+    // needs it, and once; without one it finds no device.
+    void midiSystemMadeAtTheFirstDeviceCommand() {
+        FormMainOptions options = window->Options();
+        window.reset();
+        options.midi = nullptr;
+        int made = 0;
+        options.midiFactory = [&made]() -> std::unique_ptr<MidiSystem> {
+            ++made;
+            return nullptr;
+        };
+        window = std::make_unique<TFormMain>(options);
+        window->show();
+        QCOMPARE(made, 0);
+        prompts.answers = {Prompts::Answer::Ok, Prompts::Answer::Ok};
+        window->SendSceneData1->trigger();
+        window->SendSceneData1->trigger();
+        QCOMPARE(made, 1);
+        ExpectOnly({"Pavox Nubi Device is not exist.", "Pavox Nubi Device is not exist."});
     }
 
     void sendThroughTheWindow() {

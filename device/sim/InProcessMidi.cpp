@@ -1,4 +1,4 @@
-#include "device/InProcessMidi.h"
+#include "device/sim/InProcessMidi.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/DeviceModel.h"
 #include "device/MidiSystem.h"
+#include "device/sim/DeviceModel.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -1,4 +1,4 @@
-#include "device/DeviceModel.h"
+#include "device/sim/DeviceModel.h"
 
 #include "device/ProtocolMessages.h"
 
