@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -210,6 +211,33 @@ private:
     JsonImport& result_;
 };
 
+bool IsFlat(const Json& container) {
+    return std::none_of(container.begin(), container.end(), [](const Json& item) { return item.is_structured(); });
+}
+
+// Containers of plain values go on one line: one line per control reads
+// well and keeps a version-control diff to the settings that changed.
+void Print(const Json& value, int depth, std::string& out) {
+    if (!value.is_structured()) {
+        out += value.dump();
+        return;
+    }
+    const bool object = value.is_object();
+    const bool flat = IsFlat(value);
+    const std::string inner(static_cast<std::size_t>(2 * (depth + 1)), ' ');
+    out += object ? '{' : '[';
+    bool first = true;
+    for (auto item = value.begin(); item != value.end(); ++item) {
+        if (!first) out += ',';
+        out += flat ? (first ? "" : " ") : "\n" + inner;
+        first = false;
+        if (object) out += Json(item.key()).dump() + ": ";
+        Print(*item, depth + 1, out);
+    }
+    if (!flat && !value.empty()) out += "\n" + std::string(static_cast<std::size_t>(2 * depth), ' ');
+    out += object ? '}' : ']';
+}
+
 }  // namespace
 
 std::string BankToJson(const SceneBank& bank) {
@@ -219,7 +247,9 @@ std::string BankToJson(const SceneBank& bank) {
     Json scenes = Json::array();
     for (int scene = 1; scene <= SceneCount; ++scene) scenes.push_back(SceneObject(bank[scene]));
     root["scenes"] = scenes;
-    return root.dump(2) + "\n";
+    std::string text;
+    Print(root, 0, text);
+    return text + "\n";
 }
 
 JsonImport BankFromJson(std::string_view text) {
