@@ -102,42 +102,52 @@ int main(int argc, char** argv) {
         };
     });
 
-    auto* import = app.add_subcommand("import",
-                                      "check every value of a JSON file and write it as a .nubi file; "
-                                      "on any problem nothing is written");
-    import->add_option("FILE", fileA, "a .json file")->required()->check(CLI::ExistingFile);
-    import->add_option("-o,--output", output, "the .nubi file to write")->required()->type_name("OUT.nubi");
-    import->callback([&] { run = [&](Streams s) { return Import(options, s, fileA, output);
-};
-});
+    auto* importCommand = app.add_subcommand("import",
+                                             "check every value of a JSON file and write it as a .nubi file; "
+                                             "on any problem nothing is written");
+    importCommand->add_option("FILE", fileA, "a .json file")->required()->check(CLI::ExistingFile);
+    importCommand->add_option("-o,--output", output, "the .nubi file to write")->required()->type_name("OUT.nubi");
+    importCommand->callback([&] { run = [&](Streams s) { return Import(options, s, fileA, output); }; });
 
-auto* diff = app.add_subcommand("diff", "every setting that differs between A and B, one row each");
-diff->add_option("A", fileA, "a .nubi or .json file, or \"device\"")->required();
-diff->add_option("B", fileB, "a .nubi or .json file, or \"device\"")->required();
-diff->callback([&] { run = [&](Streams s) { return Diff(options, s, fileA, fileB); }; });
+    auto* diff = app.add_subcommand("diff", "every setting that differs between A and B, one row each");
+    diff->add_option("A", fileA, "a .nubi or .json file, or \"device\"")->required();
+    diff->add_option("B", fileB, "a .nubi or .json file, or \"device\"")->required();
+    diff->callback([&] { run = [&](Streams s) { return Diff(options, s, fileA, fileB); }; });
 
-auto* check = app.add_subcommand("check",
-                                 "controls of a scene that send the same message, and values "
-                                 "out of range");
-check->add_option("FILE", fileA, "a .nubi or .json file")->required()->check(CLI::ExistingFile);
-check->callback([&] { run = [&](Streams s) { return Check(options, s, fileA); }; });
+    auto* check = app.add_subcommand("check",
+                                     "controls of a scene that send the same message, and values "
+                                     "out of range");
+    check->add_option("FILE", fileA, "a .nubi or .json file")->required()->check(CLI::ExistingFile);
+    check->callback([&] { run = [&](Streams s) { return Check(options, s, fileA); }; });
 
-try {
-    app.parse(argc, argv);
-} catch (const CLI::ParseError& error) {
-    return app.exit(error) == 0 ? Success : Failed;
-}
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (app.get_subcommands().empty()) {
+            // CLI11 would only say that a command is missing.
+            for (int i = 1; i < argc; ++i) {
+                const std::string word = argv[i];
+                if (word == "--port" || word == "--length" || word == "--api") {
+                    ++i;
+                } else if (word.empty() || word[0] != '-') {
+                    std::cerr << "nubi: unknown command \"" << word << "\"\nRun with --help for more information.\n";
+                    return Failed;
+                }
+            }
+        }
+        return app.exit(error) == 0 ? Success : Failed;
+    }
 
-if (api == "alsa") options.api = MidiApi::Alsa;
-if (api == "jack") options.api = MidiApi::Jack;
-const Streams streams{std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1};
-try {
-    const int status = run(streams);
-    std::cout.flush();
-    return status;
-} catch (const Failure& failure) {
-    std::cout.flush();
-    std::cerr << "nubi: " << failure.what() << '\n';
-    return Failed;
-}
+    if (api == "alsa") options.api = MidiApi::Alsa;
+    if (api == "jack") options.api = MidiApi::Jack;
+    const Streams streams{std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1};
+    try {
+        const int status = run(streams);
+        std::cout.flush();
+        return status;
+    } catch (const Failure& failure) {
+        std::cout.flush();
+        std::cerr << "nubi: " << failure.what() << '\n';
+        return Failed;
+    }
 }
