@@ -257,10 +257,11 @@ JsonImport BankFromJson(std::string_view text) {
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        // The library's message names the byte where reading stopped.
+    } catch (const Json::exception& error) {
+        // A syntax error, or a number too large even for a double. The
+        // library's message names where reading stopped.
         std::string message = error.what();
-        if (const std::size_t colon = message.find("parse error"); colon != std::string::npos) message.erase(0, colon);
+        if (const std::size_t start = message.find("] "); start != std::string::npos) message.erase(0, start + 2);
         result.Problems.push_back({"", message});
         return result;
     }

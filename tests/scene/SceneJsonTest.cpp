@@ -154,6 +154,14 @@ TEST(SceneJson, EveryProblemIsReported) {
                                                "scenes[3].keys[0].KeyONValue"}));
 }
 
+TEST(SceneJson, NumberBeyondEveryTypeIsAProblemNotACrash) {
+    std::string text = BankToJson(Crafted(0));
+    text.replace(text.find("\"KonbCCNumber\": 0"), 18, "\"KonbCCNumber\": 1e999");
+    const JsonImport result = BankFromJson(text);
+    ASSERT_EQ(result.Problems.size(), 1u);
+    EXPECT_NE(result.Problems[0].Message.find("number overflow"), std::string::npos) << result.Problems[0].Message;
+}
+
 TEST(SceneJson, TextThatIsNoJsonSaysWhere) {
     const JsonImport result = BankFromJson("{\"format\": \"nubi-scenes\",\n \"version\": 1,,}");
     ASSERT_EQ(result.Problems.size(), 1u);
