@@ -23,6 +23,10 @@ DeviceCommands& TFormMain::Devices() {
         devices_ = std::make_unique<DeviceCommands>(
             document_, defaults_, prompts_, *midi, this, ui_->ProgressBar1, [this] { ControlListClick(); },
             [this] { return files_.OfferToSave(); });
+        devices_->VerifyAfterSend = [this] { return ui_->VerifyAfterSend1->isChecked(); };
+        devices_->ShowDifferences = [this](const SceneBank& device) {
+            ShowComparison(device, CompareDialog::Other::Device);
+        };
     }
     return *devices_;
 }
@@ -30,6 +34,10 @@ DeviceCommands& TFormMain::Devices() {
 void TFormMain::New1Click() { files_.New1Click(); }
 
 void TFormMain::Open1Click() { files_.Open1Click(); }
+
+void TFormMain::OpenFile(const QString& fileName) {
+    RunReported(this, prompts_, [&] { files_.OpenFile(fileName); });
+}
 
 void TFormMain::Save1Click() { files_.Save1Click(); }
 

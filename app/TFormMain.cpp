@@ -96,6 +96,7 @@ void TFormMain::ConnectEditors() {
         connect(ui.*action, &QAction::triggered, this,
                 [this, handler] { RunReported(this, prompts_, [&] { (this->*handler)(); }); });
     }
+    ConnectCompanionCommands();
 }
 
 void TFormMain::CentreWindow() {

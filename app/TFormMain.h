@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Prompts.h"
+#include "app/commands/CompareDialog.h"
 #include "app/commands/ControlClipboard.h"
 #include "app/commands/FileCommands.h"
 #include "scene/ControlMap.h"
@@ -9,12 +11,14 @@
 #include "scene/SceneRecord.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -64,10 +68,16 @@ public:
     // Writes every caption and scene button for display mode `mode`.
     void RefreshOverlay(int mode);
 
+    // Open without its dialog, for a file dropped on the window, chosen in
+    // Open Recent or named at start; a failure is reported as Open's.
+    void OpenFile(const QString& fileName);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;  // FormMainCommands.cpp
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;  // FormMainCompanion.cpp
+    void dropEvent(QDropEvent* event) override;
 
 private:
     friend class FormMainProbe;  // tests and benchmarks
@@ -173,6 +183,26 @@ private:
     void About1Click();
     DeviceCommands& Devices();
 
+    // Comparing, checking and whole scenes (FormMainCompanion.cpp).
+    void CompareWithDevice1Click();
+    void CompareWithFile1Click();
+    void CheckMappings1Click();
+    void CopyScene1Click();
+    void PasteScene1Click();
+    void SwapScenes1Click();
+    void ConnectCompanionCommands();
+    void RebuildRecentMenu();
+    // Shows the rows in which the editor's scenes differ from `other`, or
+    // says that there are none.
+    void ShowComparison(SceneBank other, CompareDialog::Other kind);
+    void ShowCompareRow(int scene, int entry);
+    // Replaces the four scenes as one step named `name`: the one place the
+    // commands that change whole scenes go through.
+    void ApplyBank(const SceneBank& bank, const QString& name);
+    // The outlines and tooltips of the captions: the controls of the current
+    // scene that differ in an open comparison, and those whose messages clash.
+    void MarkCaptions();
+
     const FormMainOptions options_;
     Prompts& prompts_;
     std::unique_ptr<FormMainUi> ui_;
@@ -188,6 +218,9 @@ private:
     ControlClipboard clipboard_;
     std::unique_ptr<MidiSystem> ownMidi_;  // made by the options' factory
     std::unique_ptr<DeviceCommands> devices_;
+    QPointer<CompareDialog> compare_;
+    std::optional<SceneRecord> sceneClipboard_;
+    Prompts::FileDialog compareFileDialog_;
 };
 
 }  // namespace nubi

@@ -48,13 +48,19 @@ void FileCommands::New1Click() {
 
 void FileCommands::Open1Click() {
     const QString chosen = prompts_.OpenFile(parent_, OpenDialog1);
-    if (chosen.isEmpty()) return;
-    OpenDialog1.fileName = chosen;
-    EnterFolderOf(chosen);
-    ReadBankFromFile(document_.Bank, PathOf(chosen));
+    if (!chosen.isEmpty()) OpenFile(chosen);
+}
+
+void FileCommands::OpenFile(const QString& fileName) {
+    // Made absolute before the working directory moves to the file's folder.
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    OpenDialog1.fileName = path;
+    EnterFolderOf(path);
+    ReadBankFromFile(document_.Bank, PathOf(path));
     // The file just read is the one Save writes back to.
-    CurrentFileName = chosen;
-    SaveDialog1.fileName = chosen;
+    CurrentFileName = path;
+    SaveDialog1.fileName = path;
+    FileUsed(path);
     refresh_();
 }
 
@@ -73,6 +79,7 @@ bool FileCommands::Saveas1Click() {
         SaveDialog1.fileName = chosen;
         EnterFolderOf(chosen);
         Write(chosen);
+        FileUsed(QFileInfo(chosen).absoluteFilePath());
     }
     // After a cancel this is the name the dialog showed.
     CurrentFileName = SaveDialog1.fileName;

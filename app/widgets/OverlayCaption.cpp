@@ -1,6 +1,7 @@
 #include "app/widgets/OverlayCaption.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace nubi {
 namespace {
@@ -46,6 +47,31 @@ void OverlayCaption::SetHighlighted(bool highlighted) {
     }
     setAutoFillBackground(highlighted);
     update();
+}
+
+void OverlayCaption::SetMarks(bool differs, bool clashes) {
+    if (differs == differs_ && clashes == clashes_) return;
+    differs_ = differs;
+    clashes_ = clashes;
+    update();
+}
+
+void OverlayCaption::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!differs_ && !clashes_) return;
+    QPainter painter(this);
+    painter.setBrush(Qt::NoBrush);
+    // A clash outlines the edge; a difference sits inside it, so both read at once.
+    QRect edge = rect().adjusted(0, 0, -1, -1);
+    if (clashes_) {
+        painter.setPen(QPen(ClashColour(), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(edge.adjusted(1, 1, 0, 0));
+        edge.adjust(2, 2, -2, -2);
+    }
+    if (differs_) {
+        painter.setPen(QPen(DifferenceColour(), 2, Qt::DashLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(edge.adjusted(1, 1, 0, 0));
+    }
 }
 
 void OverlayCaption::mousePressEvent(QMouseEvent* event) {

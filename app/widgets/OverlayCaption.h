@@ -13,6 +13,10 @@ class OverlayCaption : public QLabel {
     Q_OBJECT
 public:
     static QColor HighlightColour() { return {0, 128, 255}; }
+    // The outlines: a control that differs from the compared scenes, and one
+    // that sends the same message as another control of its scene.
+    static QColor DifferenceColour() { return {255, 170, 0}; }
+    static QColor ClashColour() { return {220, 0, 0}; }
 
     explicit OverlayCaption(QWidget* parent = nullptr);
 
@@ -26,17 +30,25 @@ public:
     // repeated caption costs nothing.
     int TextChanges() const { return textChanges_; }
 
+    // Outlines drawn over the caption's edge, whatever it shows; the text is not touched.
+    void SetMarks(bool differs, bool clashes);
+    bool Differs() const { return differs_; }
+    bool Clashes() const { return clashes_; }
+
 signals:
     void Clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString caption_;
     bool highlighted_ = false;
     int textChanges_ = 0;
+    bool differs_ = false;
+    bool clashes_ = false;
 };
 
 }  // namespace nubi
