@@ -1,6 +1,7 @@
 #include "app/commands/CompareDialog.h"
 
 #include "scene/ControlMap.h"
+#include "scene/SettingTexts.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -21,6 +22,14 @@ bool SameRow(const Difference& a, const Difference& b) {
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A name as the scene name field shows it: the zero bytes the device pads
+// its names with are left off the end.
+QString ShownName(QString quoted) {
+    const QString pad = QStringLiteral("\\x00\"");
+    while (quoted.endsWith(pad)) quoted.replace(quoted.size() - pad.size(), pad.size(), QStringLiteral("\""));
+    return quoted;
+}
 
 // Takes the other record's name. The device keeps no length and pads its
 // names with zero bytes, which then do not count towards the length.
@@ -94,8 +103,10 @@ void CompareDialog::Fill() {
     table_->setRowCount(static_cast<int>(rows_.size()));
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
         const Difference& d = rows_[static_cast<std::size_t>(row)];
-        const QString cells[] = {QString::number(d.Scene), Text(d.Control), Text(d.Setting), Text(d.ValueA),
-                                 Text(d.ValueB)};
+        const bool name = !d.Field && d.Setting == SceneNameCaption;
+        const QString a = name ? ShownName(Text(d.ValueA)) : Text(d.ValueA);
+        const QString b = name ? ShownName(Text(d.ValueB)) : Text(d.ValueB);
+        const QString cells[] = {QString::number(d.Scene), Text(d.Control), Text(d.Setting), a, b};
         for (int column = 0; column < 5; ++column) table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
     table_->resizeColumnsToContents();

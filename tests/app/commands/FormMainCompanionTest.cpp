@@ -145,8 +145,7 @@ private slots:
         QVERIFY(!Document().Modified);
         const QTableWidget* table = dialog->Table();
         QCOMPARE(table->rowCount(), 4);
-        QCOMPARE(RowTexts(table, 0), (QStringList{"1", "Common", "Scene Name", "\"SCENE 1\\x00\\x00\\x00\\x00\\x00\"",
-                                                  "\"LIVE\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\""}));
+        QCOMPARE(RowTexts(table, 0), (QStringList{"1", "Common", "Scene Name", "\"SCENE 1\"", "\"LIVE\""}));
         QCOMPARE(RowTexts(table, 1), (QStringList{"1", "Common", "Global MIDI Ch", "1", "2"}));
         QCOMPARE(RowTexts(table, 2), (QStringList{"1", "Trigger Pad-3", "CC/Note Number", "D2", "D3"}));
         QCOMPARE(RowTexts(table, 3), (QStringList{"2", "Knob-3", "CC Number", "73", "20"}));
