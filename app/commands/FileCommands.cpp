@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 namespace nubi {
 namespace {
@@ -42,7 +43,7 @@ QString FileCommands::PresetName(const QDateTime& time) {
 
 void FileCommands::New1Click() {
     LoadDefaultScenes(document_.Bank, defaults_);
-    CurrentFileName.clear();
+    SetCurrentFileName(QString());
     refresh_();
 }
 
@@ -58,7 +59,7 @@ void FileCommands::OpenFile(const QString& fileName) {
     EnterFolderOf(path);
     ReadBankFromFile(document_.Bank, PathOf(path));
     // The file just read is the one Save writes back to.
-    CurrentFileName = path;
+    SetCurrentFileName(path);
     SaveDialog1.fileName = path;
     FileUsed(path);
     refresh_();
@@ -82,7 +83,7 @@ bool FileCommands::Saveas1Click() {
         FileUsed(QFileInfo(chosen).absoluteFilePath());
     }
     // After a cancel this is the name the dialog showed.
-    CurrentFileName = SaveDialog1.fileName;
+    SetCurrentFileName(SaveDialog1.fileName);
     return !chosen.isEmpty();
 }
 
@@ -100,5 +101,24 @@ bool FileCommands::OfferToSave() {
 }
 
 void FileCommands::Write(const QString& fileName) { WriteBankToFile(document_.Bank, PathOf(fileName)); }
+
+void FileCommands::SetCurrentFileName(const QString& fileName) {
+    CurrentFileName = fileName;
+    if (parent_) ShowFileInTitle(parent_->window(), fileName);
+}
+
+void ShowFileInTitle(QWidget* window, const QString& fileName) {
+    if (fileName.isEmpty()) {
+        window->setWindowFilePath(QString());
+        window->setWindowTitle(QStringLiteral("Pavox Nubi"));
+        return;
+    }
+    // With an empty title Qt makes it from the file path: the file name, then
+    // the program's name on the platforms that show it. It does so only when
+    // the path changes, so the path is set anew after the title is emptied.
+    window->setWindowTitle(QString());
+    window->setWindowFilePath(QString());
+    window->setWindowFilePath(QFileInfo(fileName).absoluteFilePath());
+}
 
 }  // namespace nubi

@@ -57,6 +57,7 @@ public:
 
 private:
     void Write(const QString& fileName);
+    void SetCurrentFileName(const QString& fileName);
 
     SceneDocument& document_;
     const DefaultParams& defaults_;
@@ -64,6 +65,9 @@ private:
     QWidget* parent_;
     std::function<void()> refresh_;
 };
+
+// The window's title names the file Save writes to, or the program when there is none.
+void ShowFileInTitle(QWidget* window, const QString& fileName);
 
 // The dialogs' filter: one entry, "*.nubi Pavox nubi File" for "*.nubi".
 inline constexpr char SceneFileFilter[] = "*.nubi Pavox nubi File (*.nubi)";
