@@ -45,8 +45,11 @@ void TFormMain::ConnectCompanionCommands() {
         {&FormMainUi::CompareWithDevice1, &TFormMain::CompareWithDevice1Click},
     };
     for (const auto& [action, handler] : menu) {
-        connect(ui.*action, &QAction::triggered, this,
-                [this, handler] { RunReported(this, prompts_, [&] { (this->*handler)(); }); });
+        connect(ui.*action, &QAction::triggered, this, [this, handler] {
+            history_.EndTyping();
+            RunReported(this, prompts_, [&] { (this->*handler)(); });
+            ShowDocumentState();
+        });
     }
 
     ui.VerifyAfterSend1->setChecked(VerifyAfterSendSetting());
@@ -124,7 +127,8 @@ void TFormMain::ShowComparison(SceneBank other, CompareDialog::Other kind) {
     compare_ = new CompareDialog(document_.Bank, std::move(other), kind, notes_, this);
     compare_->setAttribute(Qt::WA_DeleteOnClose);
     compare_->TakeValues = [this, device](const SceneBank& bank) {
-        ApplyBank(bank, device ? QStringLiteral("Use Device Values") : QStringLiteral("Use File Values"));
+        ChangeBank(device ? QStringLiteral("Use Device Values") : QStringLiteral("Use File Values"),
+                   [&bank](SceneBank& scenes) { scenes = bank; });
     };
     compare_->ShowControl = [this](int scene, int entry) { ShowCompareRow(scene, entry); };
     connect(compare_, &QDialog::finished, this, [this] { MarkCaptions(); });
@@ -136,14 +140,6 @@ void TFormMain::ShowCompareRow(int scene, int entry) {
     if (scene < 1 || scene > SceneCount) return;
     if (scene != document_.CurrentScene) ui_->SceneButtons[static_cast<std::size_t>(scene - 1)]->click();
     SelectEntry(entry);
-    ControlListClick();
-}
-
-void TFormMain::ApplyBank(const SceneBank& bank, const QString& name) {
-    (void)name;  // the name of the step once it can be undone
-    if (bank == document_.Bank) return;
-    document_.Bank = bank;
-    document_.Modified = true;
     ControlListClick();
 }
 
@@ -190,9 +186,8 @@ void TFormMain::CopyScene1Click() {
 
 void TFormMain::PasteScene1Click() {
     if (!sceneClipboard_) return;
-    SceneBank bank = document_.Bank;
-    bank[document_.CurrentScene] = *sceneClipboard_;
-    ApplyBank(bank, QStringLiteral("Paste Scene"));
+    ChangeBank(QStringLiteral("Paste Scene"),
+               [this](SceneBank& bank) { bank[document_.CurrentScene] = *sceneClipboard_; });
 }
 
 void TFormMain::SwapScenes1Click() {
@@ -210,9 +205,9 @@ void TFormMain::SwapScenes1Click() {
     const int chosen = prompts_.Choose(this, QStringLiteral("Swap Scenes"),
                                        QStringLiteral("Swap scene %1 with:").arg(current), items, 0);
     if (chosen < 0 || chosen >= static_cast<int>(scenes.size())) return;
-    SceneBank bank = document_.Bank;
-    std::swap(bank[current], bank[scenes[static_cast<std::size_t>(chosen)]]);
-    ApplyBank(bank, QStringLiteral("Swap Scenes"));
+    const int other = scenes[static_cast<std::size_t>(chosen)];
+    ChangeBank(QStringLiteral("Swap Scenes %1 and %2").arg(std::min(current, other)).arg(std::max(current, other)),
+               [current, other](SceneBank& bank) { std::swap(bank[current], bank[other]); });
 }
 
 }  // namespace nubi

@@ -27,11 +27,9 @@ constexpr int HighestShownNote = 120;
 
 }  // namespace
 
-// The two common steps that end every change handler.
-void TFormMain::FinishEdit() {
-    RefreshOverlay(ui_->SelDisp->Index());
-    document_.Modified = true;
-}
+// Ends every change handler. Whether the bank now holds unsaved changes is
+// the document's to tell, by comparing it with what was last dealt with.
+void TFormMain::FinishEdit() { RefreshOverlay(ui_->SelDisp->Index()); }
 
 // Values beyond 32 bits wrap, as the record's integers would.
 void TFormMain::StoreSceneWide(FieldId field, std::int64_t value) {

@@ -56,7 +56,7 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 
 // The caption of an editor: right-aligned to the editor in the left column,
 // left-aligned at its own place in the right column.
-void AddCaption(QWidget* panel, const QString& text, QPoint at, QPoint editorAt) {
+QLabel* AddCaption(QWidget* panel, const QString& text, QPoint at, QPoint editorAt) {
     auto* caption = new QLabel(text, panel);
     constexpr int height = 17;
     if (editorAt.x() < 200) {
@@ -66,6 +66,7 @@ void AddCaption(QWidget* panel, const QString& text, QPoint at, QPoint editorAt)
         caption->setGeometry(at.x(), at.y(), editorAt.x() - at.x() - 2, height);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
+    return caption;
 }
 
 template <class Editor>
@@ -74,7 +75,8 @@ Editor* Place(Editor* editor, const char* name, QWidget* panel, const QString& c
     if (editor->parentWidget() != panel) editor->setParent(panel);
     editor->setObjectName(QLatin1String(name));
     editor->setGeometry(QRect(editorAt, size));
-    if (!caption.isEmpty()) AddCaption(panel, caption, captionAt, editorAt);
+    // The caption's buddy is its editor, which also names the editor's undo steps.
+    if (!caption.isEmpty()) AddCaption(panel, caption, captionAt, editorAt)->setBuddy(editor);
     return editor;
 }
 
@@ -365,14 +367,19 @@ void FormMainUi::SetupMenu(QMainWindow* window) {
     QAction* separator = nullptr;
     QAction* separator2 = nullptr;
     addMenu(&Edit1, "Edit1", "Edit",
-            {{&Copy1, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+            {{&Undo1, "Undo1", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+             {&Redo1, "Redo1", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+             {&N2, "N2", nullptr, {}},
+             {&Copy1, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
              {&Peast1, "Peast1", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V)},
-             {&separator, "N2", nullptr, {}},
+             {&separator, "N3", nullptr, {}},
              {&CopyScene1, "CopyScene1", "Copy Scene", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
              {&PasteScene1, "PasteScene1", "Paste Scene", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
              {&SwapScenes1, "SwapScenes1", "Swap Scenes…", {}},
-             {&separator2, "N3", nullptr, {}},
+             {&separator2, "N5", nullptr, {}},
              {&CheckMappings1, "CheckMappings1", "Check Mappings…", {}}});
+    Redo1->setShortcuts({Redo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* action : {Undo1, Redo1}) action->setEnabled(false);  // until there is a step
     addMenu(&Comminucation1, "Comminucation1", "Communication",
             {{&ReadSceneData1, "ReadSceneData1", "Read Scene Data", QKeySequence(Qt::CTRL | Qt::Key_L)},
              {&SendSceneData1, "SendSceneData1", "Send Scene Data", QKeySequence(Qt::CTRL | Qt::Key_T)},

@@ -114,6 +114,9 @@ struct FormMainUi {
     QAction* N1 = nullptr;
     QAction* Quit1 = nullptr;
     QMenu* Edit1 = nullptr;
+    QAction* Undo1 = nullptr;  // its text names the step: "&Undo Knob-1 CC Number"
+    QAction* Redo1 = nullptr;
+    QAction* N2 = nullptr;
     QAction* Copy1 = nullptr;
     QAction* Peast1 = nullptr;
     QMenu* Comminucation1 = nullptr;

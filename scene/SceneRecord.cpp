@@ -82,4 +82,32 @@ SceneRecord FromImage(std::span<const std::uint8_t, SceneRecordSize> image) {
     return record;
 }
 
+namespace {
+
+template <class T>
+void KeepCorrected(T& saved, const T& before, const T& now) {
+    if (saved == before && !(before == now)) saved = now;
+}
+
+}  // namespace
+
+void SceneDocument::KeepCorrections(const SceneBank& before) {
+    for (int scene = 1; scene <= SceneCount; ++scene) {
+        const SceneRecord& old = before[scene];
+        const SceneRecord& now = Bank[scene];
+        if (old == now) continue;
+        SceneRecord& saved = Saved[scene];
+        KeepCorrected(saved.NameLength, old.NameLength, now.NameLength);
+        for (std::size_t i = 0; i < saved.SceneName.size(); ++i)
+            KeepCorrected(saved.SceneName[i], old.SceneName[i], now.SceneName[i]);
+        KeepCorrected(saved.Alignment, old.Alignment, now.Alignment);
+        for (const FieldInfo& field : SceneFields) {
+            const std::span<std::int32_t> kept = Elements(saved, field.id);
+            const std::span<const std::int32_t> was = Elements(old, field.id);
+            const std::span<const std::int32_t> is = Elements(now, field.id);
+            for (std::size_t i = 0; i < kept.size(); ++i) KeepCorrected(kept[i], was[i], is[i]);
+        }
+    }
+}
+
 }  // namespace nubi

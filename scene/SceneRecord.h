@@ -162,10 +162,23 @@ private:
 struct SceneDocument {
     SceneBank Bank;
     int CurrentScene = 1;
-    bool Modified = false;
+    // The bank as it was when last dealt with: at start-up, New, Open, Save,
+    // Save as and a completed Read.
+    SceneBank Saved;
 
     SceneRecord& Current() { return Bank[CurrentScene]; }
     const SceneRecord& Current() const { return Bank[CurrentScene]; }
+
+    // Unsaved changes: the bank differs from what was last dealt with, so
+    // undoing back to that point clears it.
+    bool Modified() const { return !(Bank == Saved); }
+    void MarkSaved() { Saved = Bank; }
+
+    // Takes into Saved what changed since `before` wherever Saved still held
+    // the `before` value: an editor that corrects a value as it shows it
+    // (a number clamped to its range) is not a change of the user's, while a
+    // value the user had already changed stays a change.
+    void KeepCorrections(const SceneBank& before);
 };
 
 }  // namespace nubi

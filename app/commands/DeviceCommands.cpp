@@ -96,7 +96,7 @@ void DeviceCommands::ReadSceneData1Click() {
     Tell(Prompts::Kind::Information, QStringLiteral("Read data OK."));
     UnpackDeviceImage(ImageIn(buffer_), document_.Bank);
     refresh_();
-    document_.Modified = false;
+    document_.MarkSaved();
 }
 
 void DeviceCommands::SendSceneData1Click() {

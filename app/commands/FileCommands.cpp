@@ -45,6 +45,7 @@ void FileCommands::New1Click() {
     LoadDefaultScenes(document_.Bank, defaults_);
     SetCurrentFileName(QString());
     refresh_();
+    document_.MarkSaved();
 }
 
 void FileCommands::Open1Click() {
@@ -63,6 +64,7 @@ void FileCommands::OpenFile(const QString& fileName) {
     SaveDialog1.fileName = path;
     FileUsed(path);
     refresh_();
+    document_.MarkSaved();
 }
 
 void FileCommands::Save1Click() {
@@ -88,19 +90,19 @@ bool FileCommands::Saveas1Click() {
 }
 
 bool FileCommands::OfferToSave() {
-    if (!document_.Modified) return true;
+    if (!document_.Modified()) return true;
     switch (prompts_.Message(parent_, Prompts::Kind::Warning, QStringLiteral("Warning"),
                              QStringLiteral("Do you want to save changes?"), Prompts::Buttons::YesNoCancel)) {
-    case Prompts::Answer::Yes:
-        if (!Saveas1Click()) return false;
-        document_.Modified = false;
-        return true;
+    case Prompts::Answer::Yes: return Saveas1Click();
     case Prompts::Answer::No: return true;
     default: return false;
     }
 }
 
-void FileCommands::Write(const QString& fileName) { WriteBankToFile(document_.Bank, PathOf(fileName)); }
+void FileCommands::Write(const QString& fileName) {
+    WriteBankToFile(document_.Bank, PathOf(fileName));
+    document_.MarkSaved();
+}
 
 void FileCommands::SetCurrentFileName(const QString& fileName) {
     CurrentFileName = fileName;

@@ -47,9 +47,9 @@ public:
     // True when the bank was written.
     bool Saveas1Click();
 
-    // With Modified set, asks "Do you want to save changes?". True to go on:
-    // after No, or after Yes once Save as has written the file (Modified is
-    // then cleared). False after Cancel or when Save as did not save.
+    // With unsaved changes, asks "Do you want to save changes?". True to go
+    // on: after No, or after Yes once Save as has written the file. False
+    // after Cancel or when Save as did not save.
     bool OfferToSave();
 
     // "scene" + yymmddhhnn + ".nubi" for the given local time.

@@ -93,7 +93,7 @@ private slots:
         QFETCH(int, stored);
         StartedWindow window;
         window.Select(entry);
-        window->Document().Modified = false;
+        window->Document().MarkSaved();
         SceneRecord expected = window.Record();
         Elements(expected, field)[element] = stored;
         const SceneBank before = window->Document().Bank;
@@ -103,7 +103,8 @@ private slots:
 
         QVERIFY(window.Record() == expected);
         for (int scene = 2; scene <= 4; ++scene) QVERIFY(window->Document().Bank[scene] == before[scene]);
-        QVERIFY(window->Document().Modified);
+        // Unsaved exactly when the typing changed what was stored.
+        QCOMPARE(window->Document().Modified(), !(expected == before[1]));
         QCOMPARE(Ui(*window).GroupLabels[0]->Caption(), Ui(*window).SelMIDICh->ItemText(window.Record().MIDICh[0]));
     }
 
@@ -115,7 +116,7 @@ private slots:
         QCOMPARE(QString::fromLatin1(NameOf(window.Record()).data(), 12), QStringLiteral("ABCDEFGHIJKL"));
         QCOMPARE(Ui(*window).SceneButton1->text(), QStringLiteral("ABCDEFGHIJKL"));
         QCOMPARE(Ui(*window).SceneButton2->text(), QStringLiteral("SECOND"));
-        QVERIFY(window->Document().Modified);
+        QVERIFY(window->Document().Modified());
     }
 
     void sceneNameShortened() {
@@ -132,12 +133,12 @@ private slots:
     void knobHandlerOnOtherEntry() {
         StartedWindow window;
         window.Select(2);
-        window->Document().Modified = false;
+        window->Document().MarkSaved();
         const SceneBank before = window->Document().Bank;
         Ui(*window).EditKonbCCNumber->SetText(QStringLiteral("9"));
         Probe(*window).SelKonbEnableChange();
         QVERIFY(window->Document().Bank == before);
-        QVERIFY(window->Document().Modified);
+        QVERIFY(!window->Document().Modified());
     }
 
     void enabling_data() {
@@ -185,14 +186,14 @@ private slots:
         auto* selector = window->findChild<DropDownList*>(list);
         Pick(selector, from);
         const QString texts = Ui(*window).EditKonbCCNumber->Text() + Ui(*window).EditKeyCCNumber->Text();
-        window->Document().Modified = false;
+        window->Document().MarkSaved();
         Pick(selector, to);
         for (const QString& name : enabled) QVERIFY2(window->findChild<QWidget*>(name)->isEnabled(), qPrintable(name));
         for (const QString& name : disabled)
             QVERIFY2(!window->findChild<QWidget*>(name)->isEnabled(), qPrintable(name));
         // Switching editors on and off changes nothing they show; the edit still counts.
         QCOMPARE(Ui(*window).EditKonbCCNumber->Text() + Ui(*window).EditKeyCCNumber->Text(), texts);
-        QVERIFY(window->Document().Modified);
+        QVERIFY(window->Document().Modified());
     }
 
     void padEditorsWithoutType() {
@@ -335,7 +336,7 @@ private slots:
         QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("-5"));
         QCOMPARE(window.Record().PadCCNumber[0], -5);
         QCOMPARE(window.Record().PadAssignType[0], 2);
-        QVERIFY(window->Document().Modified);
+        QVERIFY(window->Document().Modified());
     }
 
     // A number that names a note, typed in the note form, is no name: 0.

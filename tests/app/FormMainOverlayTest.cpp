@@ -77,7 +77,7 @@ private slots:
         QFETCH(QStringList, captions);
         StartedWindow window;
         MakeScene(window.Record());
-        window->Document().Modified = false;
+        window->Document().MarkSaved();
         const SceneBank before = window->Document().Bank;
         Ui(*window).SelDisp->SetIndex(mode);
         emit Ui(*window).SelDisp->activated(mode);
@@ -86,7 +86,7 @@ private slots:
         const QStringList groups{"1", "Global", "", "16"};
         for (int g = 0; g < 4; ++g) QCOMPARE(Ui(*window).GroupLabels[g]->Caption(), groups[g]);
         // Choosing a mode changes no setting.
-        QVERIFY(!window->Document().Modified);
+        QVERIFY(!window->Document().Modified());
         QVERIFY(window->Document().Bank == before);
     }
 

@@ -1,4 +1,4 @@
-// Selecting control-list entries: panels, loads, highlight, frame, Modified.
+// Selecting control-list entries: panels, loads, highlight, frame; a selection never sets Modified.
 #include "tests/app/FormMainFixture.h"
 
 #include <QFrame>
@@ -104,10 +104,11 @@ private slots:
     void groupFour() {
         StartedWindow window;
         window.Record().MIDICh[3] = 5;
+        window->Document().MarkSaved();
         window.Select(4);
         QCOMPARE(Ui(*window).SelMIDICh->Index(), 5);
         QCOMPARE(Ui(*window).SelMIDICh->currentText(), QStringLiteral("6"));
-        QVERIFY(!window->Document().Modified);
+        QVERIFY(!window->Document().Modified());
     }
 
     void padAndKeyLoads() {
@@ -300,29 +301,28 @@ private slots:
         QCOMPARE(Ui(*window).EditKonbCCNumber->Text(), QStringLiteral("22"));
     }
 
-    // A selection sets Modified exactly when it changes the text of a number
-    // or text field; drop-down lists never do.
-    void modifiedByLoads_data() {
+    // A selection changes no setting, whether or not the editors' texts
+    // change on the way: it neither sets Modified nor leaves an undo step.
+    void selectionIsNoChange_data() {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<bool>("sameValues");
-        QTest::addColumn<bool>("modified");
-        QTest::newRow("knob to a knob with other numbers") << 5 << 6 << false << true;
-        QTest::newRow("knob to a knob with the same numbers") << 5 << 6 << true << false;
-        QTest::newRow("knob to the slider with the same numbers") << 5 << 9 << true << false;
-        QTest::newRow("group to group") << 1 << 2 << false << false;
-        QTest::newRow("key to a key with another number") << 21 << 22 << false << true;
-        QTest::newRow("key to a key with the same numbers") << 21 << 22 << true << false;
-        QTest::newRow("pad to a pad with another number") << 13 << 14 << false << true;
-        QTest::newRow("pad to a pad with the same numbers") << 13 << 14 << true << false;
-        QTest::newRow("entry to itself") << 7 << 7 << false << false;
+        QTest::newRow("knob to a knob with other numbers") << 5 << 6 << false;
+        QTest::newRow("knob to a knob with the same numbers") << 5 << 6 << true;
+        QTest::newRow("knob to the slider with the same numbers") << 5 << 9 << true;
+        QTest::newRow("group to group") << 1 << 2 << false;
+        QTest::newRow("key to a key with another number") << 21 << 22 << false;
+        QTest::newRow("key to a key with the same numbers") << 21 << 22 << true;
+        QTest::newRow("pad to a pad with another number") << 13 << 14 << false;
+        QTest::newRow("pad to a pad with the same numbers") << 13 << 14 << true;
+        QTest::newRow("entry to itself") << 7 << 7 << false;
+        QTest::newRow("key to common") << 21 << 0 << false;
     }
 
-    void modifiedByLoads() {
+    void selectionIsNoChange() {
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(bool, sameValues);
-        QFETCH(bool, modified);
         StartedWindow window;
         if (sameValues) {
             SceneRecord& record = window.Record();
@@ -332,24 +332,35 @@ private slots:
                 *ControlValue(record, to, target.fields[f]) = *ControlValue(record, from, range.fields[f]);
         }
         window.Select(from);
-        window->Document().Modified = false;
+        window->Document().MarkSaved();
         const SceneBank before = window->Document().Bank;
         window.Select(to);
-        QCOMPARE(window->Document().Modified, modified);
+        QVERIFY(!window->Document().Modified());
+        QVERIFY(!window->History().Stack().canUndo());
         // A load writes back what it shows, which here is what was stored.
         QVERIFY(window->Document().Bank == before);
     }
 
-    // A clamped load is written back.
+    // A clamped load is written back; the correction is the editor's, not
+    // the user's, so it is no unsaved change and no step. A value the user
+    // changed and the load then corrects stays a change.
     void clampedLoadStores() {
         StartedWindow window;
         window.Record().KonbCCNumber[1] = 300;
+        window.Record().KonbURValue[1] = 200;
+        window->Document().MarkSaved();
+        window->Document().Saved[1].KonbURValue[1] = 100;
         window.Select(5);
-        window->Document().Modified = false;
         window.Select(6);
         QCOMPARE(Ui(*window).EditKonbCCNumber->Text(), QStringLiteral("127"));
         QCOMPARE(window.Record().KonbCCNumber[1], 127);
-        QVERIFY(window->Document().Modified);
+        QCOMPARE(window.Record().KonbURValue[1], 127);
+        QCOMPARE(window->Document().Saved[1].KonbCCNumber[1], 127);
+        QCOMPARE(window->Document().Saved[1].KonbURValue[1], 100);
+        QVERIFY(window->Document().Modified());
+        QVERIFY(!window->History().Stack().canUndo());
+        window->Document().Saved[1].KonbURValue[1] = 127;
+        QVERIFY(!window->Document().Modified());
     }
 };
 

@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(Ui(form).SelDisp->currentText(), QStringLiteral("CC/Note Number"));
         for (OverlayCaption* caption : Ui(form).OverlayLabels) QVERIFY(!caption->IsHighlighted());
         QCOMPARE(Probe(form).SelectedLabel(), window.Caption(QStringLiteral("Label31")));
-        QVERIFY(!form.Document().Modified);
+        QVERIFY(!form.Document().Modified());
         QCOMPARE(form.Document().CurrentScene, 1);
         QCOMPARE(Ui(form).ControlList->currentRow(), 0);
         QCOMPARE(Probe(form).SelectedKind(), KindCommon);
@@ -64,7 +64,8 @@ private slots:
     void window() {
         StartedWindow started;
         TFormMain& form = *started;
-        QCOMPARE(form.windowTitle(), QStringLiteral("Pavox Nubi"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Untitled[*] - Pavox Nubi"));
+        QVERIFY(!form.isWindowModified());
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(form.windowFlags() & Qt::WindowSystemMenuHint);
@@ -476,7 +477,7 @@ private slots:
         QCOMPARE(window.prompts.asked[0].text, QStringLiteral("Cannot open file \"%1\". File not found.").arg(path));
         QCOMPARE(window->Notes().Count(), 0);
         QVERIFY(Ui(*window).PanelCommon->isVisible());
-        QVERIFY(!window->Document().Modified);
+        QVERIFY(!window->Document().Modified());
         QCOMPARE(Ui(*window).SceneButton1->text(), QString());
         QCOMPARE(Ui(*window).EditBendSpeed->Text(), QStringLiteral("1"));
         QCOMPARE(window.Caption(QStringLiteral("Label35"))->Caption(), QStringLiteral("---"));

@@ -125,5 +125,41 @@ TEST(ControlMap, EveryEntryHasExactlyOneRangeAndEveryFieldOneKind) {
     EXPECT_EQ(fields, static_cast<int>(SceneFields.size()));
 }
 
+TEST(SceneDocument, ModifiedIsTheBankDifferingFromWhatWasSaved) {
+    SceneDocument document;
+    document.Bank[2].KeyTrans = 13;
+    EXPECT_TRUE(document.Modified());
+    document.MarkSaved();
+    EXPECT_FALSE(document.Modified());
+    document.Bank[4].SceneName[11] = 'x';  // a byte beyond the name counts too
+    EXPECT_TRUE(document.Modified());
+    document.Bank[4].SceneName[11] = 0;
+    EXPECT_FALSE(document.Modified());
+}
+
+// A correction is taken into the saved copy only where that copy still held
+// the corrected value; a change of the user's stays one.
+TEST(SceneDocument, KeepCorrectionsTakesOnlyCorrectionsOfUnchangedValues) {
+    SceneDocument document;
+    document.Bank[1].KonbCCNumber[0] = 300;
+    document.Bank[1].KeyCCNumber[3] = 500;
+    document.Bank[1].NameLength = 14;
+    document.MarkSaved();
+    document.Bank[1].KeyCCNumber[3] = 200;  // the user's change
+    const SceneBank before = document.Bank;
+
+    document.Bank[1].KonbCCNumber[0] = 127;
+    document.Bank[1].KeyCCNumber[3] = 127;
+    document.Bank[1].NameLength = 12;
+    document.KeepCorrections(before);
+
+    EXPECT_EQ(document.Saved[1].KonbCCNumber[0], 127);
+    EXPECT_EQ(document.Saved[1].NameLength, 12);
+    EXPECT_EQ(document.Saved[1].KeyCCNumber[3], 500);
+    EXPECT_TRUE(document.Modified());
+    document.Bank[1].KeyCCNumber[3] = 500;
+    EXPECT_FALSE(document.Modified());
+}
+
 }  // namespace
 }  // namespace nubi

@@ -160,6 +160,7 @@ private slots:
         QVERIFY(folder->IsValid());
         document = SceneDocument{};
         FillDistinct(document.Bank, 1);
+        document.MarkSaved();
         prompts.script = ScriptedPrompts{};
         prompts.onMessage = nullptr;
         refreshes = 0;
@@ -229,7 +230,7 @@ private slots:
         QFETCH(bool, replaced);
         QFETCH(bool, modifiedAfter);
         Make(device, sceneDataLen);
-        document.Modified = modified;
+        SetModified(document, modified);
         document.CurrentScene = 3;
         prompts.script.answers = answers;
         if (saveAs != "-") prompts.script.fileAnswers = {saveAs.isEmpty() ? QString() : folder->FilePath(saveAs)};
@@ -252,7 +253,7 @@ private slots:
         QVERIFY(document.Bank == expected);
         QCOMPARE(refreshes, replaced ? 1 : 0);
         QCOMPARE(unchangedWhileTold, replaced);
-        QCOMPARE(document.Modified, modifiedAfter);
+        QCOMPARE(document.Modified(), modifiedAfter);
         QCOMPARE(document.CurrentScene, 3);
         QVERIFY(bar->isHidden());
         if (!saveAs.isEmpty() && saveAs != "-") {
@@ -312,7 +313,7 @@ private slots:
         QFETCH(bool, probed);
         QFETCH(bool, written);
         Make(device, sceneDataLen);
-        document.Modified = true;
+        SetModified(document, true);
         const SceneBank before = document.Bank;
         const auto deviceBefore = midi->Model().Image();
         prompts.script.answers = answers;
@@ -328,7 +329,7 @@ private slots:
         else if (device != Device::Failing)
             QVERIFY(midi->Model().Image() == deviceBefore);
         QVERIFY(document.Bank == before);
-        QVERIFY(document.Modified);  // a send never clears it
+        QVERIFY(document.Modified());  // a send never clears it
         QCOMPARE(refreshes, 0);
         QVERIFY(bar->isHidden());
         if (written) QCOMPARE(pauses, 1025);  // after each of 1024 messages, and once before byte 510

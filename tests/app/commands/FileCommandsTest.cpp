@@ -39,6 +39,7 @@ private slots:
         QVERIFY(folder->IsValid());
         document = SceneDocument{};
         FillDistinct(document.Bank);
+        document.MarkSaved();
         prompts = ScriptedPrompts{};
         refreshes = 0;
         files = std::make_unique<FileCommands>(document, defaults, prompts, nullptr, [this] { ++refreshes; });
@@ -79,7 +80,7 @@ private slots:
     }
     void newLoadsTheDefaultsWithoutAQuestion() {
         QFETCH(bool, modified);
-        document.Modified = modified;
+        SetModified(document, modified);
         document.CurrentScene = 3;
         files->CurrentFileName = InFolder("old.nubi");
         SceneBank expected = document.Bank;
@@ -91,7 +92,7 @@ private slots:
         QCOMPARE(NameOf(document.Bank[2]), std::string_view("BETA"));
         QVERIFY(files->CurrentFileName.isEmpty());
         QCOMPARE(refreshes, 1);
-        QCOMPARE(document.Modified, modified);
+        QVERIFY(!document.Modified());  // the defaults are a fresh start
         QCOMPARE(document.CurrentScene, 3);
         ExpectNoQuestions();
     }
@@ -111,13 +112,13 @@ private slots:
         const QString path = InFolder("sub/songs.nubi");
         WriteBytes(path, BankBytes(stored) + QByteArray(extraBytes, '\x7f'));
 
-        document.Modified = modified;
+        SetModified(document, modified);
         prompts.fileAnswers = {path};
         files->Open1Click();
 
         QVERIFY(document.Bank == stored);
         QCOMPARE(refreshes, 1);
-        QCOMPARE(document.Modified, modified);
+        QVERIFY(!document.Modified());  // the bank is what the file holds
         QCOMPARE(files->CurrentFileName, path);
         QCOMPARE(files->OpenDialog1.fileName, path);
         QCOMPARE(QDir::currentPath(), QFileInfo(path).absolutePath());
@@ -208,13 +209,13 @@ private slots:
         const QString path = InFolder("songs.nubi");
         WriteBytes(path, QByteArray("old content"));
         files->CurrentFileName = path;
-        document.Modified = true;
+        SetModified(document, true);
         files->Save1Click();
         QCOMPARE(FileBytes(path), BankBytes(document.Bank));
         QCOMPARE(FileBytes(path).size(), qsizetype(3920));
         QCOMPARE(FileBytes(InFolder("songs.BAK")), QByteArray("old content"));
         QVERIFY(prompts.filesAsked.isEmpty());
-        QVERIFY(document.Modified);  // saving does not clear it
+        QVERIFY(!document.Modified());  // the file holds the bank
     }
 
     void saveWithoutAFileNameRunsSaveAs() {
@@ -302,12 +303,12 @@ private slots:
         QFETCH(bool, goOn);
         QFETCH(bool, modifiedAfter);
         QFETCH(bool, saved);
-        document.Modified = modified;
+        SetModified(document, modified);
         prompts.answers = answers;
         if (dialogAnswer != "-") prompts.fileAnswers = {dialogAnswer.isEmpty() ? QString() : InFolder(dialogAnswer)};
 
         QCOMPARE(files->OfferToSave(), goOn);
-        QCOMPARE(document.Modified, modifiedAfter);
+        QCOMPARE(document.Modified(), modifiedAfter);
         QCOMPARE(QFileInfo::exists(InFolder("out.nubi")), saved);
         QCOMPARE(prompts.asked.size(), answers.size());
         if (!answers.isEmpty()) {
@@ -320,21 +321,33 @@ private slots:
     }
 
     void offerToSaveWithAFailingSaveEndsWithTheErrorAndKeepsModified() {
-        document.Modified = true;
+        SetModified(document, true);
         prompts.answers = {Prompts::Answer::Yes};
         prompts.fileAnswers = {InFolder("missing/x.nubi")};
         QVERIFY_THROWS_EXCEPTION(FileError, files->OfferToSave());
-        QVERIFY(document.Modified);
+        QVERIFY(document.Modified());
     }
 
-    void saveDoesNotClearModifiedSoTheQuestionComesAgain() {
-        document.Modified = true;
+    // A save clears Modified, so the question does not come; a change after
+    // the save brings it back.
+    void saveClearsModifiedUntilTheNextChange() {
+        SetModified(document, true);
         files->CurrentFileName = InFolder("kept.nubi");
         files->Save1Click();
-        QVERIFY(document.Modified);
+        QVERIFY(!document.Modified());
+        QVERIFY(files->OfferToSave());
+        QVERIFY(prompts.asked.isEmpty());
+        document.Bank[2].KeyTrans += 1;
         prompts.answers = {Prompts::Answer::Cancel};
         QVERIFY(!files->OfferToSave());
         QCOMPARE(prompts.Texts(), QStringList{"Do you want to save changes?"});
+    }
+
+    void failedSaveKeepsModified() {
+        SetModified(document, true);
+        files->CurrentFileName = InFolder("missing/kept.nubi");
+        QVERIFY_THROWS_EXCEPTION(FileError, files->Save1Click());
+        QVERIFY(document.Modified());
     }
 
     void writtenFileReadsBackByteForByte() {

@@ -100,7 +100,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         State().Files().Clock = [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7)); };
         State().Devices().Link().Sleep = [](int) {};
-        QVERIFY(!Document().Modified);
+        QVERIFY(!Document().Modified());
         QVERIFY(prompts.asked.isEmpty());
     }
     void cleanup() {
@@ -110,7 +110,7 @@ private slots:
     }
 
     void newAndOpenAskNothing() {
-        Document().Modified = true;
+        SetModified(Document(), true);
         const SceneBank stored = QuietBank(2);
         const QString path = InFolder("stored.nubi");
         WriteBytes(path, BankBytes(stored));
@@ -128,12 +128,12 @@ private slots:
         QCOMPARE(Ui(*window).EditSceneName->Text(), SceneName(defaults[1]));
         QVERIFY(State().Files().CurrentFileName.isEmpty());
         ExpectOnly({});
-        QVERIFY(Document().Modified);
+        QVERIFY(!Document().Modified());  // New is a fresh start
     }
 
-    // The title names the file Save writes to; Qt makes it from the file
-    // path, with the place for the modified mark. What the window system
-    // shows is the title of the window handle.
+    // The title names the file Save writes to, with the place for the
+    // modified mark. What the window system shows is the title of the window
+    // handle.
     void titleNamesTheCurrentFile() {
         const QString path = InFolder("stored.nubi");
         WriteBytes(path, BankBytes(QuietBank(3)));
@@ -141,28 +141,28 @@ private slots:
             QCOMPARE(window->windowTitle(), widgetTitle);
             QCOMPARE(window->windowHandle()->title(), shown);
         };
-        expectTitle("Pavox Nubi", "Pavox Nubi");
+        expectTitle("Untitled[*] - Pavox Nubi", "Untitled - Pavox Nubi");
 
         prompts.fileAnswers = {path};
         Ui(*window).Open1->trigger();
         QCOMPARE(window->windowFilePath(), path);
-        expectTitle("stored.nubi[*]", "stored.nubi");
+        expectTitle("stored.nubi[*] - Pavox Nubi", "stored.nubi - Pavox Nubi");
 
         prompts.fileAnswers = {path};  // the same file again
         Ui(*window).Open1->trigger();
-        expectTitle("stored.nubi[*]", "stored.nubi");
+        expectTitle("stored.nubi[*] - Pavox Nubi", "stored.nubi - Pavox Nubi");
 
         prompts.fileAnswers = {InFolder("copy.nubi")};
         Ui(*window).Saveas1->trigger();
-        expectTitle("copy.nubi[*]", "copy.nubi");
+        expectTitle("copy.nubi[*] - Pavox Nubi", "copy.nubi - Pavox Nubi");
 
         Ui(*window).New1->trigger();
-        expectTitle("Pavox Nubi", "Pavox Nubi");
+        expectTitle("Untitled[*] - Pavox Nubi", "Untitled - Pavox Nubi");
         QVERIFY(window->windowFilePath().isEmpty());
 
         prompts.fileAnswers = {InFolder("copy.nubi")};
         Ui(*window).Open1->trigger();
-        expectTitle("copy.nubi[*]", "copy.nubi");
+        expectTitle("copy.nubi[*] - Pavox Nubi", "copy.nubi - Pavox Nubi");
         ExpectOnly({});
     }
 
@@ -189,7 +189,8 @@ private slots:
         QVERIFY(Document().Bank == (exists ? stored : before));
         QCOMPARE(Ui(*window).EditSceneName->Text(), SceneName(exists ? stored[1] : before[1]));
         QCOMPARE(State().Files().CurrentFileName, exists ? path : QString());
-        QCOMPARE(window->windowHandle()->title(), exists ? QStringLiteral("given.nubi") : QStringLiteral("Pavox Nubi"));
+        QCOMPARE(window->windowHandle()->title(),
+                 exists ? QStringLiteral("given.nubi - Pavox Nubi") : QStringLiteral("Untitled - Pavox Nubi"));
     }
 
     void saveAsCancelledThenSaveThenSaveAsBesideAnotherFile() {
@@ -249,7 +250,7 @@ private slots:
         QFETCH(bool, closed);
         QFETCH(bool, modifiedAfter);
         QFETCH(QStringList, texts);
-        Document().Modified = modified;
+        SetModified(Document(), modified);
         prompts.answers = answers;
         if (saveAs != "-") prompts.fileAnswers = {saveAs.isEmpty() ? QString() : InFolder(saveAs)};
 
@@ -259,7 +260,7 @@ private slots:
             window->close();
 
         QCOMPARE(window->isVisible(), !closed);
-        QCOMPARE(Document().Modified, modifiedAfter);
+        QCOMPARE(Document().Modified(), modifiedAfter);
         ExpectOnly(texts);
         QVERIFY(prompts.fileAnswers.isEmpty());
         QCOMPARE(QFileInfo::exists(InFolder("kept.nubi")), saveAs == "kept.nubi");
@@ -280,7 +281,7 @@ private slots:
         State().Files().CurrentFileName = bad;
         prompts.fileAnswers = {bad};
         if (command == "ReadSceneData1") {
-            Document().Modified = true;
+            SetModified(Document(), true);
             prompts.answers = {Prompts::Answer::Yes};
         }
         prompts.answers << Prompts::Answer::Ok;
@@ -312,24 +313,25 @@ private slots:
     }
 
     // source and target are list entries; the copy is taken in scene 1 and
-    // pasted in scene 2. `field` of the source differs from the target's.
+    // pasted in scene 2. `field` of the source differs from the target's, so
+    // every paste is a change, also one of drop-down fields only; undoing it
+    // is back at the saved state.
     void pasteAndModified_data() {
         QTest::addColumn<int>("source");
         QTest::addColumn<int>("target");
         QTest::addColumn<int>("field");
         QTest::addColumn<int>("sourceValue");
         QTest::addColumn<int>("assignType");  // pads only
-        QTest::addColumn<bool>("modifiedAfter");
         const auto f = [](FieldId id) { return static_cast<int>(id); };
-        QTest::newRow("knob CC number") << 5 << 7 << f(FieldId::KonbCCNumber) << 10 << 0 << true;
-        QTest::newRow("knob enable only") << 5 << 8 << f(FieldId::KonbEnable) << 0 << 0 << false;
-        QTest::newRow("group channel") << 1 << 4 << f(FieldId::MIDICh) << 5 << 0 << false;
-        QTest::newRow("slider lower value") << 12 << 9 << f(FieldId::SliderLLValue) << 2 << 0 << true;
-        QTest::newRow("pad colour only") << 13 << 20 << f(FieldId::PadCG) << 99 << 1 << false;
-        QTest::newRow("pad note number") << 14 << 15 << f(FieldId::PadCCNumber) << 60 << 2 << true;
-        QTest::newRow("pad off value") << 20 << 13 << f(FieldId::PadOFFValue) << 0 << 1 << true;
-        QTest::newRow("key 1 to key 25, on value") << 21 << 45 << f(FieldId::KeyONValue) << 100 << 0 << true;
-        QTest::newRow("key behaviour only") << 30 << 31 << f(FieldId::KeyBehavior) << 0 << 0 << false;
+        QTest::newRow("knob CC number") << 5 << 7 << f(FieldId::KonbCCNumber) << 10 << 0;
+        QTest::newRow("knob enable only") << 5 << 8 << f(FieldId::KonbEnable) << 0 << 0;
+        QTest::newRow("group channel") << 1 << 4 << f(FieldId::MIDICh) << 5 << 0;
+        QTest::newRow("slider lower value") << 12 << 9 << f(FieldId::SliderLLValue) << 2 << 0;
+        QTest::newRow("pad colour only") << 13 << 20 << f(FieldId::PadCG) << 99 << 1;
+        QTest::newRow("pad note number") << 14 << 15 << f(FieldId::PadCCNumber) << 60 << 2;
+        QTest::newRow("pad off value") << 20 << 13 << f(FieldId::PadOFFValue) << 0 << 1;
+        QTest::newRow("key 1 to key 25, on value") << 21 << 45 << f(FieldId::KeyONValue) << 100 << 0;
+        QTest::newRow("key behaviour only") << 30 << 31 << f(FieldId::KeyBehavior) << 0 << 0;
     }
     void pasteAndModified() {
         QFETCH(int, source);
@@ -337,7 +339,6 @@ private slots:
         QFETCH(int, field);
         QFETCH(int, sourceValue);
         QFETCH(int, assignType);
-        QFETCH(bool, modifiedAfter);
         LoadQuietScenes(1);
         const ControlKind kind = KindOfEntry(source);
         for (int scene = 1; scene <= SceneCount; ++scene) {
@@ -352,17 +353,23 @@ private slots:
         Ui(*window).Copy1->trigger();
         SwitchToScene(2);
         Select(target);
-        Document().Modified = false;
+        Document().MarkSaved();
+        const SceneBank before = Document().Bank;
         Ui(*window).Peast1->trigger();
 
         for (FieldId id : RangeOfKind(kind).fields)
             QCOMPARE(*ControlValue(Document().Bank[2], target, id), *ControlValue(scene1, source, id));
         QVERIFY(Document().Bank[1] == scene1);
-        QCOMPARE(Document().Modified, modifiedAfter);
+        QVERIFY(Document().Modified());
+        QCOMPARE(Ui(*window).Undo1->text(),
+                 QStringLiteral("&Undo Paste onto %1").arg(QString::fromStdString(EntryText(target))));
         if (kind == KindPad && assignType == 2)
             QCOMPARE(Ui(*window).EditPadCCNumber->Text(), Probe(*window).NoteText(sourceValue));
         if (kind == KindKnob) QCOMPARE(Ui(*window).EditKonbCCNumber->Value(), scene1.KonbCCNumber[0]);
         ExpectOnly({});
+        Ui(*window).Undo1->trigger();
+        QVERIFY(Document().Bank == before);
+        QVERIFY(!Document().Modified());
     }
 
     void pasteOntoAnotherKindDoesNothing() {
@@ -374,11 +381,11 @@ private slots:
         // The record changes behind the panel's back; a reload would show it.
         Document().Bank[1].SliderCCNumber[0] = 77;
         const SceneBank before = Document().Bank;
-        Document().Modified = false;
+        Document().MarkSaved();
         Ui(*window).Peast1->trigger();
         QVERIFY(Document().Bank == before);
         QCOMPARE(Ui(*window).EditKonbCCNumber->Value(), 1);
-        QVERIFY(!Document().Modified);
+        QVERIFY(!Document().Modified());
     }
 
     // Ctrl+C and Ctrl+V are the menu's, also inside the panel's fields.
@@ -422,14 +429,54 @@ private slots:
         SetName(onDevice[1], "FROMDEVICE12");
         PackDeviceImage(onDevice, midi->Model().Image());
         LoadQuietScenes(5);
-        Document().Modified = true;
+        SetModified(Document(), true);
         prompts.answers = {Prompts::Answer::No, Prompts::Answer::Yes, Prompts::Answer::Ok};
         Ui(*window).ReadSceneData1->trigger();
         ExpectOnly({"Do you want to save changes?", "Are you sure to read data from device?", "Read data OK."});
         QVERIFY(ImageOf(Document().Bank) == midi->Model().Image());
         QCOMPARE(Ui(*window).EditSceneName->Text(), QStringLiteral("FROMDEVICE12"));
-        QVERIFY(!Document().Modified);
+        QVERIFY(!Document().Modified());
         QVERIFY(Ui(*window).ProgressBar1->isHidden());
+    }
+
+    // New, Open and Read Scene Data replace the bank as one step each; undoing
+    // one gives back the bank from before, which is then unsaved, since what
+    // was dealt with last is the defaults, the file or the device.
+    void bankCommandsAreUndoable_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("new") << "New1"
+                             << "New";
+        QTest::newRow("open") << "Open1"
+                              << "Open";
+        QTest::newRow("read") << "ReadSceneData1"
+                              << "Read Scene Data";
+    }
+    void bankCommandsAreUndoable() {
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        const QString path = InFolder("other.nubi");
+        WriteBytes(path, BankBytes(QuietBank(7)));
+        PackDeviceImage(QuietBank(8), midi->Model().Image());
+        LoadQuietScenes(5);
+        Document().MarkSaved();
+        const SceneBank before = Document().Bank;
+        prompts.fileAnswers = {path};
+        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+
+        window->findChild<QAction*>(command)->trigger();
+        const SceneBank after = Document().Bank;
+        QVERIFY(!(after == before));
+        QVERIFY(!Document().Modified());
+        QCOMPARE(Ui(*window).Undo1->text(), "&Undo " + name);
+
+        Ui(*window).Undo1->trigger();
+        QVERIFY(Document().Bank == before);
+        QCOMPARE(Ui(*window).EditSceneName->Text(), SceneName(before[1]));
+        QVERIFY(Document().Modified());
+        Ui(*window).Redo1->trigger();
+        QVERIFY(Document().Bank == after);
+        QVERIFY(!Document().Modified());
     }
 
     void readWithoutTheDeviceKeepsModified() {
@@ -441,11 +488,11 @@ private slots:
         options.midi = midi.get();
         window = std::make_unique<TFormMain>(options);
         window->show();
-        Document().Modified = true;
+        SetModified(Document(), true);
         prompts.answers = {Prompts::Answer::No, Prompts::Answer::Ok};
         Ui(*window).ReadSceneData1->trigger();
         ExpectOnly({"Do you want to save changes?", "Pavox Nubi Device is not exist."});
-        QVERIFY(Document().Modified);
+        QVERIFY(Document().Modified());
     }
 
     // The window makes its MIDI system only when a device command first
@@ -471,12 +518,12 @@ private slots:
 
     void sendThroughTheWindow() {
         FillDistinct(Document().Bank, 7);
-        Document().Modified = true;
+        SetModified(Document(), true);
         prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
         Ui(*window).SendSceneData1->trigger();
         ExpectOnly({"Are you sure to send data?", "Send data OK."});
         QVERIFY(midi->Model().Image() == ImageOf(Document().Bank));
-        QVERIFY(Document().Modified);
+        QVERIFY(Document().Modified());
         QVERIFY(Ui(*window).ProgressBar1->isHidden());
     }
 

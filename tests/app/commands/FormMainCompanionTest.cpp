@@ -122,7 +122,7 @@ private slots:
         QVERIFY(folder->IsValid());
         prompts = ScriptedPrompts{};
         MakeWindow();
-        QVERIFY(!Document().Modified);
+        QVERIFY(!Document().Modified());
     }
     void cleanup() {
         window.reset();
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(dialog->isVisible());
         QVERIFY(prompts.asked.isEmpty());  // reading for a comparison changes nothing: no question
         QVERIFY(Document().Bank == editor);
-        QVERIFY(!Document().Modified);
+        QVERIFY(!Document().Modified());
         const QTableWidget* table = dialog->Table();
         QCOMPARE(table->rowCount(), 4);
         QCOMPARE(RowTexts(table, 0), (QStringList{"1", "Common", "Scene Name", "\"SCENE 1\"", "\"LIVE\""}));
@@ -192,7 +192,7 @@ private slots:
         QTest::mouseClick(dialog->UseButton(), Qt::LeftButton);
         QCOMPARE(Document().Bank[2].KonbCCNumber[2], 20);
         QCOMPARE(Document().Bank[1].SceneMIDICh, editor[1].SceneMIDICh);
-        QVERIFY(Document().Modified);
+        QVERIFY(Document().Modified());
         QCOMPARE(table->rowCount(), 3);
 
         table->clearSelection();
@@ -205,6 +205,13 @@ private slots:
         // The panel shows the taken values.
         QCOMPARE(Ui(*window).EditKonbCCNumber->Value(), 20);
         for (int entry = 1; entry <= OverlayLabelCount; ++entry) QVERIFY(!CaptionOf(entry)->Differs());
+
+        // Each use is a step; undoing both brings the rows back.
+        QCOMPARE(Widgets().Undo1->text(), QStringLiteral("&Undo Use Device Values"));
+        Widgets().Undo1->trigger();
+        Widgets().Undo1->trigger();
+        QVERIFY(Document().Bank == editor);
+        QCOMPARE(table->rowCount(), 4);
     }
 
     void compareWithoutDifferenceOrDevice_data() {
@@ -400,19 +407,28 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(Widgets().PasteScene1->isEnabled());
         Ui(*window).SceneButtons[2]->click();
-        Document().Modified = false;
+        Document().MarkSaved();
         QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
 
         QVERIFY(Document().Bank[3] == before[1]);
         QVERIFY(Document().Bank[1] == before[1]);
         QVERIFY(Document().Bank[2] == before[2]);
         QVERIFY(Document().Bank[4] == before[4]);
-        QVERIFY(Document().Modified);
+        QVERIFY(Document().Modified());
         QCOMPARE(Document().CurrentScene, 3);
         QCOMPARE(Widgets().SceneButtons[2]->text(), QString::fromLatin1(NameOf(before[1])));
         QCOMPARE(Widgets().EditSceneName->Text(), QString::fromLatin1(NameOf(before[1])));
         // The control clipboard is another one.
         QCOMPARE(State().Clipboard().ClipboardKind, 0);
+
+        // One step, undone and redone with the keys.
+        QCOMPARE(Widgets().Undo1->text(), QStringLiteral("&Undo Paste Scene"));
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(Document().Bank == before);
+        QVERIFY(!Document().Modified());
+        QCOMPARE(Widgets().EditSceneName->Text(), QString::fromLatin1(NameOf(before[3])));
+        QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(Document().Bank[3] == before[1]);
     }
 
     void swapScenes_data() {
@@ -427,7 +443,7 @@ private slots:
         QFETCH(int, with);
         FillDistinct(Document().Bank, 3);
         Ui(*window).SceneButtons[1]->click();
-        Document().Modified = false;
+        Document().MarkSaved();
         const SceneBank before = Document().Bank;
 
         prompts.choices = {choice};
@@ -437,8 +453,13 @@ private slots:
         SceneBank expected = before;
         if (with) std::swap(expected[2], expected[with]);
         QVERIFY(Document().Bank == expected);
-        QCOMPARE(Document().Modified, with != 0);
+        QCOMPARE(Document().Modified(), with != 0);
         QCOMPARE(Document().CurrentScene, 2);
+        QCOMPARE(Widgets().Undo1->isEnabled(), with != 0);
+        if (with) {
+            Widgets().Undo1->trigger();
+            QVERIFY(Document().Bank == before);
+        }
     }
 
     // A file dropped on the window opens as by Open, with its checks, and

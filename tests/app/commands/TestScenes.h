@@ -33,6 +33,13 @@ inline void FillDistinct(SceneBank& bank, int salt = 0) {
     }
 }
 
+// Unsaved changes or none, the bank left as it is: only what it is compared
+// with changes.
+inline void SetModified(SceneDocument& document, bool modified) {
+    document.MarkSaved();
+    if (modified) document.Saved[SceneCount].BendSpeed += 1;
+}
+
 // Puts the working directory back when a test ends, however it ends.
 class WorkingDirectoryGuard {
 public:
