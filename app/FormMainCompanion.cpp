@@ -146,7 +146,12 @@ void TFormMain::ShowCompareRow(int scene, int entry) {
 void TFormMain::MarkCaptions() {
     const int scene = document_.CurrentScene;
     std::array<QStringList, OverlayLabelCount> clashes;
-    for (const Clash& clash : CheckMappings(document_.Bank).Clashes) {
+    // Most refreshes follow a selection, not an edit: check only a changed bank.
+    if (!checkedBank_ || !(*checkedBank_ == document_.Bank)) {
+        checkedBank_ = document_.Bank;
+        checkedClashes_ = CheckMappings(document_.Bank).Clashes;
+    }
+    for (const Clash& clash : checkedClashes_) {
         if (clash.Scene != scene) continue;
         for (const int entry : clash.ListIndexes)
             if (entry >= 1 && entry <= OverlayLabelCount)

@@ -8,6 +8,7 @@
 #include "scene/ControlMap.h"
 #include "scene/DefaultParams.h"
 #include "scene/LineList.h"
+#include "scene/MappingCheck.h"
 #include "scene/NoteNames.h"
 #include "scene/SceneRecord.h"
 
@@ -240,6 +241,8 @@ private:
     std::unique_ptr<DeviceCommands> devices_;
     QPointer<CompareDialog> compare_;
     std::optional<SceneRecord> sceneClipboard_;
+    std::optional<SceneBank> checkedBank_;  // the bank checkedClashes_ belong to
+    std::vector<Clash> checkedClashes_;
     Prompts::FileDialog compareFileDialog_;
 };
 
