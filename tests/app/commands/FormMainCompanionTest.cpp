@@ -18,6 +18,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -176,6 +177,23 @@ private slots:
 
         QTest::mouseClick(dialog->CloseButton(), Qt::LeftButton);
         QVERIFY(!State().Comparison() || !State().Comparison()->isVisible());
+        QVERIFY(!CaptionOf(7)->Differs());
+    }
+
+    // An edit in the panel that makes the editor agree with the device
+    // takes its row out of the open list, and its outline off the picture.
+    void editingToTheDeviceValueEndsTheRow() {
+        midi->Model().Image() = ImageOf(DeviceChanges(Document().Bank));
+        CompareDialog* dialog = CompareWithDevice();
+        QVERIFY(dialog);
+        dialog->Table()->selectRow(3);  // Knob-3 of scene 2
+        QCOMPARE(window->SelectedEntry(), 7);
+        NumberField* field = Widgets().EditKonbCCNumber;
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("20"));
+        QCOMPARE(Document().Current().KonbCCNumber[2], 20);
+        QCOMPARE(dialog->Table()->rowCount(), 3);
         QVERIFY(!CaptionOf(7)->Differs());
     }
 
@@ -499,6 +517,25 @@ private slots:
             QVERIFY(State().Files().CurrentFileName.isEmpty());
             QVERIFY(RecentFiles().isEmpty());
         }
+    }
+
+    // Dropped on an editor, a file is opened too, not typed into the field.
+    void fileDroppedOnAnEditorOpens() {
+        const SceneBank stored = InRangeBank(9);
+        const QString path = InFolder("onfield.nubi");
+        WriteBytes(path, BankBytes(stored));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QWidget* field = Widgets().EditSceneName->findChild<QLineEdit*>();
+        if (!field) field = Widgets().EditSceneName;
+        const QPoint centre = field->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+        QVERIFY(Document().Bank == stored);
+        QCOMPARE(Widgets().EditSceneName->Text(), QString::fromLatin1(NameOf(stored[1])));
     }
 
     void dropOfTextIsRefused() {
