@@ -53,7 +53,8 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
     FormCreate();
 }
 
-TFormMain::~TFormMain() = default;
+// The comparison reads the scenes, which go before the window's children do.
+TFormMain::~TFormMain() { delete compare_; }
 
 void TFormMain::ConnectEditors() {
     // Every editor that could claim a menu shortcut for itself (copy, paste, ...) is watched.
