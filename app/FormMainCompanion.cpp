@@ -69,7 +69,11 @@ void TFormMain::ConnectCompanionCommands() {
 
 void TFormMain::RebuildRecentMenu() {
     QMenu* menu = ui_->OpenRecent1;
-    menu->clear();
+    // Later, not now: the list is rebuilt from within one of its own items.
+    for (QAction* old : menu->actions()) {
+        menu->removeAction(old);
+        old->deleteLater();
+    }
     const QStringList files = RecentFiles();
     for (int n = 0; n < files.size(); ++n) {
         const QString path = files[n];
