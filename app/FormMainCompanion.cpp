@@ -166,6 +166,10 @@ void TFormMain::MarkCaptions() {
         compare_->Recompute();
         differing = compare_->DifferingEntries(scene);
     }
+    for (int n = 1; n <= SceneCount; ++n) {
+        const bool differs = compare_ && compare_->isVisible() && !compare_->DifferingEntries(n).empty();
+        ui_->SceneButtons[static_cast<std::size_t>(n - 1)]->SetDiffers(differs);
+    }
     for (int entry = 1; entry <= OverlayLabelCount; ++entry) {
         OverlayCaption* caption = ui_->OverlayLabels[static_cast<std::size_t>(entry - 1)];
         const QStringList& texts = clashes[static_cast<std::size_t>(entry - 1)];

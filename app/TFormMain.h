@@ -219,7 +219,8 @@ private:
     void ShowComparison(SceneBank other, CompareDialog::Other kind);
     void ShowCompareRow(int scene, int entry);
     // The outlines and tooltips of the captions: the controls of the current
-    // scene that differ in an open comparison, and those whose messages clash.
+    // scene that differ in an open comparison, and those whose messages clash;
+    // and the outlines of the scene buttons whose scenes differ.
     void MarkCaptions();
 
     const FormMainOptions options_;

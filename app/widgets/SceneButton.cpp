@@ -1,5 +1,9 @@
 #include "app/widgets/SceneButton.h"
 
+#include "app/widgets/OverlayCaption.h"
+
+#include <QPainter>
+
 namespace nubi {
 
 SceneButton::SceneButton(QWidget* parent) : QToolButton(parent) {
@@ -9,6 +13,21 @@ SceneButton::SceneButton(QWidget* parent) : QToolButton(parent) {
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void SceneButton::SetDiffers(bool differs) {
+    if (differs == differs_) return;
+    differs_ = differs;
+    update();
+}
+
+void SceneButton::paintEvent(QPaintEvent* event) {
+    QToolButton::paintEvent(event);
+    if (!differs_) return;
+    QPainter painter(this);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(OverlayCaption::DifferenceColour(), 2, Qt::DashLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(rect().adjusted(2, 2, -2, -2));
 }
 
 void SceneButton::nextCheckState() {

@@ -153,8 +153,10 @@ private slots:
         QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("Device"));
         QCOMPARE(dialog->UseButton()->text(), QStringLiteral("Use Device Values"));
 
-        // The picture marks scene 1's differing control, and only that one.
+        // The picture marks scene 1's differing control, and only that one,
+        // and the scene buttons of the scenes that differ.
         for (int entry = 1; entry <= OverlayLabelCount; ++entry) QCOMPARE(CaptionOf(entry)->Differs(), entry == 15);
+        for (int n = 1; n <= SceneCount; ++n) QCOMPARE(Widgets().SceneButtons[n - 1]->Differs(), n <= 2);
     }
 
     // Selecting a row selects its control, in its scene, and the outlines
@@ -178,6 +180,7 @@ private slots:
         QTest::mouseClick(dialog->CloseButton(), Qt::LeftButton);
         QVERIFY(!State().Comparison() || !State().Comparison()->isVisible());
         QVERIFY(!CaptionOf(7)->Differs());
+        QVERIFY(!Widgets().SceneButtons[1]->Differs());
     }
 
     // An edit in the panel that makes the editor agree with the device
