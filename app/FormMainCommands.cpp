@@ -24,6 +24,10 @@ DeviceCommands& TFormMain::Devices() {
         devices_ = std::make_unique<DeviceCommands>(
             document_, defaults_, prompts_, *midi, this, ui_->ProgressBar1, [this] { ControlListClick(); },
             [this] { return files_.OfferToSave(); });
+        devices_->VerifyAfterSend = [this] { return ui_->VerifyAfterSend1->isChecked(); };
+        devices_->ShowDifferences = [this](const SceneBank& device) {
+            ShowComparison(device, CompareDialog::Other::Device);
+        };
     }
     return *devices_;
 }
@@ -36,15 +40,15 @@ void TFormMain::Open1Click() {
     history_.Record(QStringLiteral("Open"), [this] { files_.Open1Click(); });
 }
 
-void TFormMain::Save1Click() { files_.Save1Click(); }
-
-void TFormMain::Saveas1Click() { files_.Saveas1Click(); }
-
 void TFormMain::OpenFile(const QString& fileName) {
     history_.EndTyping();
     RunReported(this, prompts_, [&] { history_.Record(QStringLiteral("Open"), [&] { files_.OpenFile(fileName); }); });
     ShowDocumentState();
 }
+
+void TFormMain::Save1Click() { files_.Save1Click(); }
+
+void TFormMain::Saveas1Click() { files_.Saveas1Click(); }
 
 // The question about unsaved changes is the close event's, so that the
 // title bar's close button asks it too.

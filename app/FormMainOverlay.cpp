@@ -177,6 +177,7 @@ void TFormMain::RefreshOverlay(int mode) {
             ui_->OverlayLabels[static_cast<std::size_t>(entry - 1)]->SetCaption(text);
         }
     }
+    MarkCaptions();
     ui_->Panel2->update();
 }
 

@@ -369,7 +369,7 @@ void FormMainUi::SetupMenu(QMainWindow* window) {
                 (*item.action)->setObjectName(QLatin1String(item.name));
                 continue;
             }
-            QAction* action = submenu->addAction(QLatin1String(item.caption));
+            QAction* action = submenu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QLatin1String(item.name));
             action->setShortcut(item.shortcut);
             action->setShortcutContext(Qt::WindowShortcut);
@@ -386,19 +386,43 @@ void FormMainUi::SetupMenu(QMainWindow* window) {
              {&Saveas1, "Saveas1", "Save &as", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
              {&N1, "N1", nullptr, {}},
              {&Quit1, "Quit1", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)}});
+    QAction* separator = nullptr;
+    QAction* separator2 = nullptr;
     addMenu(&Edit1, "Edit1", "&Edit",
             {{&Undo1, "Undo1", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
              {&Redo1, "Redo1", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
              {&N2, "N2", nullptr, {}},
              {&Copy1, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
-             {&Peast1, "Peast1", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)}});
+             {&Peast1, "Peast1", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)},
+             {&separator, "N3", nullptr, {}},
+             {&CopyScene1, "CopyScene1", "Copy &Scene", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+             {&PasteScene1, "PasteScene1", "Paste Sc&ene", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+             {&SwapScenes1, "SwapScenes1", "S&wap Scenes…", {}},
+             {&separator2, "N5", nullptr, {}},
+             {&CheckMappings1, "CheckMappings1", "Check &Mappings…", {}}});
     Redo1->setShortcuts({Redo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction* action : {Undo1, Redo1}) action->setEnabled(false);  // until there is a step
     addMenu(&Comminucation1, "Comminucation1", "&Communication",
             {{&ReadSceneData1, "ReadSceneData1", "&Read Scene Data", QKeySequence(Qt::CTRL | Qt::Key_L)},
-             {&SendSceneData1, "SendSceneData1", "&Send Scene Data", QKeySequence(Qt::CTRL | Qt::Key_T)}});
+             {&SendSceneData1, "SendSceneData1", "&Send Scene Data", QKeySequence(Qt::CTRL | Qt::Key_T)},
+             {&separator, "N4", nullptr, {}},
+             {&CompareWithDevice1, "CompareWithDevice1", "Compare with &Device", QKeySequence(Qt::CTRL | Qt::Key_D)},
+             {&VerifyAfterSend1, "VerifyAfterSend1", "&Verify After Send", {}}});
     addMenu(&Help1, "Help1", "&Help", {{&About1, "About1", "&About", QKeySequence(AboutModifier | Qt::Key_H)}});
     for (QAction* shortcut : SceneShortcuts) window->addAction(shortcut);
+
+    PasteScene1->setEnabled(false);  // until a scene is copied
+    VerifyAfterSend1->setCheckable(true);
+    VerifyAfterSend1->setChecked(true);
+
+    // In the File menu beside the items they belong with, not at its end before Quit.
+    OpenRecent1 = new QMenu(QStringLiteral("Open &Recent"), File1);
+    OpenRecent1->setObjectName(QStringLiteral("OpenRecent1"));
+    OpenRecent1->setFont(SystemFont("QMenu"));
+    File1->insertMenu(Save1, OpenRecent1);
+    CompareWithFile1 = new QAction(QStringLiteral("Compare with &File…"), window);
+    CompareWithFile1->setObjectName(QStringLiteral("CompareWithFile1"));
+    File1->insertAction(N1, CompareWithFile1);
 }
 
 void FormMainUi::SetupTabOrder() {

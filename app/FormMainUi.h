@@ -132,6 +132,16 @@ struct FormMainUi {
     QMenu* Help1 = nullptr;
     QAction* About1 = nullptr;
 
+    // Items beyond the original menu: whole scenes, comparing and checking.
+    QMenu* OpenRecent1 = nullptr;
+    QAction* CompareWithFile1 = nullptr;
+    QAction* CopyScene1 = nullptr;
+    QAction* PasteScene1 = nullptr;
+    QAction* SwapScenes1 = nullptr;
+    QAction* CheckMappings1 = nullptr;
+    QAction* CompareWithDevice1 = nullptr;
+    QAction* VerifyAfterSend1 = nullptr;
+
     // The five panels in the order they are placed and tabbed through.
     std::array<QWidget*, 5> Panels() const { return {PanelCommon, PanelGroup, PanelKonb, PanelPad, PanelKey}; }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace nubi {
@@ -27,6 +28,10 @@ public:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             box.setDefaultButton(QMessageBox::Yes);
             box.setEscapeButton(QMessageBox::Cancel);
+        } else if (buttons == Buttons::YesNo) {
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::No);
         } else {
             box.setStandardButtons(QMessageBox::Ok);
         }
@@ -44,6 +49,13 @@ public:
 
     QString SaveFile(QWidget* parent, const FileDialog& dialog) override {
         return Run(parent, dialog, QFileDialog::AcceptSave);
+    }
+
+    int Choose(QWidget* parent, const QString& caption, const QString& label, const QStringList& items,
+               int current) override {
+        bool ok = false;
+        const QString item = QInputDialog::getItem(parent, caption, label, items, current, false, &ok);
+        return ok ? static_cast<int>(items.indexOf(item)) : -1;
     }
 
 private:

@@ -12,7 +12,7 @@ namespace nubi {
 class Prompts {
 public:
     enum class Kind { Warning, Confirmation, Information, Error };
-    enum class Buttons { Ok, YesNoCancel };
+    enum class Buttons { Ok, YesNo, YesNoCancel };
     enum class Answer { Ok, Yes, No, Cancel };
 
     struct FileDialog {
@@ -33,6 +33,14 @@ public:
     // Empty result: cancelled. Otherwise the chosen file's full path.
     virtual QString OpenFile(QWidget* parent, const FileDialog& dialog) = 0;
     virtual QString SaveFile(QWidget* parent, const FileDialog& dialog) = 0;
+
+    // One of `items`, starting at `current`: its position, or -1 when cancelled.
+    // Answers "cancelled" unless a seam gives it a way to ask.
+    virtual int Choose(QWidget* parent, const QString& caption, const QString& label, const QStringList& items,
+                       int current) {
+        (void)parent, (void)caption, (void)label, (void)items, (void)current;
+        return -1;
+    }
 };
 
 // The real dialogs (QMessageBox, QFileDialog).

@@ -55,9 +55,10 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
 TFormMain::~TFormMain() {
     // The members go before the widgets do: the undo stack reports its
     // clearing and the application the focus leaving the dying widgets, and
-    // neither may reach the window any more.
+    // neither may reach the window any more. The comparison reads the scenes.
     history_.Stack().disconnect();
     disconnect(qApp, nullptr, this, nullptr);
+    delete compare_;
 }
 
 void TFormMain::ConnectEditors() {
@@ -110,6 +111,7 @@ void TFormMain::ConnectEditors() {
             ShowDocumentState();
         });
     }
+    ConnectCompanionCommands();
     ConnectHistory();
 }
 

@@ -1,21 +1,26 @@
 #pragma once
 
 #include "app/BankHistory.h"
+#include "app/Prompts.h"
+#include "app/commands/CompareDialog.h"
 #include "app/commands/ControlClipboard.h"
 #include "app/commands/FileCommands.h"
 #include "scene/ControlMap.h"
 #include "scene/DefaultParams.h"
 #include "scene/LineList.h"
+#include "scene/MappingCheck.h"
 #include "scene/NoteNames.h"
 #include "scene/SceneRecord.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -65,6 +70,9 @@ public:
     // Writes every caption and scene button for display mode `mode`.
     void RefreshOverlay(int mode);
 
+    // Open without its dialog, for a file dropped on the window, chosen in
+    // Open Recent or named at start; a failure is reported as Open's.
+    void OpenFile(const QString& fileName);
     // The undo history: every change to the bank is one of its steps.
     BankHistory& History() { return history_; }
     // Runs `change` on the bank as one undoable step named `name` ("Paste
@@ -73,13 +81,13 @@ public:
     void ChangeBank(const QString& name, const std::function<void(SceneBank&)>& change);
     // The title: the file's name or "Untitled", the modified mark, the program's name.
     void ShowDocumentState();
-    // Open for a file named on the command line; a failure is reported as Open's.
-    void OpenFile(const QString& fileName);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;  // FormMainCommands.cpp
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;  // FormMainCompanion.cpp
+    void dropEvent(QDropEvent* event) override;
 
 private:
     friend class FormMainProbe;  // tests and benchmarks
@@ -198,6 +206,24 @@ private:
     void About1Click();
     DeviceCommands& Devices();
 
+    // Comparing, checking and whole scenes (FormMainCompanion.cpp).
+    void CompareWithDevice1Click();
+    void CompareWithFile1Click();
+    void CheckMappings1Click();
+    void CopyScene1Click();
+    void PasteScene1Click();
+    void SwapScenes1Click();
+    void ConnectCompanionCommands();
+    void RebuildRecentMenu();
+    // Shows the rows in which the editor's scenes differ from `other`, or
+    // says that there are none.
+    void ShowComparison(SceneBank other, CompareDialog::Other kind);
+    void ShowCompareRow(int scene, int entry);
+    // The outlines and tooltips of the captions: the controls of the current
+    // scene that differ in an open comparison, and those whose messages clash;
+    // and the outlines of the scene buttons whose scenes differ.
+    void MarkCaptions();
+
     const FormMainOptions options_;
     Prompts& prompts_;
     std::unique_ptr<FormMainUi> ui_;
@@ -215,6 +241,11 @@ private:
     ControlClipboard clipboard_;
     std::unique_ptr<MidiSystem> ownMidi_;  // made by the options' factory
     std::unique_ptr<DeviceCommands> devices_;
+    QPointer<CompareDialog> compare_;
+    std::optional<SceneRecord> sceneClipboard_;
+    std::optional<SceneBank> checkedBank_;  // the bank checkedClashes_ belong to
+    std::vector<Clash> checkedClashes_;
+    Prompts::FileDialog compareFileDialog_;
 };
 
 }  // namespace nubi

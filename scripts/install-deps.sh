@@ -9,6 +9,7 @@ packages=(
   cmake g++ ninja-build pkg-config git
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   librtmidi-dev libasound2-dev libjack-jackd2-dev
+  libcli11-dev nlohmann-json3-dev
   fonts-liberation fonts-dejavu-core
   g++-mingw-w64-x86-64-posix googletest wine wine64
 )

@@ -1,7 +1,11 @@
 #include "app/commands/DeviceCommands.h"
 
+#include "app/EditorSettings.h"
+
 #include "device/ProtocolMessages.h"
 #include "scene/DefaultParams.h"
+#include "scene/NoteNames.h"
+#include "scene/SceneCompare.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -51,7 +55,7 @@ const QString OutputKey = QStringLiteral("Device/Output");
 const QString InputKey = QStringLiteral("Device/Input");
 
 std::optional<PortPair> LoadRememberedPair() {
-    const QSettings settings;
+    const QSettings settings = UserSettings();
     const QString output = settings.value(OutputKey).toString();
     const QString input = settings.value(InputKey).toString();
     if (output.isEmpty() || input.isEmpty()) return std::nullopt;
@@ -59,7 +63,7 @@ std::optional<PortPair> LoadRememberedPair() {
 }
 
 void SaveRememberedPair(const PortPair& pair) {
-    QSettings settings;
+    QSettings settings = UserSettings();
     settings.setValue(OutputKey, QString::fromStdString(pair.Output));
     settings.setValue(InputKey, QString::fromStdString(pair.Input));
 }
@@ -127,7 +131,7 @@ bool DeviceCommands::Confirmed(const QString& question) {
 bool DeviceCommands::Transfer(const QString& question, const QString& what, const std::function<int()>& move) {
     if (!TakeSceneDataLen()) return false;
     if (!DeviceFound()) return false;
-    if (!Confirmed(question)) return false;
+    if (!question.isEmpty() && !Confirmed(question)) return false;
     if (window_) {
         CatchUpWithTheWindowSystem();
         window_->repaint();
@@ -140,7 +144,6 @@ bool DeviceCommands::Transfer(const QString& question, const QString& what, cons
         Tell(Prompts::Kind::Warning, what + QStringLiteral(" failed."));
         return false;
     }
-    Tell(Prompts::Kind::Information, what + QStringLiteral(" OK."));
     return true;
 }
 
@@ -149,14 +152,58 @@ void DeviceCommands::ReadSceneData1Click() {
     if (!Transfer(QStringLiteral("Are you sure to read data from device?"), QStringLiteral("Read data"),
                   [this] { return link_.ReadDeviceData(sceneDataLen_, buffer_); }))
         return;
+    Tell(Prompts::Kind::Information, QStringLiteral("Read data OK."));
     UnpackDeviceImage(ImageIn(buffer_), document_.Bank);
     refresh_();
     document_.MarkSaved();
 }
 
 void DeviceCommands::SendSceneData1Click() {
-    Transfer(QStringLiteral("Are you sure to send data?"), QStringLiteral("Send data"),
-             [this] { return link_.WriteDeviceData(sceneDataLen_, buffer_); });
+    if (!Transfer(QStringLiteral("Are you sure to send data?"), QStringLiteral("Send data"),
+                  [this] { return link_.WriteDeviceData(sceneDataLen_, buffer_); }))
+        return;
+    if (VerifyAfterSend())
+        Verify();
+    else
+        Tell(Prompts::Kind::Information, QStringLiteral("Send data OK."));
+}
+
+void DeviceCommands::Verify() {
+    // Bytes beyond the length are neither sent nor read back: they start equal.
+    TransferBuffer back = buffer_;
+    if (link_.ReadDeviceData(sceneDataLen_, back) != 0) {
+        Tell(Prompts::Kind::Warning, QStringLiteral("Send data failed.\n\nThe device did not give the scenes back "
+                                                    "for checking."));
+        return;
+    }
+    SceneBank sent;
+    SceneBank held;
+    UnpackDeviceImage(ImageIn(buffer_), sent);
+    UnpackDeviceImage(ImageIn(back), held);
+    const std::size_t differing = CompareBanks(sent, held, NoteNames{}).size();
+    if (differing == 0) {
+        Tell(Prompts::Kind::Information, QStringLiteral("Send data OK."));
+        return;
+    }
+    const QString count =
+        differing == 1 ? QStringLiteral("1 setting differs") : QStringLiteral("%1 settings differ").arg(differing);
+    const QString text = QStringLiteral("Send data failed.\n\n%1 on the device.").arg(count);
+    if (!ShowDifferences) {
+        Tell(Prompts::Kind::Warning, text);
+        return;
+    }
+    if (prompts_.Message(window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
+                         text + QStringLiteral(" Show them?"), Prompts::Buttons::YesNo) == Prompts::Answer::Yes)
+        ShowDifferences(held);
+}
+
+std::optional<SceneBank> DeviceCommands::ReadDeviceScenes() {
+    if (!Transfer(QString(), QStringLiteral("Read data"),
+                  [this] { return link_.ReadDeviceData(sceneDataLen_, buffer_); }))
+        return std::nullopt;
+    SceneBank device;
+    UnpackDeviceImage(ImageIn(buffer_), device);
+    return device;
 }
 
 }  // namespace nubi

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QProgressBar;
 class QWidget;
@@ -36,7 +37,19 @@ public:
     DeviceCommands& operator=(const DeviceCommands&) = delete;
 
     void ReadSceneData1Click();
+    // With VerifyAfterSend, reads the scenes back after the write and says
+    // "Send data OK." only when the device holds what was sent.
     void SendSceneData1Click();
+
+    // The device's scenes in a bank of their own, for Compare with Device;
+    // the editor's scenes are not touched. nullopt, after a message, when the
+    // device is not found or the read fails.
+    std::optional<SceneBank> ReadDeviceScenes();
+
+    std::function<bool()> VerifyAfterSend = [] { return true; };
+    // Offered after a verify found differences: shows them against what the
+    // device holds now.
+    std::function<void(const SceneBank& device)> ShowDifferences;
 
     DeviceLink& Link() { return link_; }
     TransferBuffer& Buffer() { return buffer_; }
@@ -48,9 +61,12 @@ private:
     bool DeviceFound();
     bool Confirmed(const QString& question);
     void Tell(Prompts::Kind kind, const QString& text);
-    // The steps a read and a send share, up to "<what> OK." or "<what> failed.";
-    // `move` carries sceneDataLen_ bytes of buffer_ one way. True on success.
+    // The steps a read and a send share, up to the transfer, which ends in
+    // "<what> failed." when it fails; `move` carries sceneDataLen_ bytes of
+    // buffer_ one way. An empty question asks nothing. True on success.
     bool Transfer(const QString& question, const QString& what, const std::function<int()>& move);
+    // Reads the image back on the pair the send used and reports the outcome.
+    void Verify();
 
     SceneDocument& document_;
     const DefaultParams& defaults_;

@@ -62,6 +62,7 @@ void FileCommands::OpenFile(const QString& fileName) {
     // The file just read is the one Save writes back to.
     SetCurrentFileName(path);
     SaveDialog1.fileName = path;
+    FileUsed(path);
     refresh_();
     document_.MarkSaved();
 }
@@ -81,6 +82,7 @@ bool FileCommands::Saveas1Click() {
         SaveDialog1.fileName = chosen;
         EnterFolderOf(chosen);
         Write(chosen);
+        FileUsed(QFileInfo(chosen).absoluteFilePath());
     }
     // After a cancel this is the name the dialog showed.
     SetCurrentFileName(SaveDialog1.fileName);

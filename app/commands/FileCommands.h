@@ -34,10 +34,14 @@ public:
     // Local time, for the name Save as proposes.
     std::function<QDateTime()> Clock = &QDateTime::currentDateTime;
 
+    // Told the full path of each file read or written, for Open Recent.
+    std::function<void(const QString&)> FileUsed = [](const QString&) {};
+
     void New1Click();
     void Open1Click();
     // What Open does once its dialog has named `fileName`; a relative name is
-    // taken from the working directory. Used for a file given at start.
+    // taken from the working directory. Used for a dropped file, a recent
+    // file and a file given at start.
     void OpenFile(const QString& fileName);
     void Save1Click();
     // True when the bank was written.

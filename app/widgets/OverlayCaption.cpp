@@ -61,6 +61,26 @@ void OverlayCaption::SetLight(const QColor& light) {
     update();
 }
 
+void OverlayCaption::SetHighlighted(bool highlighted) {
+    if (highlighted == highlighted_) return;
+    highlighted_ = highlighted;
+    if (highlighted) {
+        // Set each time: the window may have given the caption a palette of its own since.
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, HighlightColour());
+        setPalette(colours);
+    }
+    setAutoFillBackground(highlighted);
+    update();
+}
+
+void OverlayCaption::SetMarks(bool differs, bool clashes) {
+    if (differs == differs_ && clashes == clashes_) return;
+    differs_ = differs;
+    clashes_ = clashes;
+    update();
+}
+
 void OverlayCaption::paintEvent(QPaintEvent* event) {
     if (light_.isValid()) {
         // A pale face and a rim of the full colour keep the black text readable
@@ -76,19 +96,20 @@ void OverlayCaption::paintEvent(QPaintEvent* event) {
         painter.drawRoundedRect(face, 6, 6);
     }
     QLabel::paintEvent(event);
-}
-
-void OverlayCaption::SetHighlighted(bool highlighted) {
-    if (highlighted == highlighted_) return;
-    highlighted_ = highlighted;
-    if (highlighted) {
-        // Set each time: the window may have given the caption a palette of its own since.
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, HighlightColour());
-        setPalette(colours);
+    if (!differs_ && !clashes_) return;
+    QPainter painter(this);
+    painter.setBrush(Qt::NoBrush);
+    // A clash outlines the edge; a difference sits inside it, so both read at once.
+    QRect edge = rect().adjusted(0, 0, -1, -1);
+    if (clashes_) {
+        painter.setPen(QPen(ClashColour(), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(edge.adjusted(1, 1, 0, 0));
+        edge.adjust(2, 2, -2, -2);
     }
-    setAutoFillBackground(highlighted);
-    update();
+    if (differs_) {
+        painter.setPen(QPen(DifferenceColour(), 2, Qt::DashLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(edge.adjusted(1, 1, 0, 0));
+    }
 }
 
 void OverlayCaption::mousePressEvent(QMouseEvent* event) {

@@ -18,6 +18,10 @@ class OverlayCaption : public QLabel {
     Q_OBJECT
 public:
     static QColor HighlightColour() { return {0, 128, 255}; }
+    // The outlines: a control that differs from the compared scenes, and one
+    // that sends the same message as another control of its scene.
+    static QColor DifferenceColour() { return {255, 170, 0}; }
+    static QColor ClashColour() { return {220, 0, 0}; }
 
     explicit OverlayCaption(QWidget* parent = nullptr);
 
@@ -39,6 +43,11 @@ public:
     void SetLight(const QColor& light);
     QColor Light() const { return light_; }
 
+    // Outlines drawn over the caption's edge, whatever it shows; the text is not touched.
+    void SetMarks(bool differs, bool clashes);
+    bool Differs() const { return differs_; }
+    bool Clashes() const { return clashes_; }
+
 signals:
     void Clicked();
 
@@ -55,6 +64,8 @@ private:
     QColor light_;
     bool highlighted_ = false;
     int textChanges_ = 0;
+    bool differs_ = false;
+    bool clashes_ = false;
 };
 
 }  // namespace nubi

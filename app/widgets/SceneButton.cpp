@@ -1,5 +1,9 @@
 #include "app/widgets/SceneButton.h"
 
+#include "app/widgets/OverlayCaption.h"
+
+#include <QPainter>
+
 namespace nubi {
 
 SceneButton::SceneButton(QWidget* parent) : QToolButton(parent) {
@@ -10,6 +14,21 @@ SceneButton::SceneButton(QWidget* parent) : QToolButton(parent) {
     setCursor(Qt::PointingHandCursor);
     // Reached with Tab and pressed with Space; a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
+}
+
+void SceneButton::SetDiffers(bool differs) {
+    if (differs == differs_) return;
+    differs_ = differs;
+    update();
+}
+
+void SceneButton::paintEvent(QPaintEvent* event) {
+    QToolButton::paintEvent(event);
+    if (!differs_) return;
+    QPainter painter(this);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(OverlayCaption::DifferenceColour(), 2, Qt::DashLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(rect().adjusted(2, 2, -2, -2));
 }
 
 void SceneButton::nextCheckState() {

@@ -11,8 +11,16 @@ class SceneButton : public QToolButton {
 public:
     explicit SceneButton(QWidget* parent = nullptr);
 
+    // A dashed outline: the scene holds settings that differ from the compared scenes.
+    void SetDiffers(bool differs);
+    bool Differs() const { return differs_; }
+
 protected:
     void nextCheckState() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool differs_ = false;
 };
 
 }  // namespace nubi

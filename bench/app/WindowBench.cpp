@@ -69,6 +69,19 @@ void RefreshOverlayAllCaptions(benchmark::State& state) {
 }
 BENCHMARK(RefreshOverlayAllCaptions)->Unit(benchmark::kMicrosecond);
 
+// The same with a comparison open: its rows are compared anew and the
+// differing captions outlined at every refresh.
+void RefreshOverlayWhileComparing(benchmark::State& state) {
+    auto form = StartedEditor();
+    nubi::SceneBank file = form->Document().Bank;
+    for (int scene = 1; scene <= nubi::SceneCount; ++scene)
+        for (int key = 0; key < 25; ++key) file[scene].KeyCCNumber[key] ^= 1;
+    nubi::Probe(*form).ShowComparison(file);
+    int mode = 2;
+    for (auto _ : state) form->RefreshOverlay(mode = (mode == 2 ? 7 : 2));
+}
+BENCHMARK(RefreshOverlayWhileComparing)->Unit(benchmark::kMicrosecond);
+
 // Selections that alternate between two controls of a kind, so that the
 // loads change the editors' texts and run their change handlers.
 void SelectBetween(benchmark::State& state, int first, int second) {

@@ -1,5 +1,8 @@
 #include "scene/DefaultParams.h"
 #include "scene/LineList.h"
+#include "scene/MappingCheck.h"
+#include "scene/NoteNames.h"
+#include "scene/SceneCompare.h"
 #include "scene/SceneFile.h"
 
 #include <benchmark/benchmark.h>
@@ -39,6 +42,42 @@ void SaveAndOpen(benchmark::State& state) {
     fs::remove_all(folder);
 }
 BENCHMARK(SaveAndOpen)->Unit(benchmark::kMicrosecond);
+
+nubi::SceneBank DefaultBank() {
+    nubi::SceneBank bank;
+    nubi::LoadDefaultScenes(bank,
+                            nubi::DefaultParams(nubi::LineList::FromFile(fs::path(NUBI_ASSETS_DIR) / "DefPara.ini")));
+    return bank;
+}
+
+// Compare with Device after its read: the editor's bank as the device holds
+// it, against a device that differs in `changed` settings of every scene.
+void CompareWithDevice(benchmark::State& state) {
+    const nubi::NoteNames notes(nubi::LineList::FromFile(fs::path(NUBI_ASSETS_DIR) / "NotePara.ini"));
+    const nubi::SceneBank editor = DefaultBank();
+    nubi::SceneBank device = nubi::AsDeviceHoldsIt(editor);
+    const auto changed = static_cast<int>(state.range(0));
+    for (int scene = 1; scene <= nubi::SceneCount; ++scene)
+        for (int key = 0; key < changed && key < 25; ++key) device[scene].KeyCCNumber[key] ^= 1;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const auto differences = nubi::CompareBanks(nubi::AsDeviceHoldsIt(editor), device, notes);
+        rows = differences.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(CompareWithDevice)->Arg(0)->Arg(25)->Unit(benchmark::kMicrosecond);
+
+// The mapping check the window runs with every caption refresh.
+void CheckMappings(benchmark::State& state) {
+    const nubi::SceneBank bank = DefaultBank();
+    for (auto _ : state) {
+        const nubi::MappingReport report = nubi::CheckMappings(bank);
+        benchmark::DoNotOptimize(report.Clashes.data());
+    }
+}
+BENCHMARK(CheckMappings)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -109,7 +109,9 @@ void DeviceModel::HandleWriteByte(PackedMessage message) {
     }
     // Padding reads as a zero byte; the device cannot tell the two apart.
     if (writePosition_ < static_cast<int>(DeviceImageSize)) {
-        image_[static_cast<std::size_t>(writePosition_)] = DecodeReply(message);
+        std::uint8_t byte = DecodeReply(message);
+        if (writePosition_ == faults_.SpoiledWriteByte) byte ^= 0x01;
+        image_[static_cast<std::size_t>(writePosition_)] = byte;
     }
     ++writePosition_;
     if (writePosition_ % BlockMessages != 0) return;

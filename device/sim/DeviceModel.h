@@ -46,6 +46,8 @@ public:
         int SilentAfterReadBytes = -1;
         // Falls silent for good after this many data messages of a write (-1: never).
         int SilentAfterWriteMessages = -1;
+        // Stores byte N of every write with its low bit flipped (-1: never).
+        int SpoiledWriteByte = -1;
         // Sends StrayNote just before its reply number N, counted from 1 over
         // all replies since the model was made (-1: never).
         int StrayNoteBeforeReply = -1;

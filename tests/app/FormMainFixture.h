@@ -8,6 +8,7 @@
 #include "app/widgets/OverlayCaption.h"
 #include "tests/app/FormMainProbe.h"
 #include "tests/app/ScriptedPrompts.h"
+#include "tests/app/TemporarySettings.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -90,6 +91,7 @@ struct StartFiles {
 class StartedWindow {
 public:
     explicit StartedWindow(const StartFiles& files = {}) {
+        UseTemporarySettings();
         QVERIFY(folder.isValid());
         QVERIFY(QDir::setCurrent(folder.path()));
         const QDir data(folder.path());

@@ -28,6 +28,9 @@ public:
     FileCommands& Files() const { return form_.files_; }
     ControlClipboard& Clipboard() const { return form_.clipboard_; }
     DeviceCommands& Devices() const { return form_.Devices(); }
+    CompareDialog* Comparison() const { return form_.compare_; }
+    void ShowComparison(SceneBank file) const { form_.ShowComparison(std::move(file), CompareDialog::Other::File); }
+    const std::optional<SceneRecord>& SceneClipboard() const { return form_.sceneClipboard_; }
 
     void Label31Click(QObject* sender) const { form_.Label31Click(sender); }
     void SelDispChange() const { form_.SelDispChange(); }

@@ -425,13 +425,20 @@ private slots:
         QVERIFY(inMenu);
     }
 
+    // The File menu keeps its items in their order, the separator right
+    // before Quit; the newer items sit between them.
     void separatorBeforeQuit() {
         StartedWindow window;
-        const QList<QAction*> items = Ui(*window).File1->actions();
-        QCOMPARE(items.size(), 6);
-        QVERIFY(items[4]->isSeparator());
-        QCOMPARE(items[4], Ui(*window).N1);
-        QCOMPARE(items[5], Ui(*window).Quit1);
+        FormMainUi& ui = Ui(*window);
+        const QList<QAction*> items = ui.File1->actions();
+        QVERIFY(items.size() >= 6);
+        QVERIFY(items[items.size() - 2]->isSeparator());
+        QCOMPARE(items[items.size() - 2], ui.N1);
+        QCOMPARE(items.last(), ui.Quit1);
+        QList<QAction*> original;
+        for (QAction* item : items)
+            if (item == ui.New1 || item == ui.Open1 || item == ui.Save1 || item == ui.Saveas1) original << item;
+        QCOMPARE(original, (QList<QAction*>{ui.New1, ui.Open1, ui.Save1, ui.Saveas1}));
     }
 
     // Ctrl+C and Ctrl+V are the menu's, also inside the editors, which then

@@ -39,6 +39,9 @@ private slots:
         QTest::newRow("information-link") << Prompts::Kind::Information << Prompts::Buttons::Ok
             << QStringLiteral("<a href=\"x\">scene.nubi</a>") << QStringLiteral("Information")
             << QMessageBox::Ok << Prompts::Answer::Ok;
+        QTest::newRow("yes-no") << Prompts::Kind::Warning << Prompts::Buttons::YesNo
+            << QStringLiteral("Send data failed.\n\n2 settings differ on the device. Show them?")
+            << QStringLiteral("Warning") << QMessageBox::Yes << Prompts::Answer::Yes;
         // clang-format on
     }
 

@@ -26,7 +26,9 @@ public:
 
     QList<Answer> answers;       // for Message, in order
     QList<QString> fileAnswers;  // for OpenFile/SaveFile, in order; "" = cancel
+    QList<int> choices;          // for Choose, in order; -1 = cancel
     QList<Asked> asked;
+    QList<QString> choicesAsked;  // the labels of Choose
     QList<FileAsked> filesAsked;
 
     Answer Message(QWidget*, Kind kind, const QString& caption, const QString& text, Buttons buttons,
@@ -41,6 +43,15 @@ public:
 
     QString OpenFile(QWidget*, const FileDialog& dialog) override { return File(false, dialog); }
     QString SaveFile(QWidget*, const FileDialog& dialog) override { return File(true, dialog); }
+
+    int Choose(QWidget*, const QString&, const QString& label, const QStringList&, int) override {
+        choicesAsked.append(label);
+        if (choices.isEmpty()) {
+            QTest::qFail(qPrintable("unscripted choice: " + label), __FILE__, __LINE__);
+            return -1;
+        }
+        return choices.takeFirst();
+    }
 
     QStringList Texts() const {
         QStringList texts;

@@ -3,11 +3,13 @@
 // them back, Save, and compare the files byte for byte. Runs through
 // scripts/with-jack.sh, which serves a private JACK server.
 #include "app/TFormMain.h"
+#include "app/commands/CompareDialog.h"
 #include "device/DeviceImage.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "scene/SceneFile.h"
 #include "tests/app/FormMainProbe.h"
 #include "tests/app/ScriptedPrompts.h"
+#include "tests/app/TemporarySettings.h"
 #include "tests/app/commands/TestScenes.h"
 #include "tests/device/JackBystander.h"
 
@@ -16,6 +18,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QtTest/QTest>
 
 #include <cstdlib>
@@ -117,6 +121,7 @@ private slots:
         if (!UnderHarness()) QSKIP("run through scripts/with-jack.sh");
         QApplication::setQuitOnLastWindowClosed(false);
     }
+    void init() { nubi::testing::UseTemporarySettings(); }
 
     void sendReadAndSave() {
         const WorkingFolder folder;
@@ -225,6 +230,55 @@ private slots:
             QCOMPARE(silent.Received(), 0);
         }
         device.Stop(watcher);
+    }
+
+    // Compare with Device lists what the device holds otherwise, "Use Device
+    // Values" takes it; a Send that the device stores wrongly then fails its
+    // check and shows the one setting that differs.
+    void compareAndVerify() {
+        const WorkingFolder folder;
+        QVERIFY(folder.IsValid());
+        const QString loaded = folder.FilePath("loaded.nubi");
+        const SceneBank onDevice = DeviceScenes();
+        WriteBankToFile(onDevice, PathOf(loaded));
+
+        RtMidiSystem midi(RtMidiSystem::Api::Jack);
+        ScriptedPrompts prompts;
+        FormMainOptions options;
+        options.prompts = &prompts;
+        options.dataFolders = {NUBI_ASSETS_DIR};
+        options.midi = &midi;
+        TFormMain window(options);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const SceneBank startScenes = window.Document().Bank;
+
+        VirtualDevice device;
+        device.Start({"--load", loaded, "--fault", "corrupt-write"}, midi);
+        Ui(window).CompareWithDevice1->trigger();
+        QVERIFY(prompts.asked.isEmpty());
+        CompareDialog* dialog = Probe(window).Comparison();
+        QVERIFY2(dialog, qPrintable(prompts.Texts().join('|')));
+        QCOMPARE(dialog->Rows().size(), CompareBanks(AsDeviceHoldsIt(startScenes), onDevice, window.Notes()).size());
+        QVERIFY(dialog->Table()->rowCount() > 100);
+        QVERIFY(window.Document().Bank == startScenes);
+
+        QTest::mouseClick(dialog->UseButton(), Qt::LeftButton);
+        QCOMPARE(dialog->Table()->rowCount(), 0);
+        QVERIFY(AsDeviceHoldsIt(window.Document().Bank) == onDevice);
+        dialog->close();
+
+        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Yes};
+        Ui(window).SendSceneData1->trigger();
+        QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to send data?",
+                                               "Send data failed.\n\n1 setting differs on the device. Show them?"}));
+        dialog = Probe(window).Comparison();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->Table()->rowCount(), 1);
+        QCOMPARE(dialog->Table()->item(0, 1)->text(), QStringLiteral("Key-6"));
+        QCOMPARE(dialog->Table()->item(0, 2)->text(), QStringLiteral("ON Value"));
+        QVERIFY(Ui(window).ProgressBar1->isHidden());
+        device.Stop(midi);
     }
 };
 

@@ -1,5 +1,7 @@
+#include "app/EditorSettings.h"
 #include "app/commands/DeviceCommands.h"
 #include "app/commands/FileCommands.h"
+#include "device/ProtocolMessages.h"
 #include "device/sim/InProcessMidi.h"
 #include "scene/SceneFile.h"
 #include "tests/app/ScriptedPrompts.h"
@@ -15,9 +17,11 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 using namespace nubi;
@@ -55,6 +59,7 @@ Expected HowShown(const QString& text) {
     if (text == "Do you want to save changes?") return {K::Warning, "Warning", B::YesNoCancel};
     if (text.startsWith("Are you sure")) return {K::Confirmation, "Confirm", B::YesNoCancel};
     if (text.endsWith("OK.")) return {K::Information, "Information", B::Ok};
+    if (text.endsWith("Show them?")) return {K::Warning, "Warning", B::YesNo};
     return {K::Warning, "Warning", B::Ok};
 }
 
@@ -83,7 +88,9 @@ private:
     QStringList& log_;
 };
 
-enum class Device { Present, Absent, Failing, Threaded };
+// SpoilsWrite stores one byte of a send wrongly; MuteReadBack writes
+// well but falls silent during the read that checks the write.
+enum class Device { Present, Absent, Failing, Threaded, SpoilsWrite, MuteReadBack };
 
 InProcessMidi::Layout LayoutFor(Device device) {
     InProcessMidi::Layout layout;
@@ -91,6 +98,9 @@ InProcessMidi::Layout LayoutFor(Device device) {
     if (device == Device::Threaded) layout.ThreadedReplies = true;
     return layout;
 }
+
+// Scene 1's byte 100: Key-6's ON value.
+constexpr int SpoiledByte = 100;
 
 std::array<std::uint8_t, DeviceImageSize> ImageOf(const SceneBank& bank) {
     std::array<std::uint8_t, DeviceImageSize> image{};
@@ -126,6 +136,8 @@ class DeviceCommandsTest : public QObject {
             midi->Model().Fault().SilentAfterReadBytes = 300;
             midi->Model().Fault().WrongAcknowledgement = true;
         }
+        if (device == Device::SpoilsWrite) midi->Model().Fault().SpoiledWriteByte = SpoiledByte;
+        if (device == Device::MuteReadBack) midi->Model().Fault().SilentAfterReadBytes = 300;
         defaults = DefaultParams(LineList::FromText(
             sceneDataLen == "-" ? std::string("PadCR=1\n") : "SceneDataLen=" + sceneDataLen.toStdString() + "\n"));
         window = std::make_unique<PaintLog>();
@@ -376,13 +388,81 @@ private slots:
         QCOMPARE(bars.first(), QStringLiteral("bar 1"));
         QVERIFY(bars.contains("bar 50"));
         QVERIFY(bars.contains("bar 100"));
+        // A send runs the bar twice: the write, then the read that checks it.
         int last = 0;
+        int runs = 1;
         for (const QString& entry : bars) {
             QVERIFY2(entry.startsWith("bar "), qPrintable(entry));
             const int value = entry.mid(4).toInt();
-            QVERIFY(value >= last);
+            if (value < last) {
+                QCOMPARE(last, 100);
+                ++runs;
+            }
             last = value;
         }
+        QCOMPARE(runs, sending ? 2 : 1);
+        QVERIFY(bar->isHidden());
+    }
+
+    // After the write the scenes are read back on the same pair, and only a
+    // device that holds what was sent gets "Send data OK.".
+    void verifyAfterSend_data() {
+        QTest::addColumn<Device>("device");
+        QTest::addColumn<bool>("verify");
+        QTest::addColumn<bool>("offered");  // a way to show the differences is there
+        QTest::addColumn<QList<Prompts::Answer>>("answers");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("shown");
+        using A = Prompts::Answer;
+        const QString sure = "Are you sure to send data?";
+        const QString ok = "Send data OK.";
+        const QString differs = "Send data failed.\n\n1 setting differs on the device.";
+        QTest::newRow("holds it") << Device::Present << true << true << QList<A>{A::Yes, A::Ok} << QStringList{sure, ok}
+                                  << false;
+        QTest::newRow("threaded replies")
+            << Device::Threaded << true << true << QList<A>{A::Yes, A::Ok} << QStringList{sure, ok} << false;
+        QTest::newRow("byte spoiled, shown") << Device::SpoilsWrite << true << true << QList<A>{A::Yes, A::Yes}
+                                             << QStringList{sure, differs + " Show them?"} << true;
+        QTest::newRow("byte spoiled, not shown") << Device::SpoilsWrite << true << true << QList<A>{A::Yes, A::No}
+                                                 << QStringList{sure, differs + " Show them?"} << false;
+        QTest::newRow("byte spoiled, nowhere to show")
+            << Device::SpoilsWrite << true << false << QList<A>{A::Yes, A::Ok} << QStringList{sure, differs} << false;
+        QTest::newRow("read back fails")
+            << Device::MuteReadBack << true << true << QList<A>{A::Yes, A::Ok}
+            << QStringList{sure, "Send data failed.\n\nThe device did not give the scenes back for checking."} << false;
+        QTest::newRow("switched off, spoiled unnoticed")
+            << Device::SpoilsWrite << false << true << QList<A>{A::Yes, A::Ok} << QStringList{sure, ok} << false;
+    }
+    void verifyAfterSend() {
+        QFETCH(Device, device);
+        QFETCH(bool, verify);
+        QFETCH(bool, offered);
+        QFETCH(QList<Prompts::Answer>, answers);
+        QFETCH(QStringList, texts);
+        QFETCH(bool, shown);
+        Make(device, "1012");
+        prompts.script.answers = answers;
+        commands->VerifyAfterSend = [verify] { return verify; };
+        std::optional<SceneBank> shownDevice;
+        if (offered) commands->ShowDifferences = [&](const SceneBank& held) { shownDevice = held; };
+        const SceneBank before = document.Bank;
+
+        commands->SendSceneData1Click();
+
+        QCOMPARE(prompts.script.Texts(), texts);
+        CheckHowShown();
+        QVERIFY(prompts.script.answers.isEmpty());
+        QCOMPARE(shownDevice.has_value(), shown);
+        if (shownDevice) {
+            auto spoiled = ImageOf(before);
+            spoiled[SpoiledByte] ^= 0x01;
+            QVERIFY(ImageOf(*shownDevice) == spoiled);
+        }
+        // One detection and, when verifying, one read: no second identify exchange.
+        QCOMPARE(midi->Model().IdentifyTries(), 1);
+        const auto sent = midi->SentToDevice();
+        QCOMPARE(std::count(sent.begin(), sent.end(), CmdBeginRead), verify ? 1 : 0);
+        QVERIFY(document.Bank == before);
         QVERIFY(bar->isHidden());
     }
 
@@ -427,8 +507,8 @@ private slots:
             [this] { return files->OfferToSave(); });
         prompts.script.answers = {Prompts::Answer::No};
         commands->SendSceneData1Click();
-        QCOMPARE(QSettings().value("Device/Output").toString(), QStringLiteral("Nubi Device:Nubi Device MIDI 1"));
-        QCOMPARE(QSettings().value("Device/Input").toString(), QStringLiteral("Nubi Device:Nubi Device MIDI 1"));
+        QCOMPARE(UserSettings().value("Device/Output").toString(), QStringLiteral("Nubi Device:Nubi Device MIDI 1"));
+        QCOMPARE(UserSettings().value("Device/Input").toString(), QStringLiteral("Nubi Device:Nubi Device MIDI 1"));
 
         commands.reset();
         midi = std::make_unique<InProcessMidi>(layout);

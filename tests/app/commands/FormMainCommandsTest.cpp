@@ -7,6 +7,7 @@
 #include "scene/SceneFile.h"
 #include "tests/app/FormMainProbe.h"
 #include "tests/app/ScriptedPrompts.h"
+#include "tests/app/TemporarySettings.h"
 #include "tests/app/commands/TestScenes.h"
 
 #include <QMenu>
@@ -89,6 +90,7 @@ private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void init() {
+        nubi::testing::UseTemporarySettings();
         folder = std::make_unique<WorkingFolder>();
         QVERIFY(folder->IsValid());
         prompts = ScriptedPrompts{};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+namespace nubi {
+
+// What the editor remembers between runs, in the user's settings (QSettings
+// in its default format, so tests can point it at a folder of their own).
+// Named explicitly rather than after the running program, so that every part
+// of the editor, and every test program, reads the same settings.
+QSettings UserSettings();
+
+// "Verify After Send": on unless the user switched it off.
+bool VerifyAfterSendSetting();
+void SetVerifyAfterSendSetting(bool on);
+
+// The scene files used last, newest first, at most RecentFileCount.
+constexpr int RecentFileCount = 6;
+QStringList RecentFiles();
+// Puts `fileName` (made absolute) first, dropping an older entry of it.
+void AddRecentFile(const QString& fileName);
+void RemoveRecentFile(const QString& fileName);
+
+}  // namespace nubi

@@ -1,0 +1,158 @@
+#include "app/commands/CompareDialog.h"
+
+#include "scene/ControlMap.h"
+#include "scene/SettingTexts.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <set>
+
+namespace nubi {
+namespace {
+
+bool SameRow(const Difference& a, const Difference& b) {
+    return a.Scene == b.Scene && a.ListIndex == b.ListIndex && a.Field == b.Field && a.Setting == b.Setting &&
+           a.ValueA == b.ValueA && a.ValueB == b.ValueB;
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A name as the scene name field shows it: the zero bytes the device pads
+// its names with are left off the end.
+QString ShownName(QString quoted) {
+    const QString pad = QStringLiteral("\\x00\"");
+    while (quoted.endsWith(pad)) quoted.replace(quoted.size() - pad.size(), pad.size(), QStringLiteral("\""));
+    return quoted;
+}
+
+// Takes the other record's name. The device keeps no length and pads its
+// names with zero bytes, which then do not count towards the length.
+void TakeName(SceneRecord& target, const SceneRecord& source, CompareDialog::Other kind) {
+    target.SceneName = source.SceneName;
+    target.NameLength = source.NameLength;
+    if (kind != CompareDialog::Other::Device) return;
+    const auto end = std::find(source.SceneName.begin(), source.SceneName.end(), '\0');
+    target.NameLength = static_cast<std::uint8_t>(end - source.SceneName.begin());
+}
+
+}  // namespace
+
+SceneBank ComparedEditorBank(const SceneBank& editor, CompareDialog::Other kind) {
+    return kind == CompareDialog::Other::Device ? AsDeviceHoldsIt(editor) : editor;
+}
+
+CompareDialog::CompareDialog(const SceneBank& editor, SceneBank other, Other kind, const NoteNames& notes,
+                             QWidget* parent)
+    : QDialog(parent), editor_(editor), other_(std::move(other)), kind_(kind), notes_(notes) {
+    const bool device = kind == Other::Device;
+    setObjectName(QStringLiteral("CompareDialog"));
+    setWindowTitle(device ? QStringLiteral("Compare with Device") : QStringLiteral("Compare with File"));
+    setModal(false);
+
+    summary_ = new QLabel(this);
+    summary_->setTextFormat(Qt::PlainText);
+    table_ = new QTableWidget(0, 5, this);
+    table_->setObjectName(QStringLiteral("Differences"));
+    table_->setHorizontalHeaderLabels({QStringLiteral("Scene"), QStringLiteral("Control"), QStringLiteral("Setting"),
+                                       QStringLiteral("Editor"),
+                                       device ? QStringLiteral("Device") : QStringLiteral("File")});
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setWordWrap(false);
+
+    auto* buttons = new QDialogButtonBox(this);
+    use_ = buttons->addButton(device ? QStringLiteral("Use Device Values") : QStringLiteral("Use File Values"),
+                              QDialogButtonBox::ActionRole);
+    use_->setObjectName(QStringLiteral("UseValues"));
+    close_ = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    close_->setObjectName(QStringLiteral("Close"));
+    use_->setToolTip(QStringLiteral("Takes the values of the selected rows, or of all rows when none is selected."));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addWidget(table_);
+    layout->addWidget(buttons);
+    resize(640, 360);
+
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(use_, &QPushButton::clicked, this, [this] { TakeValues(WithOtherValues()); });
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &CompareDialog::RowSelected);
+    Recompute();
+}
+
+void CompareDialog::Recompute() {
+    std::vector<Difference> rows = CompareBanks(ComparedEditorBank(editor_, kind_), other_, notes_);
+    if (filled_ && std::equal(rows.begin(), rows.end(), rows_.begin(), rows_.end(), SameRow)) return;
+    filled_ = true;
+    rows_ = std::move(rows);
+    Fill();
+}
+
+void CompareDialog::Fill() {
+    const QSignalBlocker quiet(table_);
+    table_->clearSelection();
+    table_->setRowCount(static_cast<int>(rows_.size()));
+    for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+        const Difference& d = rows_[static_cast<std::size_t>(row)];
+        const bool name = !d.Field && d.Setting == SceneNameCaption;
+        const QString a = name ? ShownName(Text(d.ValueA)) : Text(d.ValueA);
+        const QString b = name ? ShownName(Text(d.ValueB)) : Text(d.ValueB);
+        const QString cells[] = {QString::number(d.Scene), Text(d.Control), Text(d.Setting), a, b};
+        for (int column = 0; column < 5; ++column) table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    table_->resizeColumnsToContents();
+    const QString other = kind_ == Other::Device ? QStringLiteral("device") : QStringLiteral("file");
+    if (rows_.empty())
+        summary_->setText(QStringLiteral("The editor and the %1 hold the same settings.").arg(other));
+    else if (rows_.size() == 1)
+        summary_->setText(QStringLiteral("1 setting differs between the editor and the %1.").arg(other));
+    else
+        summary_->setText(
+            QStringLiteral("%1 settings differ between the editor and the %2.").arg(rows_.size()).arg(other));
+    use_->setEnabled(!rows_.empty());
+}
+
+std::vector<int> CompareDialog::DifferingEntries(int scene) const {
+    std::set<int> entries;
+    for (const Difference& d : rows_)
+        if (d.Scene == scene) entries.insert(d.ListIndex);
+    return {entries.begin(), entries.end()};
+}
+
+SceneBank CompareDialog::WithOtherValues() const {
+    SceneBank bank = editor_;
+    std::vector<std::size_t> chosen;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows())
+        chosen.push_back(static_cast<std::size_t>(index.row()));
+    if (chosen.empty())
+        for (std::size_t row = 0; row < rows_.size(); ++row) chosen.push_back(row);
+    for (const std::size_t row : chosen) {
+        if (row >= rows_.size()) continue;
+        const Difference& d = rows_[row];
+        SceneRecord& target = bank[d.Scene];
+        const SceneRecord& source = other_[d.Scene];
+        if (d.Field)
+            *ControlValue(target, d.ListIndex, *d.Field) = *ControlValue(source, d.ListIndex, *d.Field);
+        else
+            TakeName(target, source, kind_);
+    }
+    return bank;
+}
+
+void CompareDialog::RowSelected() {
+    const QList<QModelIndex> selected = table_->selectionModel()->selectedRows();
+    if (selected.size() != 1) return;
+    const auto row = static_cast<std::size_t>(selected.front().row());
+    if (row < rows_.size()) ShowControl(rows_[row].Scene, rows_[row].ListIndex);
+}
+
+}  // namespace nubi

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "scene/NoteNames.h"
+#include "scene/SceneCompare.h"
+#include "scene/SceneRecord.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace nubi {
+
+// Every setting in which the editor's scenes differ from another bank (the
+// device's or a file's), one row each. The dialog is not modal: the user
+// keeps the window in view, and the window marks the controls that differ.
+class CompareDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class Other { Device, File };
+
+    // `editor` is read again at every Recompute; `other` is the dialog's own copy.
+    CompareDialog(const SceneBank& editor, SceneBank other, Other kind, const NoteNames& notes,
+                  QWidget* parent = nullptr);
+
+    // Compares anew; the table is rebuilt only when the rows changed, so a
+    // selection survives the window's own refreshes.
+    void Recompute();
+
+    const std::vector<Difference>& Rows() const { return rows_; }
+    const SceneBank& OtherBank() const { return other_; }
+    // The control-list entries of `scene` that have a row.
+    std::vector<int> DifferingEntries(int scene) const;
+
+    // The editor's scenes with the other bank's values of the selected rows,
+    // or of every row when none is selected.
+    SceneBank WithOtherValues() const;
+
+    QTableWidget* Table() const { return table_; }
+    QPushButton* UseButton() const { return use_; }
+    QPushButton* CloseButton() const { return close_; }
+    QLabel* Summary() const { return summary_; }
+
+    // Called with the bank of WithOtherValues when the user takes the values.
+    std::function<void(const SceneBank&)> TakeValues = [](const SceneBank&) {};
+    // Called with a row's scene and list entry when the user selects it.
+    std::function<void(int scene, int entry)> ShowControl = [](int, int) {};
+
+private:
+    void Fill();
+    void RowSelected();
+
+    const SceneBank& editor_;
+    SceneBank other_;
+    Other kind_;
+    const NoteNames& notes_;
+    std::vector<Difference> rows_;
+    bool filled_ = false;
+    QLabel* summary_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QPushButton* use_ = nullptr;
+    QPushButton* close_ = nullptr;
+};
+
+// The editor's bank as the device would hold it once sent, for a comparison
+// with the device; a file is compared as it stands.
+SceneBank ComparedEditorBank(const SceneBank& editor, CompareDialog::Other kind);
+
+}  // namespace nubi

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+namespace nubi::testing {
+
+// Points the editor's settings at a folder of this test run, so that tests
+// neither read nor change the user's own; each call starts them empty.
+inline void UseTemporarySettings() {
+    static QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pavox"), QStringLiteral("Pavox Nubi"))
+        .clear();
+}
+
+}  // namespace nubi::testing
