@@ -9,10 +9,12 @@ namespace {
 
 class RealPrompts final : public Prompts {
 public:
-    Answer Message(QWidget* parent, Kind kind, const QString& caption, const QString& text, Buttons buttons) override {
+    Answer Message(QWidget* parent, Kind kind, const QString& caption, const QString& text, Buttons buttons,
+                   const QString& informative) override {
         QMessageBox box(parent);
         box.setWindowTitle(kind == Kind::Error ? QApplication::applicationDisplayName() : caption);
         box.setText(text);
+        box.setInformativeText(informative);
         switch (kind) {
         case Kind::Warning: box.setIcon(QMessageBox::Warning); break;
         case Kind::Confirmation: box.setIcon(QMessageBox::Question); break;
