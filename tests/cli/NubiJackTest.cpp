@@ -118,12 +118,34 @@ TEST_F(NubiOverJack, ADeviceThatStoresAByteWronglyFailsTheVerify) {
     EXPECT_EQ(unverified.status, 0) << unverified;
 }
 
+// Its identify replies come after detection has sent more requests; those
+// come late too and must not be taken for the transfer's replies.
+TEST_F(NubiOverJack, ADeviceThatAnswersLateStillGivesExactTransfers) {
+    StartDevice({"--fault", "late-identify"});
+    const Outcome read = Nubi({"read", "got.nubi"});
+    ASSERT_EQ(read.status, 0) << read;
+    SceneBank got;
+    ReadBankFromFile(got, Path("got.nubi"));
+    EXPECT_TRUE(got == AsRead(TypicalBank()));
+
+    SceneBank changed = TypicalBank();
+    changed[3].PadCR[4] = 99;
+    WriteBankToFile(changed, Path("b.nubi"));
+    const Outcome sent = Nubi({"send", "b.nubi"});
+    EXPECT_EQ(sent.status, 0) << sent;
+    EXPECT_NE(sent.err.find("Send data OK."), std::string::npos) << sent;
+}
+
 TEST_F(NubiOverJack, PortsShowsWhereTheDeviceAnswersAndPortPicksByName) {
     StartDevice();
     const Outcome ports = Nubi({"ports"});
     ASSERT_EQ(ports.status, 0) << ports;
     EXPECT_NE(ports.out.find("MIDI system: JACK"), std::string::npos) << ports;
     EXPECT_NE(ports.out.find("The device answers on output \"Nubi Virtual Device"), std::string::npos) << ports;
+    // The pair is remembered for the next run, which tries it first.
+    const std::string remembered = Contents(Path("config/pavox-nubi/nubi-ports"));
+    EXPECT_EQ(remembered.rfind("output=Nubi Virtual Device", 0), 0u) << remembered;
+    EXPECT_NE(remembered.find("\ninput=Nubi Virtual Device"), std::string::npos) << remembered;
 
     const Outcome none = Nubi({"--port", "No Such Port", "read", "x.nubi"});
     EXPECT_EQ(none.status, 2) << none;

@@ -14,6 +14,7 @@
 #include "scene/SettingTexts.h"
 #include "scene/StartupFiles.h"
 #include "tools/nubi/Output.h"
+#include "tools/nubi/PairStore.h"
 #include "tools/nubi/PortSelection.h"
 
 #include <algorithm>
@@ -120,6 +121,8 @@ public:
           progress_(streams.err, streams.errIsTerminal && !options.quiet) {
         if (midi_.CurrentApi() == RtMidiSystem::Api::None) throw Failure("no MIDI system answers");
         link_.Progress = [this](bool visible, int percent) { progress_.Show(visible, percent); };
+        link_.LoadPair = [] { return LoadPair(PairFile()); };
+        link_.SavePair = [](const PortPair& pair) { SavePair(PairFile(), pair); };
         if (!options.port.empty() && (ports_.OutputCount() == 0 || ports_.InputCount() == 0))
             throw Failure("no MIDI output and input pair has \"" + options.port + "\" in its names");
     }
