@@ -1,6 +1,10 @@
 #include "app/TFormMain.h"
 
-#include "app/widgets/EditorWidgets.h"
+#include "app/FormMainUi.h"
+#include "app/widgets/DropDownList.h"
+#include "app/widgets/NumberField.h"
+#include "app/widgets/SpinButton.h"
+#include "app/widgets/TextField.h"
 #include "scene/IntegerText.h"
 
 #include <algorithm>
@@ -25,7 +29,7 @@ constexpr int HighestShownNote = 120;
 
 // The two common steps that end every change handler.
 void TFormMain::FinishEdit() {
-    RefreshOverlay(SelDisp->Index());
+    RefreshOverlay(ui_->SelDisp->Index());
     document_.Modified = true;
 }
 
@@ -54,77 +58,79 @@ void TFormMain::StoreKnobOrSlider(FieldId knobField, FieldId sliderField, std::i
 }
 
 void TFormMain::EditSceneNameChange() {
-    const QByteArray name = Bytes(EditSceneName->Text());
+    const QByteArray name = Bytes(ui_->EditSceneName->Text());
     SetName(document_.Current(), View(name));
     FinishEdit();
 }
 
-void TFormMain::SelSceneMIDIChChange() { StoreSceneWide(FieldId::SceneMIDICh, SelSceneMIDICh->Index()); }
+void TFormMain::SelSceneMIDIChChange() { StoreSceneWide(FieldId::SceneMIDICh, ui_->SelSceneMIDICh->Index()); }
 
-void TFormMain::SelPianoKeyChChange() { StoreSceneWide(FieldId::PianoKeyCh, SelPianoKeyCh->Index()); }
+void TFormMain::SelPianoKeyChChange() { StoreSceneWide(FieldId::PianoKeyCh, ui_->SelPianoKeyCh->Index()); }
 
 // The text, not the value: an empty field stores speed 1 less 1.
 void TFormMain::EditBendSpeedChange() {
-    const QByteArray text = Bytes(EditBendSpeed->Text());
+    const QByteArray text = Bytes(ui_->EditBendSpeed->Text());
     StoreSceneWide(FieldId::BendSpeed, std::int64_t{ParseInteger(TrimBlanks(View(text)), 1)} - 1);
 }
 
-void TFormMain::EditKeyTransChange() { StoreSceneWide(FieldId::KeyTrans, std::int64_t{EditKeyTrans->Value()} + 13); }
+void TFormMain::EditKeyTransChange() {
+    StoreSceneWide(FieldId::KeyTrans, std::int64_t{ui_->EditKeyTrans->Value()} + 13);
+}
 
 void TFormMain::SelKeyVelocityCurveChange() {
-    UpdateConstVelocityEditors(SelKeyVelocityCurve->Index(), SelPadVelocityCurve->Index());
-    StoreSceneWide(FieldId::KeyVelocityCurve, SelKeyVelocityCurve->Index());
+    UpdateConstVelocityEditors(ui_->SelKeyVelocityCurve->Index(), ui_->SelPadVelocityCurve->Index());
+    StoreSceneWide(FieldId::KeyVelocityCurve, ui_->SelKeyVelocityCurve->Index());
 }
 
 void TFormMain::EditKeyConstVelocityChange() {
-    StoreSceneWide(FieldId::KeyConstVelocity, EditKeyConstVelocity->Value());
+    StoreSceneWide(FieldId::KeyConstVelocity, ui_->EditKeyConstVelocity->Value());
 }
 
 void TFormMain::SelPadVelocityCurveChange() {
-    UpdateConstVelocityEditors(SelKeyVelocityCurve->Index(), SelPadVelocityCurve->Index());
-    StoreSceneWide(FieldId::PadVelocityCurve, SelPadVelocityCurve->Index());
+    UpdateConstVelocityEditors(ui_->SelKeyVelocityCurve->Index(), ui_->SelPadVelocityCurve->Index());
+    StoreSceneWide(FieldId::PadVelocityCurve, ui_->SelPadVelocityCurve->Index());
 }
 
 void TFormMain::EditPadConstVelocityChange() {
-    StoreSceneWide(FieldId::PadConstVelocity, EditPadConstVelocity->Value());
+    StoreSceneWide(FieldId::PadConstVelocity, ui_->EditPadConstVelocity->Value());
 }
 
-void TFormMain::SelMIDIChChange() { StoreForEntry(FieldId::MIDICh, SelMIDICh->Index()); }
+void TFormMain::SelMIDIChChange() { StoreForEntry(FieldId::MIDICh, ui_->SelMIDICh->Index()); }
 
 void TFormMain::SelKonbEnableChange() {
-    UpdateKnobEditors(SelKonbEnable->Index());
-    StoreKnobOrSlider(FieldId::KonbEnable, FieldId::SliderEnable, SelKonbEnable->Index());
+    UpdateKnobEditors(ui_->SelKonbEnable->Index());
+    StoreKnobOrSlider(FieldId::KonbEnable, FieldId::SliderEnable, ui_->SelKonbEnable->Index());
 }
 
 void TFormMain::EditKonbCCNumberChange() {
-    StoreKnobOrSlider(FieldId::KonbCCNumber, FieldId::SliderCCNumber, EditKonbCCNumber->Value());
+    StoreKnobOrSlider(FieldId::KonbCCNumber, FieldId::SliderCCNumber, ui_->EditKonbCCNumber->Value());
 }
 
 void TFormMain::EditKonbURValueChange() {
-    StoreKnobOrSlider(FieldId::KonbURValue, FieldId::SliderURValue, EditKonbURValue->Value());
+    StoreKnobOrSlider(FieldId::KonbURValue, FieldId::SliderURValue, ui_->EditKonbURValue->Value());
 }
 
 void TFormMain::EditKonbLLValueChange() {
-    StoreKnobOrSlider(FieldId::KonbLLValue, FieldId::SliderLLValue, EditKonbLLValue->Value());
+    StoreKnobOrSlider(FieldId::KonbLLValue, FieldId::SliderLLValue, ui_->EditKonbLLValue->Value());
 }
 
 void TFormMain::SelPadAssignTypeChange() {
-    const int type = SelPadAssignType->Index();
+    const int type = ui_->SelPadAssignType->Index();
     UpdatePadEditors(type);
     SceneRecord& record = document_.Current();
     if (std::int32_t* assign = ControlValue(record, SelectedEntry(), FieldId::PadAssignType)) {
         *assign = type;
         // Shown in the new form; the entry's own handler then stores the number read back.
         const std::int32_t number = *ControlValue(record, SelectedEntry(), FieldId::PadCCNumber);
-        if (type == ControlChange) EditPadCCNumber->SetText(QString::number(number));
-        if (type == Note) EditPadCCNumber->SetText(NoteText(std::min(number, HighestShownNote)));
+        if (type == ControlChange) ui_->EditPadCCNumber->SetText(QString::number(number));
+        if (type == Note) ui_->EditPadCCNumber->SetText(NoteText(std::min(number, HighestShownNote)));
     }
     FinishEdit();
 }
 
 void TFormMain::EditPadCCNumberChange() {
-    const int type = SelPadAssignType->Index();
-    const QByteArray text = Bytes(EditPadCCNumber->Text());
+    const int type = ui_->SelPadAssignType->Index();
+    const QByteArray text = Bytes(ui_->EditPadCCNumber->Text());
     const std::string_view trimmed = TrimBlanks(View(text));
     if (type == ControlChange) {
         StoreForEntry(FieldId::PadCCNumber, ParseInteger(trimmed, 0));
@@ -136,54 +142,54 @@ void TFormMain::EditPadCCNumberChange() {
     }
 }
 
-void TFormMain::EditPadONValueChange() { StoreForEntry(FieldId::PadONValue, EditPadONValue->Value()); }
+void TFormMain::EditPadONValueChange() { StoreForEntry(FieldId::PadONValue, ui_->EditPadONValue->Value()); }
 
-void TFormMain::EditPadOFFValueChange() { StoreForEntry(FieldId::PadOFFValue, EditPadOFFValue->Value()); }
+void TFormMain::EditPadOFFValueChange() { StoreForEntry(FieldId::PadOFFValue, ui_->EditPadOFFValue->Value()); }
 
-void TFormMain::SelPadBehaviorChange() { StoreForEntry(FieldId::PadBehavior, SelPadBehavior->Index()); }
+void TFormMain::SelPadBehaviorChange() { StoreForEntry(FieldId::PadBehavior, ui_->SelPadBehavior->Index()); }
 
-void TFormMain::SelPadMIDIChChange() { StoreForEntry(FieldId::PadMIDICh, SelPadMIDICh->Index()); }
+void TFormMain::SelPadMIDIChChange() { StoreForEntry(FieldId::PadMIDICh, ui_->SelPadMIDICh->Index()); }
 
-void TFormMain::SelPadCRChange() { StoreForEntry(FieldId::PadCR, SelPadCR->Index()); }
+void TFormMain::SelPadCRChange() { StoreForEntry(FieldId::PadCR, ui_->SelPadCR->Index()); }
 
-void TFormMain::SelPadCGChange() { StoreForEntry(FieldId::PadCG, SelPadCG->Index()); }
+void TFormMain::SelPadCGChange() { StoreForEntry(FieldId::PadCG, ui_->SelPadCG->Index()); }
 
-void TFormMain::SelPadCBChange() { StoreForEntry(FieldId::PadCB, SelPadCB->Index()); }
+void TFormMain::SelPadCBChange() { StoreForEntry(FieldId::PadCB, ui_->SelPadCB->Index()); }
 
 void TFormMain::SelKeyAssignTypeChange() {
-    UpdateKeyEditors(SelKeyAssignType->Index());
-    StoreForEntry(FieldId::KeyAssignType, SelKeyAssignType->Index());
+    UpdateKeyEditors(ui_->SelKeyAssignType->Index());
+    StoreForEntry(FieldId::KeyAssignType, ui_->SelKeyAssignType->Index());
 }
 
-void TFormMain::EditKeyCCNumberChange() { StoreForEntry(FieldId::KeyCCNumber, EditKeyCCNumber->Value()); }
+void TFormMain::EditKeyCCNumberChange() { StoreForEntry(FieldId::KeyCCNumber, ui_->EditKeyCCNumber->Value()); }
 
-void TFormMain::EditKeyONValueChange() { StoreForEntry(FieldId::KeyONValue, EditKeyONValue->Value()); }
+void TFormMain::EditKeyONValueChange() { StoreForEntry(FieldId::KeyONValue, ui_->EditKeyONValue->Value()); }
 
-void TFormMain::EditKeyOFFValueChange() { StoreForEntry(FieldId::KeyOFFValue, EditKeyOFFValue->Value()); }
+void TFormMain::EditKeyOFFValueChange() { StoreForEntry(FieldId::KeyOFFValue, ui_->EditKeyOFFValue->Value()); }
 
-void TFormMain::SelKeyBehaviorChange() { StoreForEntry(FieldId::KeyBehavior, SelKeyBehavior->Index()); }
+void TFormMain::SelKeyBehaviorChange() { StoreForEntry(FieldId::KeyBehavior, ui_->SelKeyBehavior->Index()); }
 
 void TFormMain::UpdateConstVelocityEditors(int keyCurve, int padCurve) {
-    EditKeyConstVelocity->setEnabled(keyCurve == ConstCurve);
-    EditPadConstVelocity->setEnabled(padCurve == ConstCurve);
+    ui_->EditKeyConstVelocity->setEnabled(keyCurve == ConstCurve);
+    ui_->EditPadConstVelocity->setEnabled(padCurve == ConstCurve);
 }
 
 void TFormMain::UpdateKnobEditors(int enable) {
-    for (QWidget* editor : {EditKonbCCNumber, EditKonbURValue, EditKonbLLValue})
+    for (QWidget* editor : {ui_->EditKonbCCNumber, ui_->EditKonbURValue, ui_->EditKonbLLValue})
         editor->setEnabled(enable != DisabledIndex);
 }
 
 void TFormMain::UpdatePadEditors(int assignType) {
-    for (QWidget* editor :
-         std::initializer_list<QWidget*>{RxSpinButton1, EditPadCCNumber, SelPadBehavior, SelPadMIDICh})
+    for (QWidget* editor : std::initializer_list<QWidget*>{ui_->RxSpinButton1, ui_->EditPadCCNumber,
+                                                           ui_->SelPadBehavior, ui_->SelPadMIDICh})
         editor->setEnabled(assignType != DisabledIndex);
     // Note pads send no values of their own.
-    for (QWidget* editor : {EditPadONValue, EditPadOFFValue}) editor->setEnabled(assignType == ControlChange);
+    for (QWidget* editor : {ui_->EditPadONValue, ui_->EditPadOFFValue}) editor->setEnabled(assignType == ControlChange);
 }
 
 void TFormMain::UpdateKeyEditors(int assignType) {
-    for (QWidget* editor :
-         std::initializer_list<QWidget*>{EditKeyCCNumber, EditKeyONValue, EditKeyOFFValue, SelKeyBehavior})
+    for (QWidget* editor : std::initializer_list<QWidget*>{ui_->EditKeyCCNumber, ui_->EditKeyONValue,
+                                                           ui_->EditKeyOFFValue, ui_->SelKeyBehavior})
         editor->setEnabled(assignType != DisabledIndex);
 }
 
@@ -219,7 +225,7 @@ QString TFormMain::StepPadNumber(const QString& text, int assignType, int step) 
 }
 
 void TFormMain::StepPadEntry(int step) {
-    EditPadCCNumber->SetText(StepPadNumber(EditPadCCNumber->Text(), SelPadAssignType->Index(), step));
+    ui_->EditPadCCNumber->SetText(StepPadNumber(ui_->EditPadCCNumber->Text(), ui_->SelPadAssignType->Index(), step));
 }
 
 void TFormMain::RxSpinButton1TopClick() { StepPadEntry(+1); }

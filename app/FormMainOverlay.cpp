@@ -1,6 +1,9 @@
 #include "app/TFormMain.h"
 
-#include "app/widgets/EditorWidgets.h"
+#include "app/FormMainUi.h"
+#include "app/widgets/DropDownList.h"
+#include "app/widgets/OverlayCaption.h"
+#include "app/widgets/SceneButton.h"
 
 #include <QFrame>
 
@@ -108,21 +111,21 @@ void TFormMain::RefreshOverlay(int mode) {
         const std::string_view name = NameOf(document_.Bank[n]);
         QString caption = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));  // no access keys on the buttons
-        SceneButtons[static_cast<std::size_t>(n - 1)]->setText(caption);
+        ui_->SceneButtons[static_cast<std::size_t>(n - 1)]->setText(caption);
     }
 
     const SceneRecord& record = document_.Current();
-    for (int g = 0; g < 4; ++g) GroupLabels[g]->SetCaption(SelMIDICh->ItemText(record.MIDICh[g]));
+    for (int g = 0; g < 4; ++g) ui_->GroupLabels[g]->SetCaption(ui_->SelMIDICh->ItemText(record.MIDICh[g]));
 
     if (mode >= 0 && mode < static_cast<int>(ModeTable.size())) {
         const ModeRow& row = ModeTable[static_cast<std::size_t>(mode)];
         const auto itemsOf = [this](Items items) -> const DropDownList* {
             switch (items) {
-            case Items::PadMIDICh: return SelPadMIDICh;
-            case Items::KonbEnable: return SelKonbEnable;
-            case Items::PadAssignType: return SelPadAssignType;
-            case Items::PadBehavior: return SelPadBehavior;
-            case Items::KeyBehavior: return SelKeyBehavior;
+            case Items::PadMIDICh: return ui_->SelPadMIDICh;
+            case Items::KonbEnable: return ui_->SelKonbEnable;
+            case Items::PadAssignType: return ui_->SelPadAssignType;
+            case Items::PadBehavior: return ui_->SelPadBehavior;
+            case Items::KeyBehavior: return ui_->SelKeyBehavior;
             case Items::None: break;
             }
             return nullptr;
@@ -162,12 +165,12 @@ void TFormMain::RefreshOverlay(int mode) {
             } else {
                 text = textOf(kind == KindKnob ? row.knob : kind == KindSlider ? row.slider : row.key, entry);
             }
-            OverlayLabels[static_cast<std::size_t>(entry - 1)]->SetCaption(text);
+            ui_->OverlayLabels[static_cast<std::size_t>(entry - 1)]->SetCaption(text);
         }
     }
-    Panel2->update();
+    ui_->Panel2->update();
 }
 
-void TFormMain::SelDispChange() { RefreshOverlay(SelDisp->Index()); }
+void TFormMain::SelDispChange() { RefreshOverlay(ui_->SelDisp->Index()); }
 
 }  // namespace nubi

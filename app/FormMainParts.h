@@ -3,6 +3,8 @@
 // Small pieces of the main window that need no window: the centring rule, the
 // list items, the stand-ins for the system colours, and the rounded shape.
 
+#include "app/CaptionLayout.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
@@ -13,6 +15,8 @@
 #include <QWidget>
 
 namespace nubi {
+
+inline QRect ToQRect(const LayoutRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
 
 // Top-left corner of a window of outer size `frame` centred on `workArea`;
 // a work area too small for the window puts the window on its left or top edge.

@@ -13,6 +13,8 @@ public:
                    const QString& informative) override {
         QMessageBox box(parent);
         box.setWindowTitle(kind == Kind::Error ? QApplication::applicationDisplayName() : caption);
+        // Paths and scene names are data: a folder named "<b>x</b>" shows as typed.
+        box.setTextFormat(Qt::PlainText);
         box.setText(text);
         box.setInformativeText(informative);
         switch (kind) {

@@ -1,4 +1,4 @@
-#include "app/widgets/EditorWidgets.h"
+#include "app/widgets/SpinButton.h"
 
 #include <qdrawutil.h>
 #include <QMouseEvent>

@@ -1,5 +1,6 @@
 // Prints the peak resident memory of a started editor, or with "bare" of a
 // bare main window, in KiB.
+#include "app/CaptionLayout.h"
 #include "app/TFormMain.h"
 
 #include <QApplication>

@@ -16,7 +16,7 @@
 // which on X includes mapping the window and waiting for its expose.
 #include "app/Prompts.h"
 #include "app/TFormMain.h"
-#include "app/widgets/EditorWidgets.h"
+#include "tests/app/FormMainProbe.h"
 
 #include <QtCore/qtestsupport_core.h>
 #include <QtWidgets/qtestsupport_widgets.h>
@@ -44,14 +44,14 @@ std::unique_ptr<nubi::TFormMain> StartedEditor() {
 // After an edit of one pad or key: one caption changes, the rest stay.
 void RefreshAfterEdit(benchmark::State& state, int entry) {
     auto form = StartedEditor();
-    form->ControlList->setCurrentRow(entry);
+    Ui(*form).ControlList->setCurrentRow(entry);
     std::int32_t* number = nubi::ControlValue(form->Document().Current(), entry,
                                               entry < 21 ? nubi::FieldId::PadCCNumber : nubi::FieldId::KeyCCNumber);
     const std::int32_t first = *number;
     int flip = 0;
     for (auto _ : state) {
         *number = first + (flip ^= 1);
-        form->RefreshOverlay(form->SelDisp->Index());
+        form->RefreshOverlay(Ui(*form).SelDisp->Index());
     }
 }
 
@@ -75,7 +75,7 @@ void SelectBetween(benchmark::State& state, int first, int second) {
     int entry = first;
     for (auto _ : state) {
         entry = entry == first ? second : first;
-        form->ControlList->setCurrentRow(entry);
+        Ui(*form).ControlList->setCurrentRow(entry);
     }
 }
 

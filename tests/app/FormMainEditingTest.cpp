@@ -97,35 +97,35 @@ private slots:
         SceneRecord expected = window.Record();
         Elements(expected, field)[element] = stored;
         const SceneBank before = window->Document().Bank;
-        window->GroupLabels[0]->SetCaption(QStringLiteral("stale"));
+        Ui(*window).GroupLabels[0]->SetCaption(QStringLiteral("stale"));
 
         Enter(*window, editor, input);
 
         QVERIFY(window.Record() == expected);
         for (int scene = 2; scene <= 4; ++scene) QVERIFY(window->Document().Bank[scene] == before[scene]);
         QVERIFY(window->Document().Modified);
-        QCOMPARE(window->GroupLabels[0]->Caption(), window->SelMIDICh->ItemText(window.Record().MIDICh[0]));
+        QCOMPARE(Ui(*window).GroupLabels[0]->Caption(), Ui(*window).SelMIDICh->ItemText(window.Record().MIDICh[0]));
     }
 
     void sceneNameTyped() {
         StartedWindow window;
-        window->EditSceneName->selectAll();
-        QTest::keyClicks(window->EditSceneName, QStringLiteral("abcdefghijklmnop"));
-        QCOMPARE(window->EditSceneName->Text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+        Ui(*window).EditSceneName->selectAll();
+        QTest::keyClicks(Ui(*window).EditSceneName, QStringLiteral("abcdefghijklmnop"));
+        QCOMPARE(Ui(*window).EditSceneName->Text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
         QCOMPARE(QString::fromLatin1(NameOf(window.Record()).data(), 12), QStringLiteral("ABCDEFGHIJKL"));
-        QCOMPARE(window->SceneButton1->text(), QStringLiteral("ABCDEFGHIJKL"));
-        QCOMPARE(window->SceneButton2->text(), QStringLiteral("SECOND"));
+        QCOMPARE(Ui(*window).SceneButton1->text(), QStringLiteral("ABCDEFGHIJKL"));
+        QCOMPARE(Ui(*window).SceneButton2->text(), QStringLiteral("SECOND"));
         QVERIFY(window->Document().Modified);
     }
 
     void sceneNameShortened() {
         StartedWindow window;
-        window->EditSceneName->SetText(QStringLiteral("SCENE1"));
-        window->EditSceneName->SetText(QStringLiteral("AB"));
+        Ui(*window).EditSceneName->SetText(QStringLiteral("SCENE1"));
+        Ui(*window).EditSceneName->SetText(QStringLiteral("AB"));
         const SceneRecord& record = window.Record();
         QCOMPARE(int(record.NameLength), 2);
         QCOMPARE(QByteArray(record.SceneName.data(), 6), QByteArray("ABENE1"));
-        QCOMPARE(window->SceneButton1->text(), QStringLiteral("AB"));
+        QCOMPARE(Ui(*window).SceneButton1->text(), QStringLiteral("AB"));
     }
 
     // The knob panel's handlers write nothing for an entry that is no knob or slider.
@@ -134,8 +134,8 @@ private slots:
         window.Select(2);
         window->Document().Modified = false;
         const SceneBank before = window->Document().Bank;
-        window->EditKonbCCNumber->SetText(QStringLiteral("9"));
-        window->SelKonbEnableChange();
+        Ui(*window).EditKonbCCNumber->SetText(QStringLiteral("9"));
+        Probe(*window).SelKonbEnableChange();
         QVERIFY(window->Document().Bank == before);
         QVERIFY(window->Document().Modified);
     }
@@ -184,25 +184,25 @@ private slots:
         window.Select(entry);
         auto* selector = window->findChild<DropDownList*>(list);
         Pick(selector, from);
-        const QString texts = window->EditKonbCCNumber->Text() + window->EditKeyCCNumber->Text();
+        const QString texts = Ui(*window).EditKonbCCNumber->Text() + Ui(*window).EditKeyCCNumber->Text();
         window->Document().Modified = false;
         Pick(selector, to);
         for (const QString& name : enabled) QVERIFY2(window->findChild<QWidget*>(name)->isEnabled(), qPrintable(name));
         for (const QString& name : disabled)
             QVERIFY2(!window->findChild<QWidget*>(name)->isEnabled(), qPrintable(name));
         // Switching editors on and off changes nothing they show; the edit still counts.
-        QCOMPARE(window->EditKonbCCNumber->Text() + window->EditKeyCCNumber->Text(), texts);
+        QCOMPARE(Ui(*window).EditKonbCCNumber->Text() + Ui(*window).EditKeyCCNumber->Text(), texts);
         QVERIFY(window->Document().Modified);
     }
 
     void padEditorsWithoutType() {
         StartedWindow window;
         window.Select(13);
-        window->UpdatePadEditors(-1);
-        QVERIFY(window->EditPadCCNumber->isEnabled());
-        QVERIFY(window->RxSpinButton1->isEnabled());
-        QVERIFY(!window->EditPadONValue->isEnabled());
-        QVERIFY(!window->EditPadOFFValue->isEnabled());
+        Probe(*window).UpdatePadEditors(-1);
+        QVERIFY(Ui(*window).EditPadCCNumber->isEnabled());
+        QVERIFY(Ui(*window).RxSpinButton1->isEnabled());
+        QVERIFY(!Ui(*window).EditPadONValue->isEnabled());
+        QVERIFY(!Ui(*window).EditPadOFFValue->isEnabled());
     }
 
     void stepPadNumber_data() {
@@ -243,24 +243,24 @@ private slots:
         QFETCH(int, step);
         QFETCH(QString, result);
         StartedWindow window;
-        QCOMPARE(window->StepPadNumber(text, type, step), result);
+        QCOMPARE(Probe(*window).StepPadNumber(text, type, step), result);
     }
 
     void stepEvents() {
         StartedWindow window;
         window.Select(13);
-        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("41"));
-        emit window->RxSpinButton1->TopClick();
-        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("42"));
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("41"));
+        emit Ui(*window).RxSpinButton1->TopClick();
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("42"));
         QCOMPARE(window.Record().PadCCNumber[0], 42);
-        emit window->RxSpinButton1->BottomClick();
-        emit window->RxSpinButton1->BottomClick();
+        emit Ui(*window).RxSpinButton1->BottomClick();
+        emit Ui(*window).RxSpinButton1->BottomClick();
         QCOMPARE(window.Record().PadCCNumber[0], 40);
-        QTest::keyClick(window->EditPadCCNumber, Qt::Key_Up);
-        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("41"));
-        QTest::keyClick(window->EditPadCCNumber, Qt::Key_Up, Qt::ShiftModifier);
+        QTest::keyClick(Ui(*window).EditPadCCNumber, Qt::Key_Up);
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("41"));
+        QTest::keyClick(Ui(*window).EditPadCCNumber, Qt::Key_Up, Qt::ShiftModifier);
         QCOMPARE(window.Record().PadCCNumber[0], 42);
-        QTest::keyClick(window->EditPadCCNumber, Qt::Key_Down);
+        QTest::keyClick(Ui(*window).EditPadCCNumber, Qt::Key_Down);
         QCOMPARE(window.Record().PadCCNumber[0], 41);
         QCOMPARE(window.Caption(QStringLiteral("Label43"))->Caption(), QStringLiteral("CC#\r41"));
     }
@@ -284,19 +284,19 @@ private slots:
         StartedWindow window;
         window.Record().PadAssignType[0] = 2;
         window.Select(13);
-        window->EditPadCCNumber->selectAll();
-        QTest::keyClicks(window->EditPadCCNumber, typed);
-        QCOMPARE(window->EditPadCCNumber->Text(), shown);
+        Ui(*window).EditPadCCNumber->selectAll();
+        QTest::keyClicks(Ui(*window).EditPadCCNumber, typed);
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), shown);
         QCOMPARE(window.Record().PadCCNumber[0], stored);
     }
 
     void typedBeyondRangeThenStepped() {
         StartedWindow window;
         window.Select(13);
-        window->EditPadCCNumber->SetText(QStringLiteral("200"));
+        Ui(*window).EditPadCCNumber->SetText(QStringLiteral("200"));
         QCOMPARE(window.Record().PadCCNumber[0], 200);
-        window->RxSpinButton1TopClick();
-        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("127"));
+        Probe(*window).RxSpinButton1TopClick();
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("127"));
         QCOMPARE(window.Record().PadCCNumber[0], 127);
     }
 
@@ -304,14 +304,14 @@ private slots:
         StartedWindow window;
         window.Record().PadCCNumber[0] = 125;
         window.Select(13);
-        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("125"));
-        Pick(window->SelPadAssignType, 2);
-        QCOMPARE(window->EditPadCCNumber->Text(), NameAt(120));
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("125"));
+        Pick(Ui(*window).SelPadAssignType, 2);
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), NameAt(120));
         QCOMPARE(window.Record().PadCCNumber[0], 120);
         QCOMPARE(window.Record().PadAssignType[0], 2);
         QCOMPARE(window.Caption(QStringLiteral("Label43"))->Caption(), QStringLiteral("Note\r") + NameAt(120));
-        Pick(window->SelPadAssignType, 1);
-        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("120"));
+        Pick(Ui(*window).SelPadAssignType, 1);
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("120"));
         QCOMPARE(window.Record().PadCCNumber[0], 120);
         QCOMPARE(window.Record().PadAssignType[0], 1);
     }
@@ -319,8 +319,8 @@ private slots:
     void assignTypeToNoAssign() {
         StartedWindow window;
         window.Select(13);
-        Pick(window->SelPadAssignType, 0);
-        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("41"));
+        Pick(Ui(*window).SelPadAssignType, 0);
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("41"));
         QCOMPARE(window.Record().PadCCNumber[0], 41);
         QCOMPARE(window.Record().PadAssignType[0], 0);
         QCOMPARE(window.Caption(QStringLiteral("Label43"))->Caption(), QStringLiteral("---"));
@@ -330,9 +330,9 @@ private slots:
     void negativeNumberToNote() {
         StartedWindow window;
         window.Select(13);
-        window->EditPadCCNumber->SetText(QStringLiteral("-5"));
-        Pick(window->SelPadAssignType, 2);
-        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("-5"));
+        Ui(*window).EditPadCCNumber->SetText(QStringLiteral("-5"));
+        Pick(Ui(*window).SelPadAssignType, 2);
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("-5"));
         QCOMPARE(window.Record().PadCCNumber[0], -5);
         QCOMPARE(window.Record().PadAssignType[0], 2);
         QVERIFY(window->Document().Modified);
@@ -343,7 +343,7 @@ private slots:
         StartedWindow window;
         window.Record().PadAssignType[0] = 2;
         window.Select(13);
-        window->EditPadCCNumber->SetText(QStringLiteral("60"));
+        Ui(*window).EditPadCCNumber->SetText(QStringLiteral("60"));
         QCOMPARE(window.Record().PadCCNumber[0], 0);
     }
 
@@ -353,12 +353,12 @@ private slots:
         window.Record().PadAssignType[0] = 2;
         window.Record().PadCCNumber[0] = 99;
         window.Select(13);
-        QCOMPARE(window->EditPadCCNumber->Text(), NameAt(99));
-        window->RxSpinButton1TopClick();
-        QCOMPARE(window->EditPadCCNumber->Text(), QString());
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), NameAt(99));
+        Probe(*window).RxSpinButton1TopClick();
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QString());
         QCOMPARE(window.Record().PadCCNumber[0], 0);
-        window->RxSpinButton1TopClick();
-        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("C-1"));
+        Probe(*window).RxSpinButton1TopClick();
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("C-1"));
         QCOMPARE(window.Record().PadCCNumber[0], 0);
     }
 
@@ -367,8 +367,8 @@ private slots:
         window.Record().PadAssignType[3] = 2;
         window.Record().PadCCNumber[3] = 60;
         window.Select(16);
-        QTest::keyClick(window->EditPadCCNumber, Qt::Key_Up);
-        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("c#4"));
+        QTest::keyClick(Ui(*window).EditPadCCNumber, Qt::Key_Up);
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("c#4"));
         QCOMPARE(window.Record().PadCCNumber[3], 61);
         QCOMPARE(window.Caption(QStringLiteral("Label46"))->Caption(), QStringLiteral("Note\rc#4"));
     }

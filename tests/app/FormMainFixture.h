@@ -4,7 +4,9 @@
 // start-up files of the test's own.
 
 #include "app/TFormMain.h"
-#include "app/widgets/EditorWidgets.h"
+#include "app/widgets/DropDownList.h"
+#include "app/widgets/OverlayCaption.h"
+#include "tests/app/FormMainProbe.h"
 #include "tests/app/ScriptedPrompts.h"
 
 #include <QByteArray>
@@ -110,7 +112,7 @@ public:
     SceneRecord& Record() { return form->Document().Current(); }
 
     // The user's selection of an entry in the control list.
-    void Select(int entry) { form->ControlList->setCurrentRow(entry); }
+    void Select(int entry) { Ui(*form).ControlList->setCurrentRow(entry); }
 
     OverlayCaption* Caption(const QString& name) { return form->findChild<OverlayCaption*>(name); }
 

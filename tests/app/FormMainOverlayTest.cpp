@@ -79,12 +79,12 @@ private slots:
         MakeScene(window.Record());
         window->Document().Modified = false;
         const SceneBank before = window->Document().Bank;
-        window->SelDisp->SetIndex(mode);
-        emit window->SelDisp->activated(mode);
+        Ui(*window).SelDisp->SetIndex(mode);
+        emit Ui(*window).SelDisp->activated(mode);
         for (qsizetype c = 0; c < Checked.size(); ++c) QCOMPARE(window.Caption(Checked[c])->Caption(), captions[c]);
         // The group captions show their channel in every mode.
         const QStringList groups{"1", "Global", "", "16"};
-        for (int g = 0; g < 4; ++g) QCOMPARE(window->GroupLabels[g]->Caption(), groups[g]);
+        for (int g = 0; g < 4; ++g) QCOMPARE(Ui(*window).GroupLabels[g]->Caption(), groups[g]);
         // Choosing a mode changes no setting.
         QVERIFY(!window->Document().Modified);
         QVERIFY(window->Document().Bank == before);
@@ -105,8 +105,8 @@ private slots:
         window->RefreshOverlay(mode);
         QCOMPARE(window.Caption(QStringLiteral("Label35"))->Caption(), QStringLiteral("L/L\r5"));
         QCOMPARE(window.Caption(QStringLiteral("Label36"))->Caption(), QStringLiteral("L/L\r5"));
-        QCOMPARE(window->GroupLabels[2]->Caption(), QString());
-        QCOMPARE(window->SceneButton2->text(), QStringLiteral("NEW"));
+        QCOMPARE(Ui(*window).GroupLabels[2]->Caption(), QString());
+        QCOMPARE(Ui(*window).SceneButton2->text(), QStringLiteral("NEW"));
     }
 
     void sceneButtonCaptions() {
@@ -115,10 +115,10 @@ private slots:
         SetName(window->Document().Bank[4], "");
         window->Document().CurrentScene = 2;
         window->RefreshOverlay(2);
-        QCOMPARE(window->SceneButton1->text(), QStringLiteral("R&&B"));  // shown as "R&B", no access key
-        QCOMPARE(window->SceneButton2->text(), QStringLiteral("SECOND"));
-        QCOMPARE(window->SceneButton3->text(), QStringLiteral("THIRD SCENE "));
-        QCOMPARE(window->SceneButton4->text(), QString());
+        QCOMPARE(Ui(*window).SceneButton1->text(), QStringLiteral("R&&B"));  // shown as "R&B", no access key
+        QCOMPARE(Ui(*window).SceneButton2->text(), QStringLiteral("SECOND"));
+        QCOMPARE(Ui(*window).SceneButton3->text(), QStringLiteral("THIRD SCENE "));
+        QCOMPARE(Ui(*window).SceneButton4->text(), QString());
     }
 
     // Captions are read from the current scene only.
@@ -137,9 +137,9 @@ private slots:
         StartedWindow window;
         window->RefreshOverlay(2);
         std::vector<int> changes;
-        for (OverlayCaption* caption : window->OverlayLabels) changes.push_back(caption->TextChanges());
+        for (OverlayCaption* caption : Ui(*window).OverlayLabels) changes.push_back(caption->TextChanges());
         window->RefreshOverlay(2);
-        for (int i = 0; i < OverlayLabelCount; ++i) QCOMPARE(window->OverlayLabels[i]->TextChanges(), changes[i]);
+        for (int i = 0; i < OverlayLabelCount; ++i) QCOMPARE(Ui(*window).OverlayLabels[i]->TextChanges(), changes[i]);
         window.Record().KonbCCNumber[3] = 1;
         window->RefreshOverlay(2);
         QCOMPARE(window.Caption(QStringLiteral("Label38"))->TextChanges(), changes[7] + 1);

@@ -11,7 +11,7 @@ namespace {
 // Only the visible one of the five panels, or "" for none.
 QString VisiblePanel(TFormMain& form) {
     QString shown;
-    for (QWidget* panel : {form.PanelCommon, form.PanelGroup, form.PanelKonb, form.PanelPad, form.PanelKey}) {
+    for (QWidget* panel : Ui(form).Panels()) {
         if (panel->isVisible()) shown += panel->objectName();
     }
     return shown;
@@ -19,7 +19,7 @@ QString VisiblePanel(TFormMain& form) {
 
 QStringList Highlighted(TFormMain& form) {
     QStringList names;
-    for (OverlayCaption* caption : form.OverlayLabels) {
+    for (OverlayCaption* caption : Ui(form).OverlayLabels) {
         if (caption->IsHighlighted()) names << caption->objectName();
     }
     return names;
@@ -59,54 +59,54 @@ private slots:
         window.Select(entry == 30 ? 31 : 30);
         window.Select(entry);
         QCOMPARE(VisiblePanel(form), panel);
-        QCOMPARE(int(form.SelectedKind), kind);
-        QVERIFY(form.Panel2->isVisible());
+        QCOMPARE(int(Probe(form).SelectedKind()), kind);
+        QVERIFY(Ui(form).Panel2->isVisible());
         if (entry == 0) {
             QVERIFY(Highlighted(form).isEmpty());
-            QCOMPARE(form.SelectedLabel->objectName(), QStringLiteral("Label60"));  // the last one highlighted
-            QCOMPARE(form.Panel2->x(), -100);
+            QCOMPARE(Probe(form).SelectedLabel()->objectName(), QStringLiteral("Label60"));  // the last one highlighted
+            QCOMPARE(Ui(form).Panel2->x(), -100);
         } else {
             const QString caption = QStringLiteral("Label%1").arg(30 + entry);
             QCOMPARE(Highlighted(form), QStringList{caption});
-            QCOMPARE(form.SelectedLabel->objectName(), caption);
-            QCOMPARE(form.Panel2->geometry(), window.Caption(caption)->geometry().adjusted(-1, -1, 1, 1));
+            QCOMPARE(Probe(form).SelectedLabel()->objectName(), caption);
+            QCOMPARE(Ui(form).Panel2->geometry(), window.Caption(caption)->geometry().adjusted(-1, -1, 1, 1));
         }
-        QCOMPARE(form.Panel2->height(), form.SelectedLabel->height() + 2);
+        QCOMPARE(Ui(form).Panel2->height(), Probe(form).SelectedLabel()->height() + 2);
     }
 
     void knobTwo() {
         StartedWindow window;
         window.Select(6);
-        QCOMPARE(window->SelectedKind, KindKnob);
-        QCOMPARE(window->SelectedLabel->geometry(), QRect(226, 40, 46, 36));
-        QCOMPARE(window->Panel2->geometry(), QRect(225, 39, 48, 38));
-        QCOMPARE(window->SelKonbEnable->Index(), 1);
-        QCOMPARE(window->EditKonbCCNumber->Text(), QStringLiteral("22"));
-        QCOMPARE(window->EditKonbURValue->Text(), QStringLiteral("120"));
-        QCOMPARE(window->EditKonbLLValue->Text(), QStringLiteral("5"));
-        QVERIFY(window->EditKonbCCNumber->isEnabled());
+        QCOMPARE(Probe(*window).SelectedKind(), KindKnob);
+        QCOMPARE(Probe(*window).SelectedLabel()->geometry(), QRect(226, 40, 46, 36));
+        QCOMPARE(Ui(*window).Panel2->geometry(), QRect(225, 39, 48, 38));
+        QCOMPARE(Ui(*window).SelKonbEnable->Index(), 1);
+        QCOMPARE(Ui(*window).EditKonbCCNumber->Text(), QStringLiteral("22"));
+        QCOMPARE(Ui(*window).EditKonbURValue->Text(), QStringLiteral("120"));
+        QCOMPARE(Ui(*window).EditKonbLLValue->Text(), QStringLiteral("5"));
+        QVERIFY(Ui(*window).EditKonbCCNumber->isEnabled());
     }
 
     void sliderThree() {
         StartedWindow window;
         window.Record().SliderEnable[2] = 0;
         window.Select(11);
-        QCOMPARE(window->SelectedKind, KindSlider);
-        QCOMPARE(window->SelectedLabel->objectName(), QStringLiteral("Label41"));
-        QCOMPARE(window->SelKonbEnable->Index(), 0);
-        QCOMPARE(window->EditKonbCCNumber->Text(), QStringLiteral("33"));
-        QCOMPARE(window->EditKonbURValue->Text(), QStringLiteral("110"));
-        QVERIFY(!window->EditKonbCCNumber->isEnabled());
-        QVERIFY(!window->EditKonbLLValue->isEnabled());
-        QVERIFY(window->SelKonbEnable->isEnabled());
+        QCOMPARE(Probe(*window).SelectedKind(), KindSlider);
+        QCOMPARE(Probe(*window).SelectedLabel()->objectName(), QStringLiteral("Label41"));
+        QCOMPARE(Ui(*window).SelKonbEnable->Index(), 0);
+        QCOMPARE(Ui(*window).EditKonbCCNumber->Text(), QStringLiteral("33"));
+        QCOMPARE(Ui(*window).EditKonbURValue->Text(), QStringLiteral("110"));
+        QVERIFY(!Ui(*window).EditKonbCCNumber->isEnabled());
+        QVERIFY(!Ui(*window).EditKonbLLValue->isEnabled());
+        QVERIFY(Ui(*window).SelKonbEnable->isEnabled());
     }
 
     void groupFour() {
         StartedWindow window;
         window.Record().MIDICh[3] = 5;
         window.Select(4);
-        QCOMPARE(window->SelMIDICh->Index(), 5);
-        QCOMPARE(window->SelMIDICh->currentText(), QStringLiteral("6"));
+        QCOMPARE(Ui(*window).SelMIDICh->Index(), 5);
+        QCOMPARE(Ui(*window).SelMIDICh->currentText(), QStringLiteral("6"));
         QVERIFY(!window->Document().Modified);
     }
 
@@ -116,27 +116,27 @@ private slots:
         window.Record().PadCCNumber[2] = 60;
         window.Select(13);  // a Control Change pad before, so the type must be in place first
         window.Select(15);
-        QCOMPARE(window->SelPadAssignType->Index(), 2);
-        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("C4"));
-        QCOMPARE(window->EditPadONValue->Text(), QStringLiteral("100"));
-        QCOMPARE(window->SelPadBehavior->Index(), 1);
-        QCOMPARE(window->SelPadMIDICh->Index(), 9);
-        QCOMPARE(window->SelPadCR->Index(), 10);
-        QCOMPARE(window->SelPadCG->Index(), 20);
-        QCOMPARE(window->SelPadCB->Index(), 30);
-        QVERIFY(!window->EditPadONValue->isEnabled());
-        QVERIFY(window->SelPadMIDICh->isEnabled());
+        QCOMPARE(Ui(*window).SelPadAssignType->Index(), 2);
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("C4"));
+        QCOMPARE(Ui(*window).EditPadONValue->Text(), QStringLiteral("100"));
+        QCOMPARE(Ui(*window).SelPadBehavior->Index(), 1);
+        QCOMPARE(Ui(*window).SelPadMIDICh->Index(), 9);
+        QCOMPARE(Ui(*window).SelPadCR->Index(), 10);
+        QCOMPARE(Ui(*window).SelPadCG->Index(), 20);
+        QCOMPARE(Ui(*window).SelPadCB->Index(), 30);
+        QVERIFY(!Ui(*window).EditPadONValue->isEnabled());
+        QVERIFY(Ui(*window).SelPadMIDICh->isEnabled());
         // The entry's handler read the note name back with the new pad's type.
         QCOMPARE(window.Record().PadCCNumber[2], 60);
 
         window.Record().KeyAssignType[4] = 0;
         window.Select(25);
-        QCOMPARE(window->SelKeyAssignType->Index(), 0);
-        QCOMPARE(window->EditKeyCCNumber->Text(), QStringLiteral("64"));
-        QCOMPARE(window->EditKeyONValue->Text(), QStringLiteral("127"));
-        QCOMPARE(window->SelKeyBehavior->Index(), 0);
-        QVERIFY(!window->EditKeyCCNumber->isEnabled());
-        QVERIFY(!window->SelKeyBehavior->isEnabled());
+        QCOMPARE(Ui(*window).SelKeyAssignType->Index(), 0);
+        QCOMPARE(Ui(*window).EditKeyCCNumber->Text(), QStringLiteral("64"));
+        QCOMPARE(Ui(*window).EditKeyONValue->Text(), QStringLiteral("127"));
+        QCOMPARE(Ui(*window).SelKeyBehavior->Index(), 0);
+        QVERIFY(!Ui(*window).EditKeyCCNumber->isEnabled());
+        QVERIFY(!Ui(*window).SelKeyBehavior->isEnabled());
     }
 
     void padWithoutAssignKeepsText() {
@@ -144,12 +144,12 @@ private slots:
         window.Record().PadAssignType[1] = 0;
         window.Record().PadCCNumber[1] = 99;
         window.Select(13);
-        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("41"));
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("41"));
         window.Select(14);
-        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("41"));
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("41"));
         QCOMPARE(window.Record().PadCCNumber[1], 99);
-        QVERIFY(!window->EditPadCCNumber->isEnabled());
-        QVERIFY(!window->RxSpinButton1->isEnabled());
+        QVERIFY(!Ui(*window).EditPadCCNumber->isEnabled());
+        QVERIFY(!Ui(*window).RxSpinButton1->isEnabled());
     }
 
     void commonLoads_data() {
@@ -177,8 +177,8 @@ private slots:
         window.Record().KeyTrans = keyTrans;
         window.Select(1);
         window.Select(0);
-        QCOMPARE(window->EditBendSpeed->Text(), speedShown);
-        QCOMPARE(window->EditKeyTrans->Text(), transShown);
+        QCOMPARE(Ui(*window).EditBendSpeed->Text(), speedShown);
+        QCOMPARE(Ui(*window).EditKeyTrans->Text(), transShown);
         QCOMPARE(window.Record().KeyTrans, transStored);
         QCOMPARE(window.Record().BendSpeed, bendSpeed);
     }
@@ -191,14 +191,14 @@ private slots:
         window.Record().KeyVelocityCurve = 7;
         window.Select(1);
         window.Select(0);
-        QCOMPARE(window->SelSceneMIDICh->Index(), -1);
-        QCOMPARE(window->SelKeyVelocityCurve->Index(), -1);
-        QVERIFY(!window->EditKeyConstVelocity->isEnabled());
+        QCOMPARE(Ui(*window).SelSceneMIDICh->Index(), -1);
+        QCOMPARE(Ui(*window).SelKeyVelocityCurve->Index(), -1);
+        QVERIFY(!Ui(*window).EditKeyConstVelocity->isEnabled());
         window.Record().PadAssignType[0] = 9;
         window.Select(13);
-        QCOMPARE(window->SelPadAssignType->Index(), -1);
-        QVERIFY(window->EditPadCCNumber->isEnabled());
-        QVERIFY(!window->EditPadONValue->isEnabled());
+        QCOMPARE(Ui(*window).SelPadAssignType->Index(), -1);
+        QVERIFY(Ui(*window).EditPadCCNumber->isEnabled());
+        QVERIFY(!Ui(*window).EditPadONValue->isEnabled());
     }
 
     void noEntry() {
@@ -206,9 +206,9 @@ private slots:
         window.Select(7);
         window.Select(-1);
         QCOMPARE(VisiblePanel(*window), QString());
-        QCOMPARE(window->SelectedKind, KindCommon);
+        QCOMPARE(Probe(*window).SelectedKind(), KindCommon);
         QCOMPARE(Highlighted(*window), QStringList{QStringLiteral("Label37")});
-        QCOMPARE(window->Panel2->geometry(),
+        QCOMPARE(Ui(*window).Panel2->geometry(),
                  window.Caption(QStringLiteral("Label37"))->geometry().adjusted(-1, -1, 1, 1));
     }
 
@@ -226,11 +226,11 @@ private slots:
         QFETCH(int, entry);
         StartedWindow window;
         QTest::mouseClick(window.Caption(caption), Qt::LeftButton);
-        QCOMPARE(window->ControlList->currentRow(), entry);
-        QCOMPARE(window->SelectedLabel->objectName(), caption);
+        QCOMPARE(Ui(*window).ControlList->currentRow(), entry);
+        QCOMPARE(Probe(*window).SelectedLabel()->objectName(), caption);
         QCOMPARE(Highlighted(*window), QStringList{caption});
-        QCOMPARE(window->Panel2->geometry(), window.Caption(caption)->geometry().adjusted(-1, -1, 1, 1));
-        QCOMPARE(int(window->SelectedKind), int(KindOfEntry(entry)));
+        QCOMPARE(Ui(*window).Panel2->geometry(), window.Caption(caption)->geometry().adjusted(-1, -1, 1, 1));
+        QCOMPARE(int(Probe(*window).SelectedKind()), int(KindOfEntry(entry)));
     }
 
     // A caption whose name holds no number at characters 6 and 7 selects entry 1.
@@ -239,9 +239,9 @@ private slots:
         window.Select(9);
         OverlayCaption stray(window->centralWidget());
         stray.setObjectName(QStringLiteral("LabelXY"));
-        window->Label31Click(&stray);
-        QCOMPARE(window->ControlList->currentRow(), 1);
-        QCOMPARE(window->SelectedLabel->objectName(), QStringLiteral("Label31"));
+        Probe(*window).Label31Click(&stray);
+        QCOMPARE(Ui(*window).ControlList->currentRow(), 1);
+        QCOMPARE(Probe(*window).SelectedLabel()->objectName(), QStringLiteral("Label31"));
         QVERIFY(!stray.IsHighlighted());
     }
 
@@ -249,55 +249,55 @@ private slots:
         StartedWindow window;
         window.Select(8);
         window->Document().Bank[3].KonbCCNumber[0] = 77;
-        QTest::mouseClick(window->SceneButton3, Qt::LeftButton);
+        QTest::mouseClick(Ui(*window).SceneButton3, Qt::LeftButton);
         QCOMPARE(window->Document().CurrentScene, 3);
-        QCOMPARE(window->ControlList->currentRow(), 0);
+        QCOMPARE(Ui(*window).ControlList->currentRow(), 0);
         QCOMPARE(VisiblePanel(*window), QStringLiteral("PanelCommon"));
-        QCOMPARE(window->EditSceneName->Text(), QStringLiteral("THIRD SCENE "));
-        QCOMPARE(window->Panel2->x(), -100);
+        QCOMPARE(Ui(*window).EditSceneName->Text(), QStringLiteral("THIRD SCENE "));
+        QCOMPARE(Ui(*window).Panel2->x(), -100);
         QVERIFY(Highlighted(*window).isEmpty());
         QCOMPARE(window.Caption(QStringLiteral("Label35"))->Caption(), QStringLiteral("CC#\r77"));
 
         window.Select(5);
-        QTest::mouseClick(window->SceneButton3, Qt::LeftButton);
-        QVERIFY(window->SceneButton3->isChecked());
-        QVERIFY(!window->SceneButton1->isChecked());
+        QTest::mouseClick(Ui(*window).SceneButton3, Qt::LeftButton);
+        QVERIFY(Ui(*window).SceneButton3->isChecked());
+        QVERIFY(!Ui(*window).SceneButton1->isChecked());
         QCOMPARE(window->Document().CurrentScene, 3);
-        QCOMPARE(window->ControlList->currentRow(), 0);
+        QCOMPARE(Ui(*window).ControlList->currentRow(), 0);
         QCOMPARE(VisiblePanel(*window), QStringLiteral("PanelCommon"));
     }
 
     void keyboardMovesLoad() {
         StartedWindow window;
         QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
-        window->ControlList->setFocus();
+        Ui(*window).ControlList->setFocus();
         for (int entry = 1; entry <= 5; ++entry) {
-            QTest::keyClick(window->ControlList, Qt::Key_Down);
-            QCOMPARE(window->ControlList->currentRow(), entry);
-            QCOMPARE(int(window->SelectedKind), int(KindOfEntry(entry)));
+            QTest::keyClick(Ui(*window).ControlList, Qt::Key_Down);
+            QCOMPARE(Ui(*window).ControlList->currentRow(), entry);
+            QCOMPARE(int(Probe(*window).SelectedKind()), int(KindOfEntry(entry)));
         }
         QCOMPARE(VisiblePanel(*window), QStringLiteral("PanelKonb"));
-        QCOMPARE(window->EditKonbCCNumber->Text(), QStringLiteral("21"));
+        QCOMPARE(Ui(*window).EditKonbCCNumber->Text(), QStringLiteral("21"));
     }
 
     void clickOnSelectedEntryReloads() {
         StartedWindow window;
         window.Select(5);
         window.Record().KonbCCNumber[0] = 99;
-        QListWidget* list = window->ControlList;
+        QListWidget* list = Ui(*window).ControlList;
         list->scrollToItem(list->item(5));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(5)).center());
         QCOMPARE(list->currentRow(), 5);
-        QCOMPARE(window->EditKonbCCNumber->Text(), QStringLiteral("99"));
+        QCOMPARE(Ui(*window).EditKonbCCNumber->Text(), QStringLiteral("99"));
     }
 
     void clickOnAnotherEntry() {
         StartedWindow window;
-        QListWidget* list = window->ControlList;
+        QListWidget* list = Ui(*window).ControlList;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(6)).center());
         QCOMPARE(list->currentRow(), 6);
-        QCOMPARE(window->SelectedKind, KindKnob);
-        QCOMPARE(window->EditKonbCCNumber->Text(), QStringLiteral("22"));
+        QCOMPARE(Probe(*window).SelectedKind(), KindKnob);
+        QCOMPARE(Ui(*window).EditKonbCCNumber->Text(), QStringLiteral("22"));
     }
 
     // A selection sets Modified exactly when it changes the text of a number
@@ -347,7 +347,7 @@ private slots:
         window.Select(5);
         window->Document().Modified = false;
         window.Select(6);
-        QCOMPARE(window->EditKonbCCNumber->Text(), QStringLiteral("127"));
+        QCOMPARE(Ui(*window).EditKonbCCNumber->Text(), QStringLiteral("127"));
         QCOMPARE(window.Record().KonbCCNumber[1], 127);
         QVERIFY(window->Document().Modified);
     }

@@ -27,32 +27,33 @@ private slots:
         StartedWindow window;
         TFormMain& form = *window;
         QVERIFY(window.prompts.asked.isEmpty());
-        QVERIFY(form.PanelCommon->isVisible());
-        for (QWidget* panel : {form.PanelGroup, form.PanelKonb, form.PanelPad, form.PanelKey})
+        QVERIFY(Ui(form).PanelCommon->isVisible());
+        for (QWidget* panel : {Ui(form).PanelGroup, Ui(form).PanelKonb, Ui(form).PanelPad, Ui(form).PanelKey})
             QVERIFY(panel->isHidden());
-        QCOMPARE(form.SceneButton1->text(), QStringLiteral("FIRST"));
-        QCOMPARE(form.SceneButton2->text(), QStringLiteral("SECOND"));
-        QCOMPARE(form.SceneButton3->text(), QStringLiteral("THIRD SCENE "));
-        QCOMPARE(form.SceneButton4->text(), QString());
-        QVERIFY(form.SceneButton1->isChecked());
-        QVERIFY(!form.SceneButton2->isChecked() && !form.SceneButton3->isChecked() && !form.SceneButton4->isChecked());
-        QCOMPARE(form.SelDisp->Index(), 2);
-        QCOMPARE(form.SelDisp->currentText(), QStringLiteral("CC/Note Number"));
-        for (OverlayCaption* caption : form.OverlayLabels) QVERIFY(!caption->IsHighlighted());
-        QCOMPARE(form.SelectedLabel, window.Caption(QStringLiteral("Label31")));
+        QCOMPARE(Ui(form).SceneButton1->text(), QStringLiteral("FIRST"));
+        QCOMPARE(Ui(form).SceneButton2->text(), QStringLiteral("SECOND"));
+        QCOMPARE(Ui(form).SceneButton3->text(), QStringLiteral("THIRD SCENE "));
+        QCOMPARE(Ui(form).SceneButton4->text(), QString());
+        QVERIFY(Ui(form).SceneButton1->isChecked());
+        QVERIFY(!Ui(form).SceneButton2->isChecked() && !Ui(form).SceneButton3->isChecked() &&
+                !Ui(form).SceneButton4->isChecked());
+        QCOMPARE(Ui(form).SelDisp->Index(), 2);
+        QCOMPARE(Ui(form).SelDisp->currentText(), QStringLiteral("CC/Note Number"));
+        for (OverlayCaption* caption : Ui(form).OverlayLabels) QVERIFY(!caption->IsHighlighted());
+        QCOMPARE(Probe(form).SelectedLabel(), window.Caption(QStringLiteral("Label31")));
         QVERIFY(!form.Document().Modified);
         QCOMPARE(form.Document().CurrentScene, 1);
-        QCOMPARE(form.ControlList->currentRow(), 0);
-        QCOMPARE(form.SelectedKind, KindCommon);
-        QCOMPARE(form.Panel2->x(), -100);
-        QVERIFY(form.ProgressBar1->isHidden());
+        QCOMPARE(Ui(form).ControlList->currentRow(), 0);
+        QCOMPARE(Probe(form).SelectedKind(), KindCommon);
+        QCOMPARE(Ui(form).Panel2->x(), -100);
+        QVERIFY(Ui(form).ProgressBar1->isHidden());
         // The Common panel shows scene 1 and the captions show the default numbers.
-        QCOMPARE(form.EditSceneName->Text(), QStringLiteral("FIRST"));
-        QCOMPARE(form.EditBendSpeed->Text(), QStringLiteral("3"));
-        QCOMPARE(form.EditKeyTrans->Text(), QStringLiteral("2"));
-        QCOMPARE(form.SelPianoKeyCh->currentText(), QStringLiteral("Global"));
-        QVERIFY(form.EditKeyConstVelocity->isEnabled());
-        QVERIFY(!form.EditPadConstVelocity->isEnabled());
+        QCOMPARE(Ui(form).EditSceneName->Text(), QStringLiteral("FIRST"));
+        QCOMPARE(Ui(form).EditBendSpeed->Text(), QStringLiteral("3"));
+        QCOMPARE(Ui(form).EditKeyTrans->Text(), QStringLiteral("2"));
+        QCOMPARE(Ui(form).SelPianoKeyCh->currentText(), QStringLiteral("Global"));
+        QVERIFY(Ui(form).EditKeyConstVelocity->isEnabled());
+        QVERIFY(!Ui(form).EditPadConstVelocity->isEnabled());
         QCOMPARE(window.Caption(QStringLiteral("Label35"))->Caption(), QStringLiteral("CC#\r21"));
         QCOMPARE(window.Caption(QStringLiteral("Label31"))->Caption(), QStringLiteral("Global"));
         QCOMPARE(window.Caption(QStringLiteral("Label75"))->Caption(), QStringLiteral("CC#\r84"));
@@ -74,31 +75,31 @@ private slots:
         QVERIFY(form.centralWidget()->autoFillBackground());
         QCOMPARE(form.font().family(), QStringLiteral("Arial"));
         QCOMPARE(form.font().pixelSize(), 14);
-        QCOMPARE(form.Label2->text(), QStringLiteral("CONTROL"));
-        QCOMPARE(form.Label2->font().family(), QStringLiteral("Times New Roman"));
-        QCOMPARE(form.Label2->font().pixelSize(), 20);
-        QVERIFY(form.Label2->font().bold());
-        QCOMPARE(form.StaticText1->text(), QStringLiteral("Display Select"));
-        QVERIFY(form.StaticText1->alignment() & Qt::AlignRight);
-        QCOMPARE(form.Panel2->frameShape(), QFrame::Box);
-        QCOMPARE(form.Panel2->frameShadow(), QFrame::Raised);
-        QVERIFY(!form.Panel2->autoFillBackground());
-        QCOMPARE(form.Shape1->palette().color(QPalette::Window), InactiveCaptionColour());
-        for (QFrame* shape : {form.Shape2, form.Shape3, form.Shape4, form.Shape5}) {
+        QCOMPARE(Ui(form).Label2->text(), QStringLiteral("CONTROL"));
+        QCOMPARE(Ui(form).Label2->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(Ui(form).Label2->font().pixelSize(), 20);
+        QVERIFY(Ui(form).Label2->font().bold());
+        QCOMPARE(Ui(form).StaticText1->text(), QStringLiteral("Display Select"));
+        QVERIFY(Ui(form).StaticText1->alignment() & Qt::AlignRight);
+        QCOMPARE(Ui(form).Panel2->frameShape(), QFrame::Box);
+        QCOMPARE(Ui(form).Panel2->frameShadow(), QFrame::Raised);
+        QVERIFY(!Ui(form).Panel2->autoFillBackground());
+        QCOMPARE(Ui(form).Shape1->palette().color(QPalette::Window), InactiveCaptionColour());
+        for (QFrame* shape : {Ui(form).Shape2, Ui(form).Shape3, Ui(form).Shape4, Ui(form).Shape5}) {
             QCOMPARE(shape->palette().color(QPalette::Window), QColor(Qt::white));
             QCOMPARE(shape->frameShape(), QFrame::Box);
         }
-        QVERIFY(form.Image1->hasScaledContents());
-        QVERIFY(!form.Image1->pixmap().isNull());
-        QCOMPARE(form.Image1->pixmap().deviceIndependentSize().toSize(), QSize(713, 306));
-        QCOMPARE(form.ControlList->count(), ControlListCount);
-        QCOMPARE(form.ControlList->item(0)->text(), QStringLiteral("Common"));
-        QCOMPARE(form.ControlList->item(13)->text(), QStringLiteral("Trigger Pad-1"));
-        QCOMPARE(form.ControlList->item(45)->text(), QStringLiteral("Key-25"));
-        QCOMPARE(form.ControlList->visualItemRect(form.ControlList->item(1)).height(), 16);
-        QCOMPARE(form.SceneButton1->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(form.EditPadCCNumber->cursor().shape(), Qt::SizeVerCursor);
-        QCOMPARE(form.EditPadCCNumber->Text(), QStringLiteral("0"));
+        QVERIFY(Ui(form).Image1->hasScaledContents());
+        QVERIFY(!Ui(form).Image1->pixmap().isNull());
+        QCOMPARE(Ui(form).Image1->pixmap().deviceIndependentSize().toSize(), QSize(713, 306));
+        QCOMPARE(Ui(form).ControlList->count(), ControlListCount);
+        QCOMPARE(Ui(form).ControlList->item(0)->text(), QStringLiteral("Common"));
+        QCOMPARE(Ui(form).ControlList->item(13)->text(), QStringLiteral("Trigger Pad-1"));
+        QCOMPARE(Ui(form).ControlList->item(45)->text(), QStringLiteral("Key-25"));
+        QCOMPARE(Ui(form).ControlList->visualItemRect(Ui(form).ControlList->item(1)).height(), 16);
+        QCOMPARE(Ui(form).SceneButton1->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(Ui(form).EditPadCCNumber->cursor().shape(), Qt::SizeVerCursor);
+        QCOMPARE(Ui(form).EditPadCCNumber->Text(), QStringLiteral("0"));
     }
 
     void geometry_data() {
@@ -250,15 +251,15 @@ private slots:
         StartedWindow window;
         TFormMain& form = *window;
         for (int i = 0; i < OverlayLabelCount; ++i)
-            QCOMPARE(form.OverlayLabels[i]->objectName(), QStringLiteral("Label%1").arg(31 + i));
-        QCOMPARE(form.GroupLabels[0]->objectName(), QStringLiteral("Label31"));
-        QCOMPARE(form.KnobLabels[0]->objectName(), QStringLiteral("Label35"));
-        QCOMPARE(form.SliderLabels[3]->objectName(), QStringLiteral("Label42"));
-        QCOMPARE(form.PadLabels[0]->objectName(), QStringLiteral("Label43"));
-        QCOMPARE(form.KeyLabels[0]->objectName(), QStringLiteral("Label51"));
-        QCOMPARE(form.KeyLabels[24]->objectName(), QStringLiteral("Label75"));
+            QCOMPARE(Ui(form).OverlayLabels[i]->objectName(), QStringLiteral("Label%1").arg(31 + i));
+        QCOMPARE(Ui(form).GroupLabels[0]->objectName(), QStringLiteral("Label31"));
+        QCOMPARE(Ui(form).KnobLabels[0]->objectName(), QStringLiteral("Label35"));
+        QCOMPARE(Ui(form).SliderLabels[3]->objectName(), QStringLiteral("Label42"));
+        QCOMPARE(Ui(form).PadLabels[0]->objectName(), QStringLiteral("Label43"));
+        QCOMPARE(Ui(form).KeyLabels[0]->objectName(), QStringLiteral("Label51"));
+        QCOMPARE(Ui(form).KeyLabels[24]->objectName(), QStringLiteral("Label75"));
         for (int n = 0; n < SceneCount; ++n)
-            QCOMPARE(form.SceneButtons[n]->objectName(), QStringLiteral("SceneButton%1").arg(n + 1));
+            QCOMPARE(Ui(form).SceneButtons[n]->objectName(), QStringLiteral("SceneButton%1").arg(n + 1));
     }
 
     // Later in the list is higher on the screen; the inputs lie above every graphic item.
@@ -283,12 +284,12 @@ private slots:
             while (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy());
             return widget;
         };
-        QCOMPARE(nextStop(form.ControlList), static_cast<QWidget*>(form.EditSceneName));
-        QCOMPARE(nextStop(form.EditSceneName), static_cast<QWidget*>(form.SelSceneMIDICh));
-        QCOMPARE(nextStop(form.EditPadConstVelocity), static_cast<QWidget*>(form.SelMIDICh));
-        QCOMPARE(nextStop(form.EditPadCCNumber), static_cast<QWidget*>(form.EditPadONValue));
-        QCOMPARE(nextStop(form.SelKeyBehavior), static_cast<QWidget*>(form.SelDisp));
-        QCOMPARE(form.RxSpinButton1->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(nextStop(Ui(form).ControlList), static_cast<QWidget*>(Ui(form).EditSceneName));
+        QCOMPARE(nextStop(Ui(form).EditSceneName), static_cast<QWidget*>(Ui(form).SelSceneMIDICh));
+        QCOMPARE(nextStop(Ui(form).EditPadConstVelocity), static_cast<QWidget*>(Ui(form).SelMIDICh));
+        QCOMPARE(nextStop(Ui(form).EditPadCCNumber), static_cast<QWidget*>(Ui(form).EditPadONValue));
+        QCOMPARE(nextStop(Ui(form).SelKeyBehavior), static_cast<QWidget*>(Ui(form).SelDisp));
+        QCOMPARE(Ui(form).RxSpinButton1->focusPolicy(), Qt::NoFocus);
     }
 
     void picture_data() {
@@ -375,11 +376,11 @@ private slots:
 
     void separatorBeforeQuit() {
         StartedWindow window;
-        const QList<QAction*> items = window->File1->actions();
+        const QList<QAction*> items = Ui(*window).File1->actions();
         QCOMPARE(items.size(), 6);
         QVERIFY(items[4]->isSeparator());
-        QCOMPARE(items[4], window->N1);
-        QCOMPARE(items[5], window->Quit1);
+        QCOMPARE(items[4], Ui(*window).N1);
+        QCOMPARE(items[5], Ui(*window).Quit1);
     }
 
     // Ctrl+C and Ctrl+V are the menu's, also inside the editors, which then
@@ -407,11 +408,11 @@ private slots:
         QWidget* target = window->findChild<QWidget*>(editor);
         target->setFocus();
         QTRY_VERIFY(target->hasFocus());
-        const QString before = window->EditSceneName->Text() + window->EditKeyTrans->Text();
+        const QString before = Ui(*window).EditSceneName->Text() + Ui(*window).EditKeyTrans->Text();
         QSignalSpy triggered(window->findChild<QAction*>(action), &QAction::triggered);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(triggered.count(), 1);
-        QCOMPARE(window->EditSceneName->Text() + window->EditKeyTrans->Text(), before);
+        QCOMPARE(Ui(*window).EditSceneName->Text() + Ui(*window).EditKeyTrans->Text(), before);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("pasted"));
     }
 
@@ -454,7 +455,7 @@ private slots:
     void filesFromDataFolder() {
         StartedWindow window({.inDataFolder = true});
         QVERIFY(window.prompts.asked.isEmpty());
-        QCOMPARE(window->SceneButton2->text(), QStringLiteral("SECOND"));
+        QCOMPARE(Ui(*window).SceneButton2->text(), QStringLiteral("SECOND"));
         QCOMPARE(window->Notes().Count(), 128);
     }
 
@@ -467,23 +468,23 @@ private slots:
         const QString path = QDir(window.folder.path()).absoluteFilePath(QStringLiteral("DefPara.ini"));
         QCOMPARE(window.prompts.asked[0].text, QStringLiteral("Cannot open file \"%1\". File not found.").arg(path));
         QCOMPARE(window->Notes().Count(), 0);
-        QVERIFY(window->PanelCommon->isVisible());
+        QVERIFY(Ui(*window).PanelCommon->isVisible());
         QVERIFY(!window->Document().Modified);
-        QCOMPARE(window->SceneButton1->text(), QString());
-        QCOMPARE(window->EditBendSpeed->Text(), QStringLiteral("1"));
+        QCOMPARE(Ui(*window).SceneButton1->text(), QString());
+        QCOMPARE(Ui(*window).EditBendSpeed->Text(), QStringLiteral("1"));
         QCOMPARE(window.Caption(QStringLiteral("Label35"))->Caption(), QStringLiteral("---"));
         QCOMPARE(window.Caption(QStringLiteral("Label43"))->Caption(), QStringLiteral("---"));
 
         // Still an editor: a pad switched to "Note" shows its number, as no name exists.
         window.Select(13);
-        Pick(window->SelPadAssignType, 2);
-        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("0"));
+        Pick(Ui(*window).SelPadAssignType, 2);
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("0"));
         QCOMPARE(window.Caption(QStringLiteral("Label43"))->Caption(), QStringLiteral("Note\r0"));
-        window->EditPadCCNumber->SetText(QStringLiteral("7"));
+        Ui(*window).EditPadCCNumber->SetText(QStringLiteral("7"));
         QCOMPARE(window.Record().PadCCNumber[0], 7);
         QCOMPARE(window.Caption(QStringLiteral("Label43"))->Caption(), QStringLiteral("Note\r7"));
-        window->RxSpinButton1TopClick();
-        QCOMPARE(window->EditPadCCNumber->Text(), QString());
+        Probe(*window).RxSpinButton1TopClick();
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QString());
         QCOMPARE(window.Record().PadCCNumber[0], 0);
     }
 
@@ -492,7 +493,7 @@ private slots:
         QCOMPARE(window.prompts.asked.size(), 1);
         const QString path = QDir(window.folder.path()).absoluteFilePath(QStringLiteral("NotePara.ini"));
         QCOMPARE(window.prompts.asked[0].text, QStringLiteral("Cannot open file \"%1\". File not found.").arg(path));
-        QCOMPARE(window->SceneButton1->text(), QStringLiteral("FIRST"));
+        QCOMPARE(Ui(*window).SceneButton1->text(), QStringLiteral("FIRST"));
         window.Record().PadAssignType[2] = 2;
         window->RefreshOverlay(2);
         QCOMPARE(window.Caption(QStringLiteral("Label45"))->Caption(), QStringLiteral("Note\r43"));
@@ -508,10 +509,10 @@ private slots:
         QCOMPARE(window.Caption(QStringLiteral("Label44"))->Caption(), QStringLiteral("Note\r42"));
         QCOMPARE(window.Caption(QStringLiteral("Label50"))->Caption(), QStringLiteral("Note\r48"));
         window.Select(20);
-        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("48"));
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("48"));
         QCOMPARE(window.Record().PadCCNumber[7], 48);
         window.Select(13);
-        QCOMPARE(window->EditPadCCNumber->Text(), QStringLiteral("F2"));
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("F2"));
         QCOMPARE(window.Record().PadCCNumber[0], 41);
     }
 };

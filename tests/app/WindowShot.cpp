@@ -2,14 +2,13 @@
 //   nubi-window-shot out.png [list entry] [display mode]
 // Runs on any platform plugin; offscreen needs no display.
 #include "app/TFormMain.h"
+#include "tests/app/FormMainProbe.h"
 #include "tests/app/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPixmap>
-
-#include "app/widgets/EditorWidgets.h"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -22,11 +21,11 @@ int main(int argc, char* argv[]) {
     nubi::TFormMain window(options);
     window.show();
     if (argc > 2) {
-        window.ControlList->setCurrentRow(QString::fromLocal8Bit(argv[2]).toInt());
+        Ui(window).ControlList->setCurrentRow(QString::fromLocal8Bit(argv[2]).toInt());
     }
     if (argc > 3) {
-        window.SelDisp->SetIndex(QString::fromLocal8Bit(argv[3]).toInt());
-        window.SelDispChange();
+        Ui(window).SelDisp->SetIndex(QString::fromLocal8Bit(argv[3]).toInt());
+        Probe(window).SelDispChange();
     }
     QApplication::processEvents();
     return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

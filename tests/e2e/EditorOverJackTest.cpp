@@ -3,10 +3,10 @@
 // them back, Save, and compare the files byte for byte. Runs through
 // scripts/with-jack.sh, which serves a private JACK server.
 #include "app/TFormMain.h"
-#include "app/widgets/EditorWidgets.h"
 #include "device/DeviceImage.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "scene/SceneFile.h"
+#include "tests/app/FormMainProbe.h"
 #include "tests/app/ScriptedPrompts.h"
 #include "tests/app/commands/TestScenes.h"
 
@@ -142,7 +142,7 @@ private slots:
             VirtualDevice device;
             device.Start({"--save", sent}, midi);
             prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
-            window.SendSceneData1->trigger();
+            Ui(window).SendSceneData1->trigger();
             QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to send data?", "Send data OK."}));
 
             // What the device saved is the window's scenes as the device stores them.
@@ -164,19 +164,19 @@ private slots:
             device.Start({"--load", loaded}, midi);
             prompts.asked.clear();
             prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
-            window.ReadSceneData1->trigger();
+            Ui(window).ReadSceneData1->trigger();
             QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to read data from device?", "Read data OK."}));
             QVERIFY(window.Document().Bank == onDevice);
-            QCOMPARE(window.EditSceneName->Text(), QStringLiteral("JACKSCENE1AB"));
+            QCOMPARE(Ui(window).EditSceneName->Text(), QStringLiteral("JACKSCENE1AB"));
             QVERIFY(!window.Document().Modified);
-            QVERIFY(window.ProgressBar1->isHidden());
+            QVERIFY(Ui(window).ProgressBar1->isHidden());
             device.Stop(midi);
             QVERIFY2(device.Log().contains("Read: the editor has read the image."), qPrintable(device.Log()));
         }
 
         prompts.asked.clear();
         prompts.fileAnswers = {saved};
-        window.Save1->trigger();  // no file yet: Save as
+        Ui(window).Save1->trigger();  // no file yet: Save as
         QVERIFY(prompts.asked.isEmpty());
         QCOMPARE(FileBytes(saved).size(), qsizetype(SceneFileSize));
         QCOMPARE(FileBytes(saved), FileBytes(loaded));

@@ -76,17 +76,18 @@ QString CaptionName(const CaptionRect& caption) {
 }
 
 QImage WindowArea(const QImage& picture) {
-    QImage window(WindowWidth, WindowHeight, QImage::Format_RGB32);
+    QImage window(ClientWidth, ClientHeight, QImage::Format_RGB32);
     window.fill(QColor(0, 128, 192));
     QPainter painter(&window);
-    painter.drawImage(QPoint(FrameLeft, FrameTop),
-                      picture.scaled(FrameWidth, FrameHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(
+        QPoint(PictureFrame.left, PictureFrame.top),
+        picture.scaled(PictureFrame.width, PictureFrame.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return window;
 }
 
 std::vector<Legibility> MeasureLegibility(const QImage& window, const SampleSet& set) {
     std::vector<Legibility> results;
-    for (const CaptionRect& caption : Captions) {
+    for (const CaptionRect& caption : CaptionRects) {
         // The caption clips its text to its own rectangle, as a label does.
         QImage ink(caption.width, caption.height, QImage::Format_ARGB32_Premultiplied);
         ink.fill(Qt::transparent);
@@ -121,7 +122,7 @@ QImage CheckSheet(const QImage& window, const SampleSet& set) {
     QImage sheet = window.copy();
     QPainter painter(&sheet);
     painter.setFont(CaptionFont());
-    for (const CaptionRect& caption : Captions) {
+    for (const CaptionRect& caption : CaptionRects) {
         const QRect rect(caption.left, caption.top, caption.width, caption.height);
         painter.setPen(QPen(QColor(255, 0, 255), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);

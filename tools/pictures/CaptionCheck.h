@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/pictures/CaptionTable.h"
+#include "app/CaptionLayout.h"
 
 #include <QImage>
 #include <QString>

@@ -6,12 +6,12 @@ namespace nubi::pictures {
 
 namespace {
 
-constexpr double ScaleX = double(PictureWidth) / FrameWidth;
-constexpr double ScaleY = double(PictureHeight) / FrameHeight;
+constexpr double ScaleX = double(PictureWidth) / PictureFrame.width;
+constexpr double ScaleY = double(PictureHeight) / PictureFrame.height;
 
 std::array<QRectF, 4> CaptionsOf(CaptionKind kind) {
     std::array<QRectF, 4> rects;
-    for (const CaptionRect& caption : Captions) {
+    for (const CaptionRect& caption : CaptionRects) {
         if (caption.kind == kind) rects.at(caption.number - 1) = ToPicture(caption);
     }
     return rects;
@@ -21,7 +21,7 @@ std::array<QRectF, 4> CaptionsOf(CaptionKind kind) {
 // through their centres gives the keyboard's true pitch and origin.
 void FitWhiteKeys(double& origin, double& pitch) {
     double n = 0, sumI = 0, sumX = 0, sumII = 0, sumIX = 0;
-    for (const CaptionRect& caption : Captions) {
+    for (const CaptionRect& caption : CaptionRects) {
         if (caption.kind != CaptionKind::WhiteKey) continue;
         const double x = ToPicture(caption).center().x();
         sumI += n;
@@ -37,7 +37,7 @@ void FitWhiteKeys(double& origin, double& pitch) {
 }  // namespace
 
 QRectF ToPicture(const QRectF& windowRect) {
-    return QRectF((windowRect.left() - FrameLeft) * ScaleX, (windowRect.top() - FrameTop) * ScaleY,
+    return QRectF((windowRect.left() - PictureFrame.left) * ScaleX, (windowRect.top() - PictureFrame.top) * ScaleY,
                   windowRect.width() * ScaleX, windowRect.height() * ScaleY);
 }
 
@@ -88,7 +88,7 @@ DeviceLayout MakeDeviceLayout() {
         layout.lights[i] = QPointF(blockLeft + 22 + i * (blockRight - blockLeft - 44) / 3, lightsY);
 
     double padLeft = PictureWidth, padTop = PictureHeight, padRight = 0, padBottom = 0;
-    for (const CaptionRect& caption : Captions) {
+    for (const CaptionRect& caption : CaptionRects) {
         if (caption.kind != CaptionKind::Pad) continue;
         const QPointF centre = ToPicture(caption).center();
         constexpr double side = 190;
@@ -120,7 +120,7 @@ DeviceLayout MakeDeviceLayout() {
     // Black keys sit exactly under their captions, reaching a little below.
     const double blackWidth = 0.82 * pitch;
     int black = 0;
-    for (const CaptionRect& caption : Captions) {
+    for (const CaptionRect& caption : CaptionRects) {
         if (caption.kind != CaptionKind::BlackKey) continue;
         const QRectF rect = ToPicture(caption);
         layout.blackKeys[black++] =

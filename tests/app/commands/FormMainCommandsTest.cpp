@@ -3,10 +3,9 @@
 // keyboard, the device commands against the in-process device, and About.
 #include "app/TFormMain.h"
 #include "app/commands/About.h"
-#include "app/commands/FormMainCommands.h"
-#include "app/widgets/EditorWidgets.h"
 #include "device/sim/InProcessMidi.h"
 #include "scene/SceneFile.h"
+#include "tests/app/FormMainProbe.h"
 #include "tests/app/ScriptedPrompts.h"
 #include "tests/app/commands/TestScenes.h"
 
@@ -45,20 +44,20 @@ class FormMainCommandsTest : public QObject {
     ScriptedPrompts prompts;
     std::unique_ptr<TFormMain> window;
 
-    TFormMain::Commands& State() { return window->CommandState(); }
+    FormMainProbe State() { return Probe(*window); }
     SceneDocument& Document() { return window->Document(); }
     QString InFolder(const QString& name) const { return folder->FilePath(name); }
 
     void Select(int entry) {
-        if (window->ControlList->currentRow() != entry)
-            window->ControlList->setCurrentRow(entry);
+        if (Ui(*window).ControlList->currentRow() != entry)
+            Ui(*window).ControlList->setCurrentRow(entry);
         else
             window->ControlListClick();
         QCOMPARE(window->SelectedEntry(), entry);
     }
 
     void SwitchToScene(int scene) {
-        window->SceneButtons[static_cast<std::size_t>(scene - 1)]->click();
+        Ui(*window).SceneButtons[static_cast<std::size_t>(scene - 1)]->click();
         QCOMPARE(Document().CurrentScene, scene);
     }
 
@@ -96,7 +95,7 @@ private slots:
         window = std::make_unique<TFormMain>(options);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        State().Files.Clock = [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7)); };
+        State().Files().Clock = [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7)); };
         State().Devices().Link().Sleep = [](int) {};
         QVERIFY(!Document().Modified);
         QVERIFY(prompts.asked.isEmpty());
@@ -114,29 +113,29 @@ private slots:
         WriteBytes(path, BankBytes(stored));
 
         prompts.fileAnswers = {path};
-        window->Open1->trigger();
+        Ui(*window).Open1->trigger();
         QVERIFY(Document().Bank == stored);
-        QCOMPARE(window->EditSceneName->Text(), SceneName(stored[1]));
-        QCOMPARE(window->EditKeyConstVelocity->Value(), stored[1].KeyConstVelocity);
+        QCOMPARE(Ui(*window).EditSceneName->Text(), SceneName(stored[1]));
+        QCOMPARE(Ui(*window).EditKeyConstVelocity->Value(), stored[1].KeyConstVelocity);
 
-        window->New1->trigger();
+        Ui(*window).New1->trigger();
         SceneBank defaults = stored;
         LoadDefaultScenes(defaults, window->Defaults());
         QVERIFY(Document().Bank == defaults);
-        QCOMPARE(window->EditSceneName->Text(), SceneName(defaults[1]));
-        QVERIFY(State().Files.CurrentFileName.isEmpty());
+        QCOMPARE(Ui(*window).EditSceneName->Text(), SceneName(defaults[1]));
+        QVERIFY(State().Files().CurrentFileName.isEmpty());
         ExpectOnly({});
         QVERIFY(Document().Modified);
     }
 
     void saveAsCancelledThenSaveThenSaveAsBesideAnotherFile() {
         prompts.fileAnswers = {QString()};
-        window->Save1->trigger();  // no file name yet: Save as
+        Ui(*window).Save1->trigger();  // no file name yet: Save as
         QCOMPARE(prompts.filesAsked.size(), 1);
         QCOMPARE(prompts.filesAsked[0].dialog.fileName, QStringLiteral("scene2403051407.nubi"));
-        QCOMPARE(State().Files.CurrentFileName, QStringLiteral("scene2403051407.nubi"));
+        QCOMPARE(State().Files().CurrentFileName, QStringLiteral("scene2403051407.nubi"));
 
-        window->Save1->trigger();  // the preset name, in the working directory, no dialog
+        Ui(*window).Save1->trigger();  // the preset name, in the working directory, no dialog
         QCOMPARE(prompts.filesAsked.size(), 1);
         QCOMPARE(FileBytes(InFolder("scene2403051407.nubi")), BankBytes(Document().Bank));
 
@@ -144,11 +143,11 @@ private slots:
         const QString songs = InFolder("songs/live.nubi");
         WriteBytes(songs, "older");
         prompts.fileAnswers = {songs};
-        window->Saveas1->trigger();
+        Ui(*window).Saveas1->trigger();
         QCOMPARE(FileBytes(songs), BankBytes(Document().Bank));
         QCOMPARE(FileBytes(InFolder("songs/live.BAK")), QByteArray("older"));
         QVERIFY(!QFileInfo::exists(InFolder("live.BAK")));
-        QCOMPARE(State().Files.CurrentFileName, songs);
+        QCOMPARE(State().Files().CurrentFileName, songs);
         ExpectOnly({});
     }
 
@@ -191,7 +190,7 @@ private slots:
         if (saveAs != "-") prompts.fileAnswers = {saveAs.isEmpty() ? QString() : InFolder(saveAs)};
 
         if (byQuit)
-            window->Quit1->trigger();
+            Ui(*window).Quit1->trigger();
         else
             window->close();
 
@@ -214,7 +213,7 @@ private slots:
     void fileErrorsAreReported() {
         QFETCH(QString, command);
         const QString bad = InFolder("no/such/folder/x.nubi");
-        State().Files.CurrentFileName = bad;
+        State().Files().CurrentFileName = bad;
         prompts.fileAnswers = {bad};
         if (command == "ReadSceneData1") {
             Document().Modified = true;
@@ -234,18 +233,18 @@ private slots:
         const QString path = InFolder("short.nubi");
         WriteBytes(path, BankBytes(stored).left(3919));
         const SceneBank before = Document().Bank;
-        const QString shownName = window->EditSceneName->Text();
+        const QString shownName = Ui(*window).EditSceneName->Text();
         QVERIFY(shownName != SceneName(stored[1]));
 
         prompts.fileAnswers = {path};
         prompts.answers = {Prompts::Answer::Ok};
-        window->Open1->trigger();
+        Ui(*window).Open1->trigger();
 
         ExpectOnly({"Read beyond end of file."});
         QCOMPARE(prompts.asked[0].kind, Prompts::Kind::Error);
         for (int scene = 1; scene <= 3; ++scene) QVERIFY(Document().Bank[scene] == stored[scene]);
         QVERIFY(Document().Bank[4] == before[4]);
-        QCOMPARE(window->EditSceneName->Text(), shownName);  // not refreshed
+        QCOMPARE(Ui(*window).EditSceneName->Text(), shownName);  // not refreshed
     }
 
     // source and target are list entries; the copy is taken in scene 1 and
@@ -286,19 +285,19 @@ private slots:
         const SceneRecord scene1 = Document().Bank[1];
 
         Select(source);
-        window->Copy1->trigger();
+        Ui(*window).Copy1->trigger();
         SwitchToScene(2);
         Select(target);
         Document().Modified = false;
-        window->Peast1->trigger();
+        Ui(*window).Peast1->trigger();
 
         for (FieldId id : RangeOfKind(kind).fields)
             QCOMPARE(*ControlValue(Document().Bank[2], target, id), *ControlValue(scene1, source, id));
         QVERIFY(Document().Bank[1] == scene1);
         QCOMPARE(Document().Modified, modifiedAfter);
         if (kind == KindPad && assignType == 2)
-            QCOMPARE(window->EditPadCCNumber->Text(), window->NoteText(sourceValue));
-        if (kind == KindKnob) QCOMPARE(window->EditKonbCCNumber->Value(), scene1.KonbCCNumber[0]);
+            QCOMPARE(Ui(*window).EditPadCCNumber->Text(), Probe(*window).NoteText(sourceValue));
+        if (kind == KindKnob) QCOMPARE(Ui(*window).EditKonbCCNumber->Value(), scene1.KonbCCNumber[0]);
         ExpectOnly({});
     }
 
@@ -306,15 +305,15 @@ private slots:
         LoadQuietScenes(2);
         Document().Bank[1].KonbCCNumber[0] = 50;
         Select(5);
-        window->Copy1->trigger();
+        Ui(*window).Copy1->trigger();
         Select(9);  // Slider-1
         // The record changes behind the panel's back; a reload would show it.
         Document().Bank[1].SliderCCNumber[0] = 77;
         const SceneBank before = Document().Bank;
         Document().Modified = false;
-        window->Peast1->trigger();
+        Ui(*window).Peast1->trigger();
         QVERIFY(Document().Bank == before);
-        QCOMPARE(window->EditKonbCCNumber->Value(), 1);
+        QCOMPARE(Ui(*window).EditKonbCCNumber->Value(), 1);
         QVERIFY(!Document().Modified);
     }
 
@@ -325,29 +324,29 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QApplication::clipboard()->setText(QStringLiteral("SYSTEM"));
-        QSignalSpy copies(window->Copy1, &QAction::triggered);
-        QSignalSpy pastes(window->Peast1, &QAction::triggered);
+        QSignalSpy copies(Ui(*window).Copy1, &QAction::triggered);
+        QSignalSpy pastes(Ui(*window).Peast1, &QAction::triggered);
 
         Select(5);  // Knob-1
-        window->EditKonbCCNumber->setFocus();
-        QTest::keyClick(window->EditKonbCCNumber, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(State().Clipboard.ClipboardKind, static_cast<std::int32_t>(KindKnob));
+        Ui(*window).EditKonbCCNumber->setFocus();
+        QTest::keyClick(Ui(*window).EditKonbCCNumber, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(State().Clipboard().ClipboardKind, static_cast<std::int32_t>(KindKnob));
         Select(6);  // Knob-2
-        window->EditKonbCCNumber->setFocus();
-        QTest::keyClick(window->EditKonbCCNumber, Qt::Key_V, Qt::ControlModifier);
+        Ui(*window).EditKonbCCNumber->setFocus();
+        QTest::keyClick(Ui(*window).EditKonbCCNumber, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Document().Bank[1].KonbCCNumber[1], 42);
-        QCOMPARE(window->EditKonbCCNumber->Value(), 42);
+        QCOMPARE(Ui(*window).EditKonbCCNumber->Value(), 42);
 
         Select(0);
-        window->EditSceneName->setFocus();
-        QTest::keyClicks(window->EditSceneName, QStringLiteral("ab"));
-        window->EditSceneName->selectAll();
-        const QString typed = window->EditSceneName->Text();
-        QTest::keyClick(window->EditSceneName, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(State().Clipboard.ClipboardKind, 0);
+        Ui(*window).EditSceneName->setFocus();
+        QTest::keyClicks(Ui(*window).EditSceneName, QStringLiteral("ab"));
+        Ui(*window).EditSceneName->selectAll();
+        const QString typed = Ui(*window).EditSceneName->Text();
+        QTest::keyClick(Ui(*window).EditSceneName, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(State().Clipboard().ClipboardKind, 0);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("SYSTEM"));
-        QTest::keyClick(window->EditSceneName, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(window->EditSceneName->Text(), typed);  // reloaded, not pasted into
+        QTest::keyClick(Ui(*window).EditSceneName, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Ui(*window).EditSceneName->Text(), typed);  // reloaded, not pasted into
         QCOMPARE(SceneName(Document().Bank[1]), typed);
         QCOMPARE(copies.size(), 2);
         QCOMPARE(pastes.size(), 2);
@@ -361,12 +360,12 @@ private slots:
         LoadQuietScenes(5);
         Document().Modified = true;
         prompts.answers = {Prompts::Answer::No, Prompts::Answer::Yes, Prompts::Answer::Ok};
-        window->ReadSceneData1->trigger();
+        Ui(*window).ReadSceneData1->trigger();
         ExpectOnly({"Do you want to save changes?", "Are you sure to read data from device?", "Read data OK."});
         QVERIFY(ImageOf(Document().Bank) == midi->Model().Image());
-        QCOMPARE(window->EditSceneName->Text(), QStringLiteral("FROMDEVICE12"));
+        QCOMPARE(Ui(*window).EditSceneName->Text(), QStringLiteral("FROMDEVICE12"));
         QVERIFY(!Document().Modified);
-        QVERIFY(window->ProgressBar1->isHidden());
+        QVERIFY(Ui(*window).ProgressBar1->isHidden());
     }
 
     void readWithoutTheDeviceKeepsModified() {
@@ -380,7 +379,7 @@ private slots:
         window->show();
         Document().Modified = true;
         prompts.answers = {Prompts::Answer::No, Prompts::Answer::Ok};
-        window->ReadSceneData1->trigger();
+        Ui(*window).ReadSceneData1->trigger();
         ExpectOnly({"Do you want to save changes?", "Pavox Nubi Device is not exist."});
         QVERIFY(Document().Modified);
     }
@@ -400,8 +399,8 @@ private slots:
         window->show();
         QCOMPARE(made, 0);
         prompts.answers = {Prompts::Answer::Ok, Prompts::Answer::Ok};
-        window->SendSceneData1->trigger();
-        window->SendSceneData1->trigger();
+        Ui(*window).SendSceneData1->trigger();
+        Ui(*window).SendSceneData1->trigger();
         QCOMPARE(made, 1);
         ExpectOnly({"Pavox Nubi Device is not exist.", "Pavox Nubi Device is not exist."});
     }
@@ -410,11 +409,11 @@ private slots:
         FillDistinct(Document().Bank, 7);
         Document().Modified = true;
         prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
-        window->SendSceneData1->trigger();
+        Ui(*window).SendSceneData1->trigger();
         ExpectOnly({"Are you sure to send data?", "Send data OK."});
         QVERIFY(midi->Model().Image() == ImageOf(Document().Bank));
         QVERIFY(Document().Modified);
-        QVERIFY(window->ProgressBar1->isHidden());
+        QVERIFY(Ui(*window).ProgressBar1->isHidden());
     }
 
     void aboutFromTheHelpMenu() {
@@ -428,7 +427,7 @@ private slots:
                 QCOMPARE(about->parentWidget(), window.get());
                 QTest::mouseClick(about->Label1, Qt::LeftButton);
             });
-            window->About1->trigger();
+            Ui(*window).About1->trigger();
             QCOMPARE(QApplication::activeModalWidget(), nullptr);
         }
         QCOMPARE(shown, 2);

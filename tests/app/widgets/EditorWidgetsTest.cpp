@@ -1,4 +1,9 @@
-#include "app/widgets/EditorWidgets.h"
+#include "app/widgets/DropDownList.h"
+#include "app/widgets/NumberField.h"
+#include "app/widgets/OverlayCaption.h"
+#include "app/widgets/SceneButton.h"
+#include "app/widgets/SpinButton.h"
+#include "app/widgets/TextField.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/widgets/EditorWidgets.h"
+#include "app/widgets/OverlayCaption.h"
 
 #include <QMouseEvent>
 
@@ -64,24 +64,6 @@ void OverlayCaption::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLabel::mouseReleaseEvent(event);
-}
-
-SceneButton::SceneButton(QWidget* parent) : QToolButton(parent) {
-    setCheckable(true);
-    setAutoRaise(true);
-    setAutoFillBackground(true);
-    setToolButtonStyle(Qt::ToolButtonTextOnly);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
-}
-
-void SceneButton::nextCheckState() {
-    // An exclusive group keeps its checked button down by itself, and lifts
-    // the previous one through this very call; alone, a click never lifts it.
-    if (group())
-        QToolButton::nextCheckState();
-    else
-        setChecked(true);
 }
 
 }  // namespace nubi

@@ -1,12 +1,24 @@
 #pragma once
 
+// Where the main window puts the device picture and its 45 overlay captions.
+// The window lays its captions out from this table and the picture generator
+// draws the device's controls under the same rectangles, so the two cannot
+// drift apart. Plain C++: the picture tools include it without the window.
+
 #include <array>
 
-namespace nubi::pictures {
+namespace nubi {
 
 // What a caption stands on; it decides the caption's text colour and so
 // which background the picture must give it.
 enum class CaptionKind { Group, Knob, Slider, Pad, WhiteKey, BlackKey };
+
+struct LayoutRect {
+    int left;  // main-window client pixels
+    int top;
+    int width;
+    int height;
+};
 
 struct CaptionRect {
     CaptionKind kind;
@@ -20,9 +32,10 @@ struct CaptionRect {
 // True for the captions written in lime green, false for the black ones.
 constexpr bool IsLime(CaptionKind kind) { return kind != CaptionKind::Pad && kind != CaptionKind::WhiteKey; }
 
-// The 45 overlay captions in control-list order. The picture is drawn from
-// these rectangles, so its controls fall under them by construction.
-constexpr std::array<CaptionRect, 45> Captions{{
+constexpr int OverlayLabelCount = 45;
+
+// The overlay captions in control-list order, Label31 first.
+constexpr std::array<CaptionRect, OverlayLabelCount> CaptionRects{{
     {CaptionKind::Group, 1, 168, 139, 46, 36},     {CaptionKind::Group, 2, 226, 139, 46, 36},
     {CaptionKind::Group, 3, 285, 139, 46, 36},     {CaptionKind::Group, 4, 343, 139, 46, 36},
     {CaptionKind::Knob, 1, 168, 40, 46, 36},       {CaptionKind::Knob, 2, 226, 40, 46, 36},
@@ -48,16 +61,41 @@ constexpr std::array<CaptionRect, 45> Captions{{
     {CaptionKind::WhiteKey, 25, 679, 279, 39, 49},
 }};
 
-// Where the main window draws the picture, stretched without keeping the
+// Where the window draws the device picture, stretched without keeping the
 // aspect ratio, and the picture's own size.
-constexpr int FrameLeft = 38;
-constexpr int FrameTop = 26;
-constexpr int FrameWidth = 713;
-constexpr int FrameHeight = 306;
+constexpr LayoutRect PictureFrame{38, 26, 713, 306};
 constexpr int PictureWidth = 2014;
 constexpr int PictureHeight = 1186;
 
-constexpr int WindowWidth = 792;
-constexpr int WindowHeight = 546;
+// The main window's client area, below the menu bar.
+constexpr int ClientWidth = 792;
+constexpr int ClientHeight = 546;
 
-}  // namespace nubi::pictures
+namespace layout_check {
+
+// Control-list order: 4 groups, 4 knobs, 4 sliders, 8 pads, then the 25 keys,
+// each array counting up from 1; every caption inside the picture frame.
+constexpr bool InListOrder() {
+    constexpr std::array<CaptionKind, 5> kinds{CaptionKind::Group, CaptionKind::Knob, CaptionKind::Slider,
+                                               CaptionKind::Pad, CaptionKind::WhiteKey};
+    constexpr std::array<int, 5> counts{4, 4, 4, 8, 25};
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        for (int n = 1; n <= counts[k]; ++n, ++i) {
+            const CaptionRect& caption = CaptionRects[i];
+            const bool key = caption.kind == CaptionKind::WhiteKey || caption.kind == CaptionKind::BlackKey;
+            if ((kinds[k] == CaptionKind::WhiteKey ? !key : caption.kind != kinds[k]) || caption.number != n)
+                return false;
+            if (caption.left < PictureFrame.left || caption.top < PictureFrame.top ||
+                caption.left + caption.width > PictureFrame.left + PictureFrame.width ||
+                caption.top + caption.height > PictureFrame.top + PictureFrame.height)
+                return false;
+        }
+    }
+    return i == CaptionRects.size();
+}
+static_assert(InListOrder());
+
+}  // namespace layout_check
+
+}  // namespace nubi

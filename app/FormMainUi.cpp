@@ -1,0 +1,382 @@
+#include "app/FormMainUi.h"
+
+#include "app/FormMainParts.h"
+#include "app/widgets/DropDownList.h"
+#include "app/widgets/NumberField.h"
+#include "app/widgets/OverlayCaption.h"
+#include "app/widgets/SceneButton.h"
+#include "app/widgets/SpinButton.h"
+#include "app/widgets/TextField.h"
+#include "scene/ControlMap.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+
+namespace nubi {
+namespace {
+
+constexpr QSize EditorSize(145, 24);
+constexpr int CaptionGap = 5;  // between a left-column caption and its editor
+
+QFont ArialFont(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// The platform's font for a kind of widget, kept against the window's Arial.
+QFont SystemFont(const char* className) {
+    QFont font = QApplication::font(className);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// The caption of an editor: right-aligned to the editor in the left column,
+// left-aligned at its own place in the right column.
+void AddCaption(QWidget* panel, const QString& text, QPoint at, QPoint editorAt) {
+    auto* caption = new QLabel(text, panel);
+    constexpr int height = 17;
+    if (editorAt.x() < 200) {
+        caption->setGeometry(0, at.y(), editorAt.x() - CaptionGap, height);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    } else {
+        caption->setGeometry(at.x(), at.y(), editorAt.x() - at.x() - 2, height);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+template <class Editor>
+Editor* Place(Editor* editor, const char* name, QWidget* panel, const QString& caption, QPoint captionAt,
+              QPoint editorAt, QSize size = EditorSize) {
+    if (editor->parentWidget() != panel) editor->setParent(panel);
+    editor->setObjectName(QLatin1String(name));
+    editor->setGeometry(QRect(editorAt, size));
+    if (!caption.isEmpty()) AddCaption(panel, caption, captionAt, editorAt);
+    return editor;
+}
+
+// The items go in once the list has its parent's font: a list filled before
+// would measure all its items again when that font reached it.
+DropDownList* List(QWidget* panel, const QStringList& items) {
+    auto* list = new DropDownList(panel);
+    list->addItems(items);
+    return list;
+}
+
+NumberField* Number(int minimum, int maximum) {
+    auto* field = new NumberField(minimum, maximum);
+    field->setCursor(Qt::SizeVerCursor);
+    return field;
+}
+
+const QStringList& Curves() {
+    static const QStringList items{QStringLiteral("Light"), QStringLiteral("Normal"), QStringLiteral("Heavy"),
+                                   QStringLiteral("Const")};
+    return items;
+}
+
+const QStringList& Behaviours() {
+    static const QStringList items{QStringLiteral("Momentary"), QStringLiteral("Toggle")};
+    return items;
+}
+
+const QStringList& DisableEnable() {
+    static const QStringList items{QStringLiteral("Disable"), QStringLiteral("Enable")};
+    return items;
+}
+
+}  // namespace
+
+void FormMainUi::SetupUi(QMainWindow* window) {
+    window->setObjectName(QStringLiteral("FormMain"));
+    window->setWindowTitle(QStringLiteral("Pavox Nubi"));
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    window->setFont(ArialFont(14));
+
+    auto* client = new QWidget(window);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(ClientWidth, ClientHeight);
+    client->setAutoFillBackground(true);
+    SetColour(client, QPalette::Window, QColor(0, 128, 192));
+    window->setCentralWidget(client);
+
+    // Creation order is stacking order: graphic items first, input controls last.
+    SetupPicture(client);
+    SetupCaptions(client);
+
+    ProgressBar1 = new QProgressBar(client);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(46, 173, 697, 16);
+    ProgressBar1->setFont(ArialFont(14));
+    ProgressBar1->setAlignment(Qt::AlignCenter);
+    const QString hot = HotLightColour().name();
+    ProgressBar1->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: transparent; color: %1; }"
+                                               "QProgressBar::chunk { background: %1; }")
+                                    .arg(hot));
+    ProgressBar1->hide();
+
+    ControlList = new QListWidget(client);
+    ControlList->setObjectName(QStringLiteral("ControlList"));
+    ControlList->setGeometry(25, 356, 145, 166);
+    ControlList->setUniformItemSizes(true);
+    ControlList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ControlList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (int entry = 0; entry < ControlListCount; ++entry) {
+        auto* item = new QListWidgetItem(QString::fromStdString(EntryText(entry)), ControlList);
+        item->setSizeHint(QSize(0, 16));
+    }
+
+    StaticText1 = new QLabel(QStringLiteral("Display Select"), client);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setGeometry(517, 4, 96, 20);
+    StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    SelDisp =
+        List(client, {QStringLiteral("MIDI Channel"), QStringLiteral("Assign Type"), QStringLiteral("CC/Note Number"),
+                      QStringLiteral("Lower/Left Value"), QStringLiteral("Upper/Right Value"),
+                      QStringLiteral("Button Behavior"), QStringLiteral("Off Value"), QStringLiteral("On Value")});
+    Place(SelDisp, "SelDisp", client, {}, {}, {616, 1}, {137, 24});
+
+    SetupSceneButtons(client);
+
+    for (QWidget** panel : {&PanelCommon, &PanelGroup, &PanelKonb, &PanelPad, &PanelKey}) {
+        *panel = new QWidget(client);
+        (*panel)->resize(583, 166);
+        (*panel)->hide();
+    }
+    PanelCommon->setObjectName(QStringLiteral("PanelCommon"));
+    PanelGroup->setObjectName(QStringLiteral("PanelGroup"));
+    PanelKonb->setObjectName(QStringLiteral("PanelKonb"));
+    PanelPad->setObjectName(QStringLiteral("PanelPad"));
+    PanelKey->setObjectName(QStringLiteral("PanelKey"));
+    SetupCommonPanel();
+    SetupGroupPanel();
+    SetupKonbPanel();
+    SetupPadPanel();
+    SetupKeyPanel();
+
+    SetupMenu(window);
+    SetupTabOrder();
+    // The client area is fixed; the window is that plus the menu bar.
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    window->layout()->activate();
+}
+
+void FormMainUi::SetupPicture(QWidget* client) {
+    Image1 = new QLabel(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(ToQRect(PictureFrame));
+    Image1->setScaledContents(true);
+
+    Panel2 = new QFrame(client);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameStyle(QFrame::Box | QFrame::Raised);
+    Panel2->setLineWidth(1);
+    Panel2->setAutoFillBackground(false);
+    Panel2->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Panel2->setGeometry(7, 224, 50, 50);
+
+    Shape1 = new RoundedShape(client);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(25, 333, 742, 209);
+    SetColour(Shape1, QPalette::Window, InactiveCaptionColour());
+
+    Label2 = new QLabel(QStringLiteral("CONTROL"), client);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(46, 334, 100, 23);
+    QFont times(QStringLiteral("Times New Roman"));
+    times.setPixelSize(20);
+    times.setBold(true);
+    Label2->setFont(times);
+}
+
+void FormMainUi::SetupCaptions(QWidget* client) {
+    for (int i = 0; i < OverlayLabelCount; ++i) {
+        const CaptionRect& place = CaptionRects[i];
+        auto* caption = new OverlayCaption(client);
+        caption->setObjectName(QStringLiteral("Label%1").arg(31 + i));
+        caption->setGeometry(place.left, place.top, place.width, place.height);
+        SetColour(caption, QPalette::WindowText, IsLime(place.kind) ? QColor(0, 255, 0) : QColor(Qt::black));
+        caption->SetCaption(caption->objectName());
+        OverlayLabels[i] = caption;
+    }
+}
+
+void FormMainUi::SetupSceneButtons(QWidget* client) {
+    Panel1 = new QWidget(client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(43, 0, 361, 27);
+    Panel1->setAutoFillBackground(true);
+    SetColour(Panel1, QPalette::Window, GradientInactiveCaptionColour());
+
+    SceneGroup = new QButtonGroup(Panel1);
+    SceneGroup->setExclusive(true);
+    std::array<QFrame**, SceneCount> shapes{&Shape2, &Shape3, &Shape4, &Shape5};
+    std::array<SceneButton**, SceneCount> buttons{&SceneButton1, &SceneButton2, &SceneButton3, &SceneButton4};
+    for (int n = 0; n < SceneCount; ++n) {
+        auto* shape = new QFrame(Panel1);
+        shape->setObjectName(QStringLiteral("Shape%1").arg(n + 2));
+        shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+        shape->setLineWidth(1);
+        shape->setAutoFillBackground(true);
+        QPalette colours = shape->palette();
+        colours.setColor(QPalette::Window, Qt::white);
+        colours.setColor(QPalette::WindowText, Qt::black);
+        shape->setPalette(colours);
+        shape->setGeometry(90 * n, 0, 91, 27);
+        *shapes[n] = shape;
+    }
+    for (int n = 0; n < SceneCount; ++n) {
+        auto* button = new SceneButton(Panel1);
+        button->setObjectName(QStringLiteral("SceneButton%1").arg(n + 1));
+        button->setText(QStringLiteral("SCENE%1").arg(n + 1));
+        button->setGeometry(1 + 90 * n, 1, 89, 25);
+        SceneGroup->addButton(button, n + 1);
+        *buttons[n] = button;
+        SceneButtons[n] = button;
+    }
+    SceneButton1->setChecked(true);
+}
+
+void FormMainUi::SetupCommonPanel() {
+    QWidget* panel = PanelCommon;
+    EditSceneName = Place(new TextField, "EditSceneName", panel, "Scene Name", {51, 12}, {136, 8});
+    EditSceneName->SetText(QStringLiteral("SCENE1"));
+    SelSceneMIDICh =
+        Place(List(panel, ChannelItems(false)), "SelSceneMIDICh", panel, "Global MIDI Ch", {37, 44}, {136, 40});
+    SelPianoKeyCh =
+        Place(List(panel, ChannelItems(true)), "SelPianoKeyCh", panel, "Piano Key CC# Ch", {13, 76}, {136, 72});
+    EditBendSpeed = Place(Number(1, 4), "EditBendSpeed", panel, "Pitch Bend Speed", {18, 108}, {136, 104});
+    EditBendSpeed->SetValue(1);
+    EditKeyTrans = Place(Number(-12, 12), "EditKeyTrans", panel, "Key Transpose", {293, 12}, {418, 8});
+    SelKeyVelocityCurve =
+        Place(List(panel, Curves()), "SelKeyVelocityCurve", panel, "Key Velocity Curve", {293, 44}, {418, 40});
+    EditKeyConstVelocity =
+        Place(Number(0, 127), "EditKeyConstVelocity", panel, "Key Const Velocity", {293, 76}, {418, 72});
+    SelPadVelocityCurve =
+        Place(List(panel, Curves()), "SelPadVelocityCurve", panel, "Pad Velocity Curve", {293, 108}, {418, 104});
+    EditPadConstVelocity =
+        Place(Number(0, 127), "EditPadConstVelocity", panel, "Pad Const Velocity", {293, 140}, {418, 136});
+}
+
+void FormMainUi::SetupGroupPanel() {
+    SelMIDICh =
+        Place(List(PanelGroup, ChannelItems(true)), "SelMIDICh", PanelGroup, "MIDI Channel", {40, 12}, {136, 8});
+}
+
+void FormMainUi::SetupKonbPanel() {
+    QWidget* panel = PanelKonb;
+    SelKonbEnable = Place(List(panel, DisableEnable()), "SelKonbEnable", panel, "Enable", {80, 12}, {136, 8});
+    EditKonbCCNumber = Place(Number(0, 127), "EditKonbCCNumber", panel, "CC Number", {51, 44}, {136, 40});
+    EditKonbURValue = Place(Number(0, 127), "EditKonbURValue", panel, "Upper/Right Value", {9, 76}, {136, 72});
+    EditKonbLLValue = Place(Number(0, 127), "EditKonbLLValue", panel, "Lower/Left Value", {18, 108}, {136, 104});
+}
+
+void FormMainUi::SetupPadPanel() {
+    QWidget* panel = PanelPad;
+    SelPadAssignType =
+        Place(List(panel, {QStringLiteral("No Assign"), QStringLiteral("Control Change"), QStringLiteral("Note")}),
+              "SelPadAssignType", panel, "Assign Type", {46, 12}, {136, 8});
+    EditPadCCNumber = Place(new TextField, "EditPadCCNumber", panel, "CC/Note Number", {18, 44}, {136, 40}, {124, 24});
+    EditPadCCNumber->setCursor(Qt::SizeVerCursor);
+    EditPadCCNumber->SetText(QStringLiteral("0"));
+    RxSpinButton1 = Place(new SpinButton, "RxSpinButton1", panel, {}, {}, {259, 41}, {21, 23});
+    RxSpinButton1->SetBuddy(EditPadCCNumber);
+    EditPadONValue = Place(Number(0, 127), "EditPadONValue", panel, "ON Value", {64, 76}, {136, 72});
+    EditPadOFFValue = Place(Number(0, 127), "EditPadOFFValue", panel, "OFF Value", {55, 108}, {136, 104});
+    SelPadBehavior = Place(List(panel, Behaviours()), "SelPadBehavior", panel, "Pad Behavior", {302, 12}, {392, 8});
+    SelPadMIDICh = Place(List(panel, ChannelItems(true)), "SelPadMIDICh", panel, "MIDI Channel", {302, 44}, {392, 40});
+    SelPadCR = Place(List(panel, NumberItems(0, 127)), "SelPadCR", panel, "CR", {302, 76}, {392, 72});
+    SelPadCG = Place(List(panel, NumberItems(0, 127)), "SelPadCG", panel, "CG", {302, 108}, {392, 106});
+    SelPadCB = Place(List(panel, NumberItems(0, 127)), "SelPadCB", panel, "CB", {302, 140}, {392, 138});
+}
+
+void FormMainUi::SetupKeyPanel() {
+    QWidget* panel = PanelKey;
+    SelKeyAssignType =
+        Place(List(panel, DisableEnable()), "SelKeyAssignType", panel, "Assign Type", {46, 12}, {136, 8});
+    EditKeyCCNumber = Place(Number(0, 127), "EditKeyCCNumber", panel, "CC/Note Number", {18, 44}, {136, 40});
+    EditKeyONValue = Place(Number(0, 127), "EditKeyONValue", panel, "ON Value", {64, 76}, {136, 72});
+    EditKeyOFFValue = Place(Number(0, 127), "EditKeyOFFValue", panel, "OFF Value", {55, 108}, {136, 104});
+    SelKeyBehavior = Place(List(panel, Behaviours()), "SelKeyBehavior", panel, "Key Behavior", {302, 44}, {392, 40});
+}
+
+void FormMainUi::SetupMenu(QMainWindow* window) {
+    QMenuBar* menu = window->menuBar();
+    menu->setObjectName(QStringLiteral("MainMenu1"));
+    menu->setFont(SystemFont("QMenuBar"));
+
+    struct Item {
+        QAction** action;
+        const char* name;
+        const char* caption;
+        QKeySequence shortcut;
+    };
+    const auto addMenu = [&](QMenu** target, const char* name, const char* title, std::initializer_list<Item> items) {
+        QMenu* submenu = menu->addMenu(QLatin1String(title));
+        submenu->setObjectName(QLatin1String(name));
+        submenu->setFont(SystemFont("QMenu"));
+        for (const Item& item : items) {
+            if (!item.caption) {  // a separator
+                *item.action = submenu->addSeparator();
+                (*item.action)->setObjectName(QLatin1String(item.name));
+                continue;
+            }
+            QAction* action = submenu->addAction(QLatin1String(item.caption));
+            action->setObjectName(QLatin1String(item.name));
+            action->setShortcut(item.shortcut);
+            action->setShortcutContext(Qt::WindowShortcut);
+            window->addAction(action);  // shortcuts work while the menu is closed
+            *item.action = action;
+        }
+        *target = submenu;
+    };
+    addMenu(&File1, "File1", "File",
+            {{&New1, "New1", "New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+             {&Open1, "Open1", "Open", QKeySequence(Qt::CTRL | Qt::Key_O)},
+             {&Save1, "Save1", "Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+             {&Saveas1, "Saveas1", "Save as", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
+             {&N1, "N1", nullptr, {}},
+             {&Quit1, "Quit1", "Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)}});
+    addMenu(&Edit1, "Edit1", "Edit",
+            {{&Copy1, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+             {&Peast1, "Peast1", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V)}});
+    addMenu(&Comminucation1, "Comminucation1", "Communication",
+            {{&ReadSceneData1, "ReadSceneData1", "Read Scene Data", QKeySequence(Qt::CTRL | Qt::Key_L)},
+             {&SendSceneData1, "SendSceneData1", "Send Scene Data", QKeySequence(Qt::CTRL | Qt::Key_T)}});
+    addMenu(&Help1, "Help1", "Help", {{&About1, "About1", "About", QKeySequence(Qt::CTRL | Qt::Key_H)}});
+}
+
+void FormMainUi::SetupTabOrder() {
+    QWidget* previous = ControlList;
+    const auto chain = [&previous](QWidget* next) {
+        if (next->focusPolicy() == Qt::NoFocus) return;
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (QWidget* panel : Panels()) {
+        for (QWidget* editor : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!qobject_cast<QLabel*>(editor)) chain(editor);
+        }
+    }
+    chain(SelDisp);
+    for (SceneButton* button : SceneButtons) chain(button);
+}
+
+}  // namespace nubi

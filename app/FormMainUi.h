@@ -1,0 +1,141 @@
+#pragma once
+
+#include "app/CaptionLayout.h"
+#include "scene/SceneRecord.h"
+
+#include <array>
+#include <span>
+
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QMainWindow;
+class QMenu;
+class QProgressBar;
+class QWidget;
+
+namespace nubi {
+
+class DropDownList;
+class NumberField;
+class OverlayCaption;
+class SceneButton;
+class SpinButton;
+class TextField;
+
+// The main window's widgets: made, placed and given their looks by SetupUi,
+// in the way uic generates a form. No behaviour and no connections: the
+// window wires these to its handlers. The widgets belong to the window.
+struct FormMainUi {
+    FormMainUi() = default;
+    FormMainUi(const FormMainUi&) = delete;  // the caption arrays point into OverlayLabels
+    FormMainUi& operator=(const FormMainUi&) = delete;
+
+    void SetupUi(QMainWindow* window);
+
+    std::array<OverlayCaption*, OverlayLabelCount> OverlayLabels{};  // Label31 .. Label75
+    std::span<OverlayCaption*, 4> GroupLabels{OverlayLabels.data(), 4};
+    std::span<OverlayCaption*, 4> KnobLabels{OverlayLabels.data() + 4, 4};
+    std::span<OverlayCaption*, 4> SliderLabels{OverlayLabels.data() + 8, 4};
+    std::span<OverlayCaption*, 8> PadLabels{OverlayLabels.data() + 12, 8};
+    std::span<OverlayCaption*, 25> KeyLabels{OverlayLabels.data() + 20, 25};
+    std::array<SceneButton*, SceneCount> SceneButtons{};
+
+    // Graphic items and window-level controls.
+    QLabel* Image1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QWidget* Shape1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QListWidget* ControlList = nullptr;
+    QLabel* StaticText1 = nullptr;
+    DropDownList* SelDisp = nullptr;
+    QWidget* Panel1 = nullptr;
+    QFrame* Shape2 = nullptr;
+    QFrame* Shape3 = nullptr;
+    QFrame* Shape4 = nullptr;
+    QFrame* Shape5 = nullptr;
+    SceneButton* SceneButton1 = nullptr;
+    SceneButton* SceneButton2 = nullptr;
+    SceneButton* SceneButton3 = nullptr;
+    SceneButton* SceneButton4 = nullptr;
+    QButtonGroup* SceneGroup = nullptr;
+
+    // The property panels and their editors.
+    QWidget* PanelCommon = nullptr;
+    QWidget* PanelGroup = nullptr;
+    QWidget* PanelKonb = nullptr;
+    QWidget* PanelPad = nullptr;
+    QWidget* PanelKey = nullptr;
+
+    TextField* EditSceneName = nullptr;
+    DropDownList* SelSceneMIDICh = nullptr;
+    DropDownList* SelPianoKeyCh = nullptr;
+    NumberField* EditBendSpeed = nullptr;
+    NumberField* EditKeyTrans = nullptr;
+    DropDownList* SelKeyVelocityCurve = nullptr;
+    NumberField* EditKeyConstVelocity = nullptr;
+    DropDownList* SelPadVelocityCurve = nullptr;
+    NumberField* EditPadConstVelocity = nullptr;
+
+    DropDownList* SelMIDICh = nullptr;
+
+    DropDownList* SelKonbEnable = nullptr;
+    NumberField* EditKonbCCNumber = nullptr;
+    NumberField* EditKonbURValue = nullptr;
+    NumberField* EditKonbLLValue = nullptr;
+
+    DropDownList* SelPadAssignType = nullptr;
+    TextField* EditPadCCNumber = nullptr;
+    SpinButton* RxSpinButton1 = nullptr;
+    NumberField* EditPadONValue = nullptr;
+    NumberField* EditPadOFFValue = nullptr;
+    DropDownList* SelPadBehavior = nullptr;
+    DropDownList* SelPadMIDICh = nullptr;
+    DropDownList* SelPadCR = nullptr;
+    DropDownList* SelPadCG = nullptr;
+    DropDownList* SelPadCB = nullptr;
+
+    DropDownList* SelKeyAssignType = nullptr;
+    NumberField* EditKeyCCNumber = nullptr;
+    NumberField* EditKeyONValue = nullptr;
+    NumberField* EditKeyOFFValue = nullptr;
+    DropDownList* SelKeyBehavior = nullptr;
+
+    // The menu. Its actions are also the window's, so their shortcuts work
+    // while the menu is closed.
+    QMenu* File1 = nullptr;
+    QAction* New1 = nullptr;
+    QAction* Open1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* Saveas1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* Quit1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QAction* Peast1 = nullptr;
+    QMenu* Comminucation1 = nullptr;
+    QAction* ReadSceneData1 = nullptr;
+    QAction* SendSceneData1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* About1 = nullptr;
+
+    // The five panels in the order they are placed and tabbed through.
+    std::array<QWidget*, 5> Panels() const { return {PanelCommon, PanelGroup, PanelKonb, PanelPad, PanelKey}; }
+
+private:
+    void SetupPicture(QWidget* client);
+    void SetupCaptions(QWidget* client);
+    void SetupSceneButtons(QWidget* client);
+    void SetupCommonPanel();
+    void SetupGroupPanel();
+    void SetupKonbPanel();
+    void SetupPadPanel();
+    void SetupKeyPanel();
+    void SetupMenu(QMainWindow* window);
+    void SetupTabOrder();
+};
+
+}  // namespace nubi

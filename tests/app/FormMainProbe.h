@@ -1,0 +1,49 @@
+#pragma once
+
+// The way tests and benchmarks reach into a TFormMain: its widgets, its
+// selection state and the handlers a test drives without a widget event.
+
+#include "app/FormMainUi.h"
+#include "app/TFormMain.h"
+#include "app/commands/DeviceCommands.h"
+// The widgets' own headers, so that what Ui() hands out can be used.
+#include "app/widgets/DropDownList.h"
+#include "app/widgets/NumberField.h"
+#include "app/widgets/OverlayCaption.h"
+#include "app/widgets/SceneButton.h"
+#include "app/widgets/SpinButton.h"
+#include "app/widgets/TextField.h"
+
+namespace nubi {
+
+class FormMainProbe {
+public:
+    explicit FormMainProbe(TFormMain& form) : form_(form) {}
+
+    FormMainUi& Ui() const { return *form_.ui_; }
+
+    ControlKind SelectedKind() const { return form_.SelectedKind; }
+    OverlayCaption* SelectedLabel() const { return form_.SelectedLabel; }
+
+    FileCommands& Files() const { return form_.files_; }
+    ControlClipboard& Clipboard() const { return form_.clipboard_; }
+    DeviceCommands& Devices() const { return form_.Devices(); }
+
+    void Label31Click(QObject* sender) const { form_.Label31Click(sender); }
+    void SelDispChange() const { form_.SelDispChange(); }
+    void SelKonbEnableChange() const { form_.SelKonbEnableChange(); }
+    void UpdatePadEditors(int assignType) const { form_.UpdatePadEditors(assignType); }
+    void RxSpinButton1TopClick() const { form_.RxSpinButton1TopClick(); }
+    QString StepPadNumber(const QString& text, int assignType, int step) const {
+        return form_.StepPadNumber(text, assignType, step);
+    }
+    QString NoteText(std::int32_t number) const { return form_.NoteText(number); }
+
+private:
+    TFormMain& form_;
+};
+
+inline FormMainProbe Probe(TFormMain& form) { return FormMainProbe(form); }
+inline FormMainUi& Ui(TFormMain& form) { return FormMainProbe(form).Ui(); }
+
+}  // namespace nubi

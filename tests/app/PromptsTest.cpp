@@ -1,0 +1,81 @@
+// The real message boxes, answered by a click once they are up.
+#include "app/Prompts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <optional>
+
+using namespace nubi;
+
+Q_DECLARE_METATYPE(nubi::Prompts::Kind)
+Q_DECLARE_METATYPE(nubi::Prompts::Buttons)
+Q_DECLARE_METATYPE(nubi::Prompts::Answer)
+
+class PromptsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setApplicationDisplayName(QStringLiteral("Pavox Nubi")); }
+
+    void messageShowsTextAsTyped_data() {
+        QTest::addColumn<Prompts::Kind>("kind");
+        QTest::addColumn<Prompts::Buttons>("buttons");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QMessageBox::StandardButton>("click");
+        QTest::addColumn<Prompts::Answer>("answer");
+        // clang-format off
+        QTest::newRow("error-folder") << Prompts::Kind::Error << Prompts::Buttons::Ok
+            << QStringLiteral("Cannot open file \"/tmp/<b>x</b>/DefPara.ini\". File not found.")
+            << QStringLiteral("Pavox Nubi") << QMessageBox::Ok << Prompts::Answer::Ok;
+        QTest::newRow("question-entities") << Prompts::Kind::Confirmation << Prompts::Buttons::YesNoCancel
+            << QStringLiteral("Save <i>a</i> &amp; b?") << QStringLiteral("Confirm")
+            << QMessageBox::No << Prompts::Answer::No;
+        QTest::newRow("information-link") << Prompts::Kind::Information << Prompts::Buttons::Ok
+            << QStringLiteral("<a href=\"x\">scene.nubi</a>") << QStringLiteral("Information")
+            << QMessageBox::Ok << Prompts::Answer::Ok;
+        // clang-format on
+    }
+
+    void messageShowsTextAsTyped() {
+        QFETCH(Prompts::Kind, kind);
+        QFETCH(Prompts::Buttons, buttons);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QMessageBox::StandardButton, click);
+        QFETCH(Prompts::Answer, answer);
+
+        QString shownText;
+        std::optional<Qt::TextFormat> shownFormat;
+        QString shownTitle;
+        // Whatever it finds, the box is closed, so a failure cannot hang the test.
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                shownText = label->text();
+                shownFormat = label->textFormat();
+            }
+            shownTitle = box->windowTitle();
+            if (QAbstractButton* button = box->button(click))
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                box->reject();
+        });
+        const Prompts::Answer given = WidgetPrompts().Message(nullptr, kind, title, text, buttons);
+
+        QCOMPARE(given, answer);
+        QVERIFY(shownFormat.has_value());
+        QCOMPARE(*shownFormat, Qt::PlainText);
+        QCOMPARE(shownText, text);
+        QCOMPARE(shownTitle, title);
+    }
+};
+
+QTEST_MAIN(PromptsTest)
+#include "PromptsTest.moc"
