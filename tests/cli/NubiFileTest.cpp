@@ -171,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                               2,
                               "the transfer length 1025 is outside 1..1024"},
                     UsageCase{"LengthZero", {"send", "a.nubi", "--length", "0"}, 2, "outside 1..1024"},
+                    UsageCase{"JsonIntoASceneFileName", {"read", "--json", "x.nubi"}, 2, "name the file .json"},
                     UsageCase{"ImportOfAScene", {"import", "a.nubi", "-o", "b.nubi"}, 2, "JSON form"},
                     UsageCase{"Help", {"--help"}, 0, ""}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });

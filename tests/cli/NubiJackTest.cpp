@@ -67,7 +67,8 @@ TEST_F(NubiOverJack, ReadWritesTheDevicesScenesInEitherForm) {
     ReadBankFromFile(got, Path("got.nubi"));
     EXPECT_TRUE(got == AsRead(TypicalBank()));
 
-    const Outcome json = Nubi({"--quiet", "read", "--json", "got.json"});
+    // A .json name alone asks for the JSON form.
+    const Outcome json = Nubi({"--quiet", "read", "got.json"});
     ASSERT_EQ(json.status, 0) << json;
     EXPECT_EQ(json.err, "");
     ASSERT_EQ(Nubi({"import", "got.json", "-o", "again.nubi"}).status, 0);

@@ -212,6 +212,10 @@ int Ports(const Options& options, Streams streams) {
 }
 
 int Read(const Options& options, Streams streams, const fs::path& file, bool json) {
+    // The form follows the name too, so that what nubi writes it reads back.
+    if (json && file.extension() == ".nubi")
+        throw Failure(Named(file, "--json writes the JSON form; name the file .json"));
+    json = json || IsJsonName(file);
     const SceneBank bank = ReadDevice(options, streams);
     SaveBank(bank, file, json);
     Note(options, streams, "Read data OK.");
