@@ -284,6 +284,8 @@ int Show(const Options& options, Streams streams, const fs::path& file) {
 }
 
 int Export(const Options& options, Streams streams, const fs::path& file, const std::optional<fs::path>& output) {
+    if (output && output->extension() == ".nubi")
+        throw Failure(Named(*output, "export writes the JSON form; name the file .json"));
     const SceneBank bank = LoadBank(streams, file);
     WarnOutOfRange(options, streams, bank, "import refuses them until they are mended.");
     if (!output) {
