@@ -119,6 +119,30 @@ TEST_F(NubiOverJack, ADeviceThatStoresAByteWronglyFailsTheVerify) {
     EXPECT_EQ(unverified.status, 0) << unverified;
 }
 
+// The first `length` image bytes of a read of TypicalBank(); the rest of the
+// transfer buffer stays zero.
+SceneBank ReadOfLength(std::size_t length) {
+    std::array<std::uint8_t, DeviceImageSize> image{};
+    PackDeviceImage(TypicalBank(), image);
+    std::fill(image.begin() + static_cast<std::ptrdiff_t>(length), image.end(), 0);
+    SceneBank read;
+    UnpackDeviceImage(image, read);
+    return read;
+}
+
+TEST_F(NubiOverJack, TheLengthComesFromDefParaInTheWorkingFolderUnlessGiven) {
+    StartDevice();
+    WriteText(Path("DefPara.ini"), "SceneName1=X\nSceneDataLen= 50 \n");
+    SceneBank got;
+    ASSERT_EQ(Nubi({"read", "short.nubi"}).status, 0);
+    ReadBankFromFile(got, Path("short.nubi"));
+    EXPECT_TRUE(got == ReadOfLength(50));
+
+    ASSERT_EQ(Nubi({"--length", "300", "read", "longer.nubi"}).status, 0);
+    ReadBankFromFile(got, Path("longer.nubi"));
+    EXPECT_TRUE(got == ReadOfLength(300));
+}
+
 // Its identify replies come after detection has sent more requests; those
 // come late too and must not be taken for the transfer's replies.
 TEST_F(NubiOverJack, ADeviceThatAnswersLateStillGivesExactTransfers) {
