@@ -209,7 +209,7 @@ private slots:
 
             prompts.asked.clear();
             prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
-            window.SendSceneData1->trigger();
+            Ui(window).SendSceneData1->trigger();
             QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to send data?", "Send data OK."}));
             if (!restarted) QVERIFY(echo.Received() + silent.Received() > 0);
 
@@ -218,7 +218,7 @@ private slots:
             silent.Clear();
             prompts.asked.clear();
             prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
-            window.ReadSceneData1->trigger();
+            Ui(window).ReadSceneData1->trigger();
             QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to read data from device?", "Read data OK."}));
             QTest::qWait(100);
             QCOMPARE(echo.Received(), 0);
