@@ -25,7 +25,8 @@ void RunReported(QWidget* parent, Prompts& prompts, Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& error) {
-        ReportError(parent, prompts, QString::fromLocal8Bit(error.what()));
+        // Messages are UTF-8: a file error carries its path.
+        ReportError(parent, prompts, QString::fromUtf8(error.what()));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/commands/About.h"
 #include "app/commands/DeviceCommands.h"
 #include "device/MidiSystem.h"
+#include "scene/ControlMap.h"
 
 #include <QCloseEvent>
 
@@ -27,25 +28,56 @@ DeviceCommands& TFormMain::Devices() {
     return *devices_;
 }
 
-void TFormMain::New1Click() { files_.New1Click(); }
+void TFormMain::New1Click() {
+    history_.Record(QStringLiteral("New"), [this] { files_.New1Click(); });
+}
 
-void TFormMain::Open1Click() { files_.Open1Click(); }
+void TFormMain::Open1Click() {
+    history_.Record(QStringLiteral("Open"), [this] { files_.Open1Click(); });
+}
 
 void TFormMain::Save1Click() { files_.Save1Click(); }
 
 void TFormMain::Saveas1Click() { files_.Saveas1Click(); }
 
+void TFormMain::OpenFile(const QString& fileName) {
+    history_.EndTyping();
+    RunReported(this, prompts_, [&] { history_.Record(QStringLiteral("Open"), [&] { files_.OpenFile(fileName); }); });
+    ShowDocumentState();
+}
+
 // The question about unsaved changes is the close event's, so that the
 // title bar's close button asks it too.
 void TFormMain::Quit1Click() { close(); }
 
+void TFormMain::Undo1Click() { history_.Stack().undo(); }
+
+void TFormMain::Redo1Click() { history_.Stack().redo(); }
+
+void TFormMain::ChangeBank(const QString& name, const std::function<void(SceneBank&)>& change) {
+    history_.Record(name, [&] {
+        change(document_.Bank);
+        ControlListClick();
+    });
+    ShowDocumentState();
+}
+
 void TFormMain::Copy1Click() { clipboard_.Copy(SelectedKind, SelectedEntry(), document_.Current()); }
 
 void TFormMain::Peast1Click() {
-    if (clipboard_.Paste(SelectedKind, SelectedEntry(), document_.Current())) ControlListClick();
+    const int entry = SelectedEntry();
+    const QString name = entry > 0 ? QStringLiteral("Paste onto %1").arg(QString::fromStdString(EntryText(entry)))
+                                   : QStringLiteral("Paste");
+    history_.Record(name,
+                    [&] {
+                        if (clipboard_.Paste(SelectedKind, entry, document_.Current())) ControlListClick();
+                    },
+                    {document_.CurrentScene, entry});
 }
 
-void TFormMain::ReadSceneData1Click() { Devices().ReadSceneData1Click(); }
+void TFormMain::ReadSceneData1Click() {
+    history_.Record(QStringLiteral("Read Scene Data"), [this] { Devices().ReadSceneData1Click(); });
+}
 
 void TFormMain::SendSceneData1Click() { Devices().SendSceneData1Click(); }
 

@@ -2,6 +2,7 @@
 
 #include "app/FormMainUi.h"
 #include "app/widgets/DropDownList.h"
+#include "app/widgets/IntegerInput.h"
 #include "app/widgets/NumberField.h"
 #include "app/widgets/SpinButton.h"
 #include "app/widgets/TextField.h"
@@ -25,13 +26,16 @@ constexpr int ConstCurve = 3;
 constexpr int HighestSteppedNote = 119;
 constexpr int HighestShownNote = 120;
 
+// Controller and note numbers are 7-bit on the device.
+std::int32_t PadNumberInRange(std::int64_t number) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(number, 0, 127));
+}
+
 }  // namespace
 
-// The two common steps that end every change handler.
-void TFormMain::FinishEdit() {
-    RefreshOverlay(ui_->SelDisp->Index());
-    document_.Modified = true;
-}
+// Ends every change handler. Whether the bank now holds unsaved changes is
+// the document's to tell, by comparing it with what was last dealt with.
+void TFormMain::FinishEdit() { RefreshOverlay(ui_->SelDisp->Index()); }
 
 // Values beyond 32 bits wrap, as the record's integers would.
 void TFormMain::StoreSceneWide(FieldId field, std::int64_t value) {
@@ -70,7 +74,9 @@ void TFormMain::SelPianoKeyChChange() { StoreSceneWide(FieldId::PianoKeyCh, ui_-
 // The text, not the value: an empty field stores speed 1 less 1.
 void TFormMain::EditBendSpeedChange() {
     const QByteArray text = Bytes(ui_->EditBendSpeed->Text());
-    StoreSceneWide(FieldId::BendSpeed, std::int64_t{ParseInteger(TrimBlanks(View(text)), 1)} - 1);
+    const int speed = std::clamp(ParseInteger(TrimBlanks(View(text)), 1), ui_->EditBendSpeed->Minimum(),
+                                 ui_->EditBendSpeed->Maximum());
+    StoreSceneWide(FieldId::BendSpeed, speed - 1);
 }
 
 void TFormMain::EditKeyTransChange() {
@@ -121,7 +127,7 @@ void TFormMain::SelPadAssignTypeChange() {
     if (std::int32_t* assign = ControlValue(record, SelectedEntry(), FieldId::PadAssignType)) {
         *assign = type;
         // Shown in the new form; the entry's own handler then stores the number read back.
-        const std::int32_t number = *ControlValue(record, SelectedEntry(), FieldId::PadCCNumber);
+        const std::int32_t number = PadNumberInRange(*ControlValue(record, SelectedEntry(), FieldId::PadCCNumber));
         if (type == ControlChange) ui_->EditPadCCNumber->SetText(QString::number(number));
         if (type == Note) ui_->EditPadCCNumber->SetText(NoteText(std::min(number, HighestShownNote)));
     }
@@ -133,10 +139,10 @@ void TFormMain::EditPadCCNumberChange() {
     const QByteArray text = Bytes(ui_->EditPadCCNumber->Text());
     const std::string_view trimmed = TrimBlanks(View(text));
     if (type == ControlChange) {
-        StoreForEntry(FieldId::PadCCNumber, ParseInteger(trimmed, 0));
+        StoreForEntry(FieldId::PadCCNumber, PadNumberInRange(ParseInteger(trimmed, 0)));
     } else if (type == Note) {
-        StoreForEntry(FieldId::PadCCNumber,
-                      NoteNumberOf(QString::fromLatin1(trimmed.data(), static_cast<qsizetype>(trimmed.size()))));
+        StoreForEntry(FieldId::PadCCNumber, PadNumberInRange(NoteNumberOf(QString::fromLatin1(
+                                                trimmed.data(), static_cast<qsizetype>(trimmed.size())))));
     } else {
         FinishEdit();
     }
@@ -185,6 +191,8 @@ void TFormMain::UpdatePadEditors(int assignType) {
         editor->setEnabled(assignType != DisabledIndex);
     // Note pads send no values of their own.
     for (QWidget* editor : {ui_->EditPadONValue, ui_->EditPadOFFValue}) editor->setEnabled(assignType == ControlChange);
+    // A controller number is typed under the number fields' rule; a note is a name.
+    ui_->EditPadCCNumber->SetInputRule(assignType == ControlChange ? ui_->PadNumberInput : nullptr);
 }
 
 void TFormMain::UpdateKeyEditors(int assignType) {

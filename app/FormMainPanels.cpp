@@ -8,6 +8,10 @@
 #include "app/widgets/NumberField.h"
 #include "app/widgets/TextField.h"
 
+#include "scene/ControlMap.h"
+
+#include <QLabel>
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -123,8 +127,9 @@ const TFormMain::PanelBinding& TFormMain::PanelOfKind(ControlKind kind) {
 }
 
 void TFormMain::ConnectPanelEditors() {
+    int typingKey = 0;
     for (const PanelBinding& panel : PanelBindings()) {
-        for (const EditorBinding& binding : panel.editors) ConnectEditor(binding);
+        for (const EditorBinding& binding : panel.editors) ConnectEditor(binding, typingKey++);
     }
 }
 
@@ -136,17 +141,44 @@ void TFormMain::LoadPanel(ControlKind kind, int entry) {
     if (panel.enable) (this->*panel.enable)();
 }
 
-void TFormMain::ConnectEditor(const EditorBinding& binding) {
+// Typing or stepping in a field is one step until the field edit ends
+// (Return, or the focus moves on); every pick from a list is a step.
+void TFormMain::ConnectEditor(const EditorBinding& binding, int typingKey) {
     std::visit(
         [&](auto member) {
             auto* editor = (*ui_).*member;
             using Widget = std::remove_pointer_t<decltype(editor)>;
-            if constexpr (std::is_same_v<Widget, DropDownList>)
-                connect(editor, &DropDownList::Picked, this, binding.change);
-            else
-                connect(editor, &Widget::Changed, this, binding.change);
+            if constexpr (std::is_same_v<Widget, DropDownList>) {
+                connect(editor, &DropDownList::Picked, this,
+                        [this, &binding] { EditorChanged(binding, BankHistory::NoTyping); });
+            } else {
+                connect(editor, &Widget::Changed, this,
+                        [this, &binding, typingKey] { EditorChanged(binding, typingKey); });
+                connect(editor, &Widget::editingFinished, this, [this] { history_.EndTyping(); });
+            }
         },
         binding.editor);
+}
+
+QString TFormMain::StepName(const QWidget* editor) const {
+    QString caption;
+    for (const QLabel* label : editor->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == editor) caption = label->text().remove(QLatin1Char('&'));
+    }
+    const int entry = SelectedEntry();
+    if (entry <= 0) return caption;  // the scene-wide settings
+    return QString::fromStdString(EntryText(entry)) + QLatin1Char(' ') + caption;
+}
+
+void TFormMain::EditorChanged(const EditorBinding& binding, int typingKey) {
+    if (loadingPanel_ > 0 || history_.Busy()) {
+        (this->*binding.change)();
+        return;
+    }
+    const QWidget* editor = std::visit([&](auto member) -> QWidget* { return (*ui_).*member; }, binding.editor);
+    history_.Record(
+        StepName(editor), [&] { (this->*binding.change)(); }, {document_.CurrentScene, SelectedEntry()}, typingKey);
+    ShowDocumentState();
 }
 
 // Puts one stored value into its editor through the editor's ordinary setter,
@@ -169,9 +201,10 @@ void TFormMain::LoadEditor(const EditorBinding& binding, int entry) {
     case Shown::Text: EditorOf<NumberField>(*ui_, binding.editor).SetText(QString::number(shown)); break;
     case Shown::PadNumber: {
         const std::int32_t type = *ControlValue(record, entry, FieldId::PadAssignType);
-        // Any other type leaves the entry as it is.
-        if (type == 1) EditorOf<TextField>(*ui_, binding.editor).SetText(QString::number(*stored));
-        if (type == 2) EditorOf<TextField>(*ui_, binding.editor).SetText(NoteText(*stored));
+        // Shown as the entry would store it; any other type leaves the entry as it is.
+        const std::int32_t number = std::clamp(*stored, 0, 127);
+        if (type == 1) EditorOf<TextField>(*ui_, binding.editor).SetText(QString::number(number));
+        if (type == 2) EditorOf<TextField>(*ui_, binding.editor).SetText(NoteText(number));
         break;
     }
     case Shown::Name: break;

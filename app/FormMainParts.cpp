@@ -30,6 +30,11 @@ QPixmap StretchedPicture(const QString& file, QSize size, qreal pixelRatio) {
     return QPixmap::fromImage(std::move(image));
 }
 
+QColor PadLightColour(int red, int green, int blue) {
+    const auto level = [](int value) { return std::clamp(value, 0, 127) * 255 / 127; };
+    return QColor(level(red), level(green), level(blue));
+}
+
 QStringList NumberItems(int first, int last) {
     QStringList items;
     items.reserve(last - first + 1);

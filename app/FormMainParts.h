@@ -28,6 +28,10 @@ QPixmap StretchedPicture(const QString& file, QSize size, qreal pixelRatio);
 // The same as an image, which unlike a pixmap may be read on any thread.
 QImage StretchedImage(const QString& file, QSize size, qreal pixelRatio);
 
+// The colour a pad lights in with levels 0..127 of red, green and blue;
+// levels outside that range count as the nearest bound.
+QColor PadLightColour(int red, int green, int blue);
+
 // "first" .. "last" in decimal.
 QStringList NumberItems(int first, int last);
 

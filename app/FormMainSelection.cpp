@@ -12,6 +12,16 @@ namespace nubi {
 int TFormMain::SelectedEntry() const { return ui_->ControlList->currentRow(); }
 
 void TFormMain::ControlListClick() {
+    // The editors write back what they show; where that corrects a stored
+    // value it is no change of the user's, and no undo step.
+    const SceneBank before = document_.Bank;
+    ++loadingPanel_;
+    LoadSelectedEntry();
+    --loadingPanel_;
+    if (!(before == document_.Bank)) document_.KeepCorrections(before);
+}
+
+void TFormMain::LoadSelectedEntry() {
     const int entry = SelectedEntry();
     if (!RangeOfEntry(entry)) {
         SelectedKind = KindCommon;
@@ -46,6 +56,15 @@ void TFormMain::SceneButton1Click() {
         if (ui_->SceneButtons[static_cast<std::size_t>(n - 1)]->isChecked()) document_.CurrentScene = n;
     }
     SelectEntry(0);
+    ControlListClick();
+}
+
+void TFormMain::ShowPlace(const StepPlace& place) {
+    if (place.scene >= 1 && place.scene <= SceneCount && place.scene != document_.CurrentScene) {
+        document_.CurrentScene = place.scene;
+        ui_->SceneButtons[static_cast<std::size_t>(place.scene - 1)]->setChecked(true);
+    }
+    if (place.entry >= 0 && place.entry != SelectedEntry()) SelectEntry(place.entry);
     ControlListClick();
 }
 

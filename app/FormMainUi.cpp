@@ -1,7 +1,9 @@
 #include "app/FormMainUi.h"
 
 #include "app/FormMainParts.h"
+#include "app/widgets/ColourSwatch.h"
 #include "app/widgets/DropDownList.h"
+#include "app/widgets/IntegerInput.h"
 #include "app/widgets/NumberField.h"
 #include "app/widgets/OverlayCaption.h"
 #include "app/widgets/SceneButton.h"
@@ -26,6 +28,14 @@ namespace {
 constexpr QSize EditorSize(145, 24);
 constexpr int CaptionGap = 5;  // between a left-column caption and its editor
 
+// Command+H is the system's Hide on macOS, and Qt's Ctrl is Command there:
+// About takes the Control key, which Qt calls Meta on macOS.
+#if defined(Q_OS_MACOS)
+constexpr auto AboutModifier = Qt::META;
+#else
+constexpr auto AboutModifier = Qt::CTRL;
+#endif
+
 QFont ArialFont(int pixels, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixels);
@@ -47,9 +57,12 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 }
 
 // The caption of an editor: right-aligned to the editor in the left column,
-// left-aligned at its own place in the right column.
-void AddCaption(QWidget* panel, const QString& text, QPoint at, QPoint editorAt) {
+// left-aligned at its own place in the right column. It also names the editor
+// for screen readers and for its undo steps.
+void AddCaption(QWidget* panel, QWidget* editor, const QString& text, QPoint at, QPoint editorAt) {
     auto* caption = new QLabel(text, panel);
+    caption->setBuddy(editor);
+    editor->setAccessibleName(text);
     constexpr int height = 17;
     if (editorAt.x() < 200) {
         caption->setGeometry(0, at.y(), editorAt.x() - CaptionGap, height);
@@ -66,7 +79,7 @@ Editor* Place(Editor* editor, const char* name, QWidget* panel, const QString& c
     if (editor->parentWidget() != panel) editor->setParent(panel);
     editor->setObjectName(QLatin1String(name));
     editor->setGeometry(QRect(editorAt, size));
-    if (!caption.isEmpty()) AddCaption(panel, caption, captionAt, editorAt);
+    if (!caption.isEmpty()) AddCaption(panel, editor, caption, captionAt, editorAt);
     return editor;
 }
 
@@ -137,6 +150,7 @@ void FormMainUi::SetupUi(QMainWindow* window) {
     ControlList->setUniformItemSizes(true);
     ControlList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ControlList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ControlList->setAccessibleName(Label2->text());
     for (int entry = 0; entry < ControlListCount; ++entry) {
         auto* item = new QListWidgetItem(QString::fromStdString(EntryText(entry)), ControlList);
         item->setSizeHint(QSize(0, 16));
@@ -152,6 +166,7 @@ void FormMainUi::SetupUi(QMainWindow* window) {
                       QStringLiteral("Lower/Left Value"), QStringLiteral("Upper/Right Value"),
                       QStringLiteral("Button Behavior"), QStringLiteral("Off Value"), QStringLiteral("On Value")});
     Place(SelDisp, "SelDisp", client, {}, {}, {616, 1}, {137, 24});
+    SelDisp->setAccessibleName(StaticText1->text());
 
     SetupSceneButtons(client);
 
@@ -214,6 +229,7 @@ void FormMainUi::SetupCaptions(QWidget* client) {
         caption->setGeometry(place.left, place.top, place.width, place.height);
         SetColour(caption, QPalette::WindowText, IsLime(place.kind) ? QColor(0, 255, 0) : QColor(Qt::black));
         caption->SetCaption(caption->objectName());
+        caption->SetSubject(QString::fromStdString(EntryText(i + 1)));
         OverlayLabels[i] = caption;
     }
 }
@@ -252,11 +268,21 @@ void FormMainUi::SetupSceneButtons(QWidget* client) {
         SceneButtons[n] = button;
     }
     SceneButton1->setChecked(true);
+    for (int n = 0; n < SceneCount; ++n) {
+        auto* shortcut = new QAction(QStringLiteral("Scene %1").arg(n + 1), client);
+        shortcut->setObjectName(QStringLiteral("SceneShortcut%1").arg(n + 1));
+        shortcut->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + n)));
+        shortcut->setShortcutContext(Qt::WindowShortcut);
+        SceneShortcuts[n] = shortcut;
+    }
 }
 
 void FormMainUi::SetupCommonPanel() {
     QWidget* panel = PanelCommon;
     EditSceneName = Place(new TextField, "EditSceneName", panel, "Scene Name", {51, 12}, {136, 8});
+    // As much as the device holds, and only what it can show.
+    EditSceneName->setMaxLength(SceneNameCapacity);
+    EditSceneName->SetPrintableAsciiOnly();
     EditSceneName->SetText(QStringLiteral("SCENE1"));
     SelSceneMIDICh =
         Place(List(panel, ChannelItems(false)), "SelSceneMIDICh", panel, "Global MIDI Ch", {37, 44}, {136, 40});
@@ -298,6 +324,8 @@ void FormMainUi::SetupPadPanel() {
     EditPadCCNumber->SetText(QStringLiteral("0"));
     RxSpinButton1 = Place(new SpinButton, "RxSpinButton1", panel, {}, {}, {259, 41}, {21, 23});
     RxSpinButton1->SetBuddy(EditPadCCNumber);
+    RxSpinButton1->setAccessibleName(QStringLiteral("Step CC/Note Number"));
+    PadNumberInput = new IntegerInput(0, 127, EditPadCCNumber);
     EditPadONValue = Place(Number(0, 127), "EditPadONValue", panel, "ON Value", {64, 76}, {136, 72});
     EditPadOFFValue = Place(Number(0, 127), "EditPadOFFValue", panel, "OFF Value", {55, 108}, {136, 104});
     SelPadBehavior = Place(List(panel, Behaviours()), "SelPadBehavior", panel, "Pad Behavior", {302, 12}, {392, 8});
@@ -305,6 +333,9 @@ void FormMainUi::SetupPadPanel() {
     SelPadCR = Place(List(panel, NumberItems(0, 127)), "SelPadCR", panel, "CR", {302, 76}, {392, 72});
     SelPadCG = Place(List(panel, NumberItems(0, 127)), "SelPadCG", panel, "CG", {302, 108}, {392, 106});
     SelPadCB = Place(List(panel, NumberItems(0, 127)), "SelPadCB", panel, "CB", {302, 140}, {392, 138});
+    // Beside the three lists, as tall as they reach.
+    PadColourSwatch = Place(new ColourSwatch, "PadColourSwatch", panel, {}, {}, {545, 72}, {28, 90});
+    PadColourSwatch->setAccessibleName(QStringLiteral("Pad colour"));
 }
 
 void FormMainUi::SetupKeyPanel() {
@@ -347,20 +378,27 @@ void FormMainUi::SetupMenu(QMainWindow* window) {
         }
         *target = submenu;
     };
-    addMenu(&File1, "File1", "File",
-            {{&New1, "New1", "New", QKeySequence(Qt::CTRL | Qt::Key_N)},
-             {&Open1, "Open1", "Open", QKeySequence(Qt::CTRL | Qt::Key_O)},
-             {&Save1, "Save1", "Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
-             {&Saveas1, "Saveas1", "Save as", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
+    // The ampersand marks each caption's access key.
+    addMenu(&File1, "File1", "&File",
+            {{&New1, "New1", "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+             {&Open1, "Open1", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O)},
+             {&Save1, "Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+             {&Saveas1, "Saveas1", "Save &as", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
              {&N1, "N1", nullptr, {}},
-             {&Quit1, "Quit1", "Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)}});
-    addMenu(&Edit1, "Edit1", "Edit",
-            {{&Copy1, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
-             {&Peast1, "Peast1", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V)}});
-    addMenu(&Comminucation1, "Comminucation1", "Communication",
-            {{&ReadSceneData1, "ReadSceneData1", "Read Scene Data", QKeySequence(Qt::CTRL | Qt::Key_L)},
-             {&SendSceneData1, "SendSceneData1", "Send Scene Data", QKeySequence(Qt::CTRL | Qt::Key_T)}});
-    addMenu(&Help1, "Help1", "Help", {{&About1, "About1", "About", QKeySequence(Qt::CTRL | Qt::Key_H)}});
+             {&Quit1, "Quit1", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)}});
+    addMenu(&Edit1, "Edit1", "&Edit",
+            {{&Undo1, "Undo1", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+             {&Redo1, "Redo1", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+             {&N2, "N2", nullptr, {}},
+             {&Copy1, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+             {&Peast1, "Peast1", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)}});
+    Redo1->setShortcuts({Redo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* action : {Undo1, Redo1}) action->setEnabled(false);  // until there is a step
+    addMenu(&Comminucation1, "Comminucation1", "&Communication",
+            {{&ReadSceneData1, "ReadSceneData1", "&Read Scene Data", QKeySequence(Qt::CTRL | Qt::Key_L)},
+             {&SendSceneData1, "SendSceneData1", "&Send Scene Data", QKeySequence(Qt::CTRL | Qt::Key_T)}});
+    addMenu(&Help1, "Help1", "&Help", {{&About1, "About1", "&About", QKeySequence(AboutModifier | Qt::Key_H)}});
+    for (QAction* shortcut : SceneShortcuts) window->addAction(shortcut);
 }
 
 void FormMainUi::SetupTabOrder() {

@@ -18,7 +18,9 @@ class QWidget;
 
 namespace nubi {
 
+class ColourSwatch;
 class DropDownList;
+class IntegerInput;
 class NumberField;
 class OverlayCaption;
 class SceneButton;
@@ -62,6 +64,8 @@ struct FormMainUi {
     SceneButton* SceneButton3 = nullptr;
     SceneButton* SceneButton4 = nullptr;
     QButtonGroup* SceneGroup = nullptr;
+    // Ctrl+1 .. Ctrl+4 press scene buttons 1..4.
+    std::array<QAction*, SceneCount> SceneShortcuts{};
 
     // The property panels and their editors.
     QWidget* PanelCommon = nullptr;
@@ -97,6 +101,9 @@ struct FormMainUi {
     DropDownList* SelPadCR = nullptr;
     DropDownList* SelPadCG = nullptr;
     DropDownList* SelPadCB = nullptr;
+    ColourSwatch* PadColourSwatch = nullptr;
+    // What EditPadCCNumber takes while it shows a controller number.
+    IntegerInput* PadNumberInput = nullptr;
 
     DropDownList* SelKeyAssignType = nullptr;
     NumberField* EditKeyCCNumber = nullptr;
@@ -114,6 +121,9 @@ struct FormMainUi {
     QAction* N1 = nullptr;
     QAction* Quit1 = nullptr;
     QMenu* Edit1 = nullptr;
+    QAction* Undo1 = nullptr;  // its text names the step: "&Undo Knob-1 CC Number"
+    QAction* Redo1 = nullptr;
+    QAction* N2 = nullptr;
     QAction* Copy1 = nullptr;
     QAction* Peast1 = nullptr;
     QMenu* Comminucation1 = nullptr;

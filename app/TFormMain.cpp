@@ -52,7 +52,13 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
     FormCreate();
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain() {
+    // The members go before the widgets do: the undo stack reports its
+    // clearing and the application the focus leaving the dying widgets, and
+    // neither may reach the window any more.
+    history_.Stack().disconnect();
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void TFormMain::ConnectEditors() {
     // Every editor that could claim a menu shortcut for itself (copy, paste, ...) is watched.
@@ -74,6 +80,8 @@ void TFormMain::ConnectEditors() {
         connect(caption, &OverlayCaption::Clicked, this, [this, caption] { Label31Click(caption); });
     for (SceneButton* button : ui.SceneButtons)
         connect(button, &QAbstractButton::clicked, this, &TFormMain::SceneButton1Click);
+    for (std::size_t n = 0; n < ui.SceneShortcuts.size(); ++n)
+        connect(ui.SceneShortcuts[n], &QAction::triggered, ui.SceneButtons[n], &QAbstractButton::click);
     connect(ui.SelDisp, &DropDownList::Picked, this, &TFormMain::SelDispChange);
 
     ConnectPanelEditors();
@@ -86,6 +94,8 @@ void TFormMain::ConnectEditors() {
         {&FormMainUi::Save1, &TFormMain::Save1Click},
         {&FormMainUi::Saveas1, &TFormMain::Saveas1Click},
         {&FormMainUi::Quit1, &TFormMain::Quit1Click},
+        {&FormMainUi::Undo1, &TFormMain::Undo1Click},
+        {&FormMainUi::Redo1, &TFormMain::Redo1Click},
         {&FormMainUi::Copy1, &TFormMain::Copy1Click},
         {&FormMainUi::Peast1, &TFormMain::Peast1Click},
         {&FormMainUi::ReadSceneData1, &TFormMain::ReadSceneData1Click},
@@ -93,9 +103,33 @@ void TFormMain::ConnectEditors() {
         {&FormMainUi::About1, &TFormMain::About1Click},
     };
     for (const auto& [action, handler] : menu) {
-        connect(ui.*action, &QAction::triggered, this,
-                [this, handler] { RunReported(this, prompts_, [&] { (this->*handler)(); }); });
+        connect(ui.*action, &QAction::triggered, this, [this, handler] {
+            history_.EndTyping();
+            RunReported(this, prompts_, [&] { (this->*handler)(); });
+            // Also after an error: what the command did before it stays done.
+            ShowDocumentState();
+        });
     }
+    ConnectHistory();
+}
+
+void TFormMain::ConnectHistory() {
+    QUndoStack& stack = history_.Stack();
+    const FormMainUi& ui = *ui_;
+    connect(&stack, &QUndoStack::canUndoChanged, ui.Undo1, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::canRedoChanged, ui.Redo1, &QAction::setEnabled);
+    const auto named = [](QAction* action, const QString& verb) {
+        return [action, verb](const QString& step) {
+            action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
+        };
+    };
+    connect(&stack, &QUndoStack::undoTextChanged, ui.Undo1, named(ui.Undo1, ui.Undo1->text()));
+    connect(&stack, &QUndoStack::redoTextChanged, ui.Redo1, named(ui.Redo1, ui.Redo1->text()));
+    history_.Show = [this](const StepPlace& place) { ShowPlace(place); };
+    // However a step came or went, the mark follows.
+    connect(&stack, &QUndoStack::indexChanged, this, &TFormMain::ShowDocumentState);
+    // A field edit ends where the focus moves on, after the field has had its say.
+    connect(qApp, &QApplication::focusChanged, this, [this] { history_.EndTyping(); });
 }
 
 void TFormMain::CentreWindow() {
@@ -120,7 +154,7 @@ void TFormMain::LoadStartupFiles() {
         } catch (const FileError& error) {
             ReportError(this, prompts_,
                         QStringLiteral("Cannot open file \"%1\". %2")
-                            .arg(QString::fromStdString(path.string()), QString::fromLocal8Bit(error.what())));
+                            .arg(QString::fromStdString(Utf8Path(path)), QString::fromStdString(error.Reason())));
             return false;
         }
     };
@@ -129,7 +163,6 @@ void TFormMain::LoadStartupFiles() {
 
 void TFormMain::FormCreate() {
     CentreWindow();
-    document_.Modified = false;
     LoadStartupFiles();
     ui_->SelDisp->SetIndex(2);
     PlacePanels();
@@ -142,8 +175,14 @@ void TFormMain::FormCreate() {
 void TFormMain::FormShow() {
     LoadDefaultScenes(document_.Bank, defaults_);
     ui_->SceneButton1->click();
-    document_.Modified = false;
+    document_.MarkSaved();
+    ShowDocumentState();
     ui_->Panel2->move(-100, ui_->Panel2->y());
+}
+
+void TFormMain::ShowDocumentState() {
+    ShowFileInTitle(this, files_.CurrentFileName);
+    if (isWindowModified() != document_.Modified()) setWindowModified(document_.Modified());
 }
 
 void TFormMain::showEvent(QShowEvent* event) {
@@ -155,21 +194,31 @@ void TFormMain::showEvent(QShowEvent* event) {
     QTimer::singleShot(0, this, [this] { CentreWindow(); });
 }
 
+bool TFormMain::MenuShortcut(const QKeySequence& pressed) const {
+    for (const QAction* action : actions()) {
+        for (const QKeySequence& shortcut : action->shortcuts()) {
+            if (shortcut.matches(pressed) == QKeySequence::ExactMatch) return true;
+        }
+    }
+    return false;
+}
+
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
         // The menu's shortcuts win over the editors' own (Ctrl+C, Ctrl+V, ...).
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
-        for (const QAction* action : actions()) {
-            if (!action->shortcut().isEmpty() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
-                event->ignore();
-                return true;
-            }
+        if (MenuShortcut(pressed)) {
+            event->ignore();
+            return true;
         }
         break;
     }
     case QEvent::KeyPress:
+        // A menu shortcut that did not fire belongs to a command that is off
+        // (Undo with nothing to undo); the editor's own undo must not take it.
+        if (MenuShortcut(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()))) return true;
         if (watched == ui_->EditPadCCNumber) {
             const auto* key = static_cast<QKeyEvent*>(event);
             EditPadCCNumberKeyDown(key->key(), key->modifiers());

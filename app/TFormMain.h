@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BankHistory.h"
 #include "app/commands/ControlClipboard.h"
 #include "app/commands/FileCommands.h"
 #include "scene/ControlMap.h"
@@ -64,6 +65,17 @@ public:
     // Writes every caption and scene button for display mode `mode`.
     void RefreshOverlay(int mode);
 
+    // The undo history: every change to the bank is one of its steps.
+    BankHistory& History() { return history_; }
+    // Runs `change` on the bank as one undoable step named `name` ("Paste
+    // Scene"), then reloads the panel and the captions. Nothing is recorded
+    // when the bank is left as it was.
+    void ChangeBank(const QString& name, const std::function<void(SceneBank&)>& change);
+    // The title: the file's name or "Untitled", the modified mark, the program's name.
+    void ShowDocumentState();
+    // Open for a file named on the command line; a failure is reported as Open's.
+    void OpenFile(const QString& fileName);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;  // FormMainCommands.cpp
@@ -78,6 +90,8 @@ private:
     void FormCreate();
     void FormShow();
     void ConnectEditors();
+    void ConnectHistory();
+    bool MenuShortcut(const QKeySequence& pressed) const;
     void CentreWindow();
     void PlacePanels();
     void LoadStartupFiles();
@@ -90,13 +104,21 @@ private:
     void LoadPanel(ControlKind kind, int entry);
     static std::span<const PanelBinding> PanelBindings();
     static const PanelBinding& PanelOfKind(ControlKind kind);
-    void ConnectEditor(const EditorBinding& binding);
+    void ConnectEditor(const EditorBinding& binding, int typingKey);
+    // Runs the editor's change handler, as an undoable step of its own when
+    // the user made the change.
+    void EditorChanged(const EditorBinding& binding, int typingKey);
+    // "Knob-1 CC Number": the selected entry and the editor's caption.
+    QString StepName(const QWidget* editor) const;
     void LoadEditor(const EditorBinding& binding, int entry);
 
     // Selection (FormMainSelection.cpp).
+    void LoadSelectedEntry();
     void Label31Click(QObject* sender);
     void SceneButton1Click();
     void SelectEntry(int entry);
+    // Shows where an undone or redone step was made.
+    void ShowPlace(const StepPlace& place);
     void ShowOnlyPanel(const QWidget* panel);
     void MoveHighlight(OverlayCaption* caption);
     void FrameCaption(const OverlayCaption* caption, bool parked);
@@ -107,6 +129,7 @@ private:
 
     // Overlay (FormMainOverlay.cpp).
     void SelDispChange();
+    void ShowPadColours(const SceneRecord& record);
 
     // Editing (FormMainEditing.cpp): one handler per editor, each ending with the two common steps.
     void EditSceneNameChange();
@@ -166,6 +189,8 @@ private:
     void Save1Click();
     void Saveas1Click();
     void Quit1Click();
+    void Undo1Click();
+    void Redo1Click();
     void Copy1Click();
     void Peast1Click();
     void ReadSceneData1Click();
@@ -177,12 +202,14 @@ private:
     Prompts& prompts_;
     std::unique_ptr<FormMainUi> ui_;
     SceneDocument document_;
+    BankHistory history_{document_};
     DefaultParams defaults_;
     NoteNames notes_;
     ControlKind SelectedKind = KindCommon;
     OverlayCaption* SelectedLabel = nullptr;
     bool shown_ = false;
     bool selectingEntry_ = false;  // the program, not the user, moves the list's selection
+    int loadingPanel_ = 0;         // write-backs of a load are no steps
     int rowBeforePress_ = -1;
     FileCommands files_;
     ControlClipboard clipboard_;

@@ -1,9 +1,23 @@
+# A cross build has no GoogleTest for its target system: with
+# NUBI_GOOGLETEST_SOURCES (Debian: /usr/src/googletest) it is built from
+# those sources with the project's compiler.
+set(NUBI_GOOGLETEST_SOURCES "" CACHE PATH "GoogleTest sources to build instead of the installed GoogleTest")
+macro(nubi_use_googletest_sources)
+  if(NUBI_GOOGLETEST_SOURCES)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    # Its targets come with their GTest:: names.
+    add_subdirectory(${NUBI_GOOGLETEST_SOURCES} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  endif()
+endmacro()
+
 # nubi_add_gtest(name SOURCES ... LIBS ... [LABELS ...] [LABEL_FILTER pattern]):
 # one GoogleTest executable whose tests CTest discovers one by one. With
 # LABEL_FILTER (a --gtest_filter pattern) only the matching tests get LABELS.
 function(nubi_add_gtest name)
   cmake_parse_arguments(ARG "" "LABEL_FILTER" "SOURCES;LIBS;LABELS" ${ARGN})
-  find_package(GTest REQUIRED)
+  if(NOT TARGET GTest::gtest)
+    find_package(GTest REQUIRED)
+  endif()
   include(GoogleTest)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)

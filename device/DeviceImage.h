@@ -99,7 +99,8 @@ static_assert(ImageOffsetOf(FieldId::PadCB) == 245);
 void PackDeviceImage(const SceneBank& bank, std::span<std::uint8_t, DeviceImageSize> image);
 
 // Overwrites every field of scenes 1..4 with its byte (0..255); each name
-// becomes the 12 name bytes verbatim, length 12.
+// area takes the 12 name bytes verbatim, and the name is the bytes before
+// the first zero byte.
 void UnpackDeviceImage(std::span<const std::uint8_t, DeviceImageSize> image, SceneBank& bank);
 
 }  // namespace nubi

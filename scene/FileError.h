@@ -1,24 +1,41 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 namespace nubi {
 
-// A failed file step. The message is what the user sees ("File not found",
-// "Read beyond end of file", ...); `code` is the system error, 0 if none.
+// A failed file step. Reason() is the user's text ("File not found", "Read
+// beyond end of file", ...); what() adds the file's path when there is one;
+// Code() is the system error, or one of the codes below.
 class FileError : public std::runtime_error {
 public:
-    FileError(std::string message, int code) : std::runtime_error(std::move(message)), code_(code) {}
+    FileError(std::string reason, int code, const std::filesystem::path& path = {});
+    // The reason for a system error number (errno).
+    FileError(int code, const std::filesystem::path& path);
+
+    const std::string& Reason() const { return reason_; }
     int Code() const { return code_; }
+    const std::filesystem::path& Path() const { return path_; }
 
 private:
+    std::string reason_;
     int code_;
+    std::filesystem::path path_;
 };
 
 constexpr int ReadBeyondEndCode = -1;  // not a system error: the file ended early
+constexpr int TooLargeCode = -2;       // a start-up file beyond the size the editor reads
 
 // The user's text for a system error number (errno).
 std::string FileErrorText(int code);
+
+// The reason, its full stop, and the path in quotes on a line of its own, so
+// the error report adds no full stop after the path. UTF-8.
+std::string FileErrorMessage(const std::string& reason, const std::filesystem::path& path);
+
+// A path as UTF-8 text, whatever the platform's narrow encoding is.
+std::string Utf8Path(const std::filesystem::path& path);
 
 }  // namespace nubi

@@ -1,5 +1,6 @@
 #include "scene/LineList.h"
 
+#include "scene/FileCalls.h"
 #include "scene/FileError.h"
 
 #include <cerrno>
@@ -35,21 +36,22 @@ LineList LineList::FromText(std::string_view text) {
     return LineList(std::move(lines));
 }
 
+static_assert(LineList::FileSizeLimit == 4 * 1024 * 1024, "the reason of TooLargeCode names 4 MB");
+
 LineList LineList::FromFile(const std::filesystem::path& path) {
     errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.string().c_str(), "rb"), &std::fclose);
-    if (!file) {
-        const int code = errno;
-        throw FileError(FileErrorText(code), code);
-    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(FileCalls::System().Open(path, OpenMode::Read), &std::fclose);
+    if (!file) throw FileError(errno != 0 ? errno : EIO, path);
+    // Read in pieces up to one byte past the limit: a size from the file
+    // system is no bound (files under /proc say 0).
     std::string text;
-    char buffer[4096];
+    char buffer[65536];
     std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
-    if (std::ferror(file.get())) {
-        const int code = errno;
-        throw FileError(FileErrorText(code), code);
-    }
+    errno = 0;
+    while (text.size() <= FileSizeLimit && (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        text.append(buffer, got);
+    if (std::ferror(file.get())) throw FileError(errno != 0 ? errno : EIO, path);
+    if (text.size() > FileSizeLimit) throw FileError(FileErrorText(TooLargeCode), TooLargeCode, path);
     return FromText(text);
 }
 

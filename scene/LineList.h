@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,7 +17,11 @@ public:
 
     static LineList FromText(std::string_view text);
 
-    // Throws FileError with the system's reason when the file cannot be read.
+    // The start-up files are a few kB; anything this large is no such file.
+    static constexpr std::size_t FileSizeLimit = 4 * 1024 * 1024;
+
+    // Reads a regular file of at most FileSizeLimit bytes. Throws FileError
+    // with the system's reason and the path when it cannot be read.
     static LineList FromFile(const std::filesystem::path& path);
 
     const std::vector<std::string>& Lines() const { return lines_; }

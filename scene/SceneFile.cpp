@@ -1,72 +1,40 @@
 #include "scene/SceneFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <random>
+#include <cstdint>
 #include <system_error>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include <vector>
 
 namespace nubi {
 
 namespace fs = std::filesystem;
 
-std::FILE* FileCalls::Open(const fs::path& path, const char* mode) { return std::fopen(path.string().c_str(), mode); }
-
-std::size_t FileCalls::Write(const void* data, std::size_t size, std::FILE* file) {
-    return std::fwrite(data, 1, size, file);
-}
-
-std::size_t FileCalls::Read(void* data, std::size_t size, std::FILE* file) { return std::fread(data, 1, size, file); }
-
-bool FileCalls::Sync(std::FILE* file) {
-    if (std::fflush(file) != 0) return false;
-#ifdef _WIN32
-    _commit(_fileno(file));
-#else
-#ifdef __APPLE__
-    const int synced = ::fsync(::fileno(file));
-#else
-    const int synced = ::fdatasync(::fileno(file));
-#endif
-    // Devices and pipes cannot be synced; that is no failure of the write.
-    if (synced != 0 && errno != EINVAL && errno != ENOTSUP && errno != EROFS) return false;
-#endif
-    return true;
-}
-
-int FileCalls::Close(std::FILE* file) { return std::fclose(file); }
-
-int FileCalls::Rename(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    fs::rename(from, to, error);
-    return error.value();
-}
-
-FileCalls& FileCalls::System() {
-    static FileCalls calls;
-    return calls;
-}
-
 fs::path BackupName(const fs::path& file) {
-    std::string name = file.filename().string();
-    const std::size_t dot = name.rfind('.');
-    if (dot != std::string::npos) name.erase(dot);
-    return name + ".BAK";
+    fs::path::string_type name = file.filename().native();
+    const std::size_t dot = name.rfind(fs::path::value_type('.'));
+    if (dot != fs::path::string_type::npos) name.erase(dot);
+    return fs::path(name) += ".BAK";
+}
+
+fs::path TemporaryName(const fs::path& target) {
+    fs::path name = ".";
+    name += target.filename();
+    name += ".saving";
+    return target.parent_path() / name;
 }
 
 namespace {
 
-[[noreturn]] void Fail(int code) { throw FileError(FileErrorText(code), code); }
+using FileImage = std::array<std::uint8_t, SceneFileSize>;
+
+[[noreturn]] void Fail(int code, const fs::path& file) { throw FileError(code, file); }
 
 int LastError(int fallback) { return errno != 0 ? errno : fallback; }
 
-std::array<std::uint8_t, SceneFileSize> FileImage(const SceneBank& bank) {
-    std::array<std::uint8_t, SceneFileSize> content{};
+FileImage ImageOf(const SceneBank& bank) {
+    FileImage content{};
     for (int scene = 1; scene <= SceneCount; ++scene) {
         const RecordImage image = ToImage(bank[scene]);
         std::copy(image.begin(), image.end(),
@@ -75,100 +43,151 @@ std::array<std::uint8_t, SceneFileSize> FileImage(const SceneBank& bank) {
     return content;
 }
 
-// Writes all of `content` to an open file and closes it; throws on any failure.
-void WriteAndClose(std::FILE* file, const std::array<std::uint8_t, SceneFileSize>& content, FileCalls& calls) {
-    errno = 0;
-    const bool written = calls.Write(content.data(), content.size(), file) == content.size();
-    const int writeError = written ? 0 : LastError(ENOSPC);
-    errno = 0;
-    const bool synced = written && calls.Sync(file);
-    const int syncError = synced ? 0 : LastError(ENOSPC);
-    errno = 0;
-    const bool closed = calls.Close(file) == 0;
-    const int closeError = closed ? 0 : LastError(EIO);
-    if (!written) Fail(writeError);
-    if (!synced) Fail(syncError);
-    if (!closed) Fail(closeError);
+void RemoveQuietly(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
 }
 
-fs::path TemporaryBeside(const fs::path& file) {
-    static std::mt19937 random{std::random_device{}()};
-    const fs::path folder = file.parent_path();
-    const std::string name = "." + file.filename().string() + ".saving-" + std::to_string(random() % 1000000);
-    return folder.empty() ? fs::path(name) : folder / name;
+// Writes all of `size` bytes to an open file, forces them to the medium and
+// closes it; returns 0 or the first failure.
+int WriteAll(std::FILE* out, const std::uint8_t* data, std::size_t size, FileCalls& calls) {
+    errno = 0;
+    const bool written = calls.Write(data, size, out) == size;
+    const int writeError = written ? 0 : LastError(ENOSPC);
+    errno = 0;
+    const bool synced = written && calls.Sync(out);
+    const int syncError = synced ? 0 : LastError(ENOSPC);
+    errno = 0;
+    const bool closed = calls.Close(out) == 0;
+    const int closeError = closed ? 0 : LastError(EIO);
+    if (!written) return writeError;
+    if (!synced) return syncError;
+    return closeError;
+}
+
+// A copy of `from` under the new name `to`, with its permissions; 0 or the failure.
+int CopyFile(const fs::path& from, const fs::path& to, FileCalls& calls) {
+    errno = 0;
+    std::FILE* in = calls.Open(from, OpenMode::Read);
+    if (!in) return LastError(EIO);
+    std::vector<std::uint8_t> bytes;
+    std::array<std::uint8_t, 65536> chunk{};
+    errno = 0;
+    for (std::size_t got; (got = calls.Read(chunk.data(), chunk.size(), in)) > 0;)
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+    const int readError = std::ferror(in) ? LastError(EIO) : 0;
+    calls.Close(in);
+    if (readError) return readError;
+
+    errno = 0;
+    std::FILE* out = calls.Open(to, OpenMode::CreateNew);
+    if (!out) return LastError(EIO);
+    int error = CopyAttributes(out, from);
+    if (error == 0) {
+        error = WriteAll(out, bytes.data(), bytes.size(), calls);
+    } else {
+        calls.Close(out);
+    }
+    if (error != 0) RemoveQuietly(to);
+    return error;
+}
+
+// The old file keeps its content under the backup name; 0 when that name
+// exists, or the failure. `made` tells whether this call made the backup.
+int MakeBackup(const fs::path& target, const fs::path& backup, FileCalls& calls, bool& made) {
+    made = false;
+    std::error_code ignored;
+    // Also a dangling link of that name counts as taken, and is not followed.
+    if (fs::exists(fs::symlink_status(backup, ignored))) return 0;
+    int error = calls.Link(target, backup);
+    if (error == EEXIST) return 0;
+    // Another file system, or one without hard links: a copy does as well.
+    if (error != 0) error = CopyFile(target, backup, calls);
+    if (error != 0) return error;
+    made = true;
+    // The backup is an extra: a folder that cannot be synced does not stop the save.
+    (void)calls.SyncFolder(fs::absolute(backup, ignored).parent_path());
+    return 0;
 }
 
 }  // namespace
 
 void WriteBankToFile(const SceneBank& bank, const fs::path& file, FileCalls& calls) {
-    const auto content = FileImage(bank);
+    const FileImage content = ImageOf(bank);
+    fs::path target;
+    if (const int error = FollowLinks(file, target)) Fail(error, file);
 
     std::error_code statusError;
-    const fs::file_status status = fs::status(file, statusError);
+    const fs::file_status status = fs::symlink_status(target, statusError);
     const bool exists = fs::exists(status);
-
-    if (exists && !fs::is_regular_file(status) && !fs::is_directory(status)) {
-        // A device or pipe cannot be replaced or backed up; it is written in place.
-        errno = 0;
-        std::FILE* target = calls.Open(file, "wb");
-        if (!target) Fail(LastError(EIO));
-        WriteAndClose(target, content, calls);
-        return;
-    }
-
-    fs::path temporary;
-    std::FILE* out = nullptr;
-    for (int attempt = 0; attempt < 20 && !out; ++attempt) {
-        temporary = TemporaryBeside(file);
-        errno = 0;
-        out = calls.Open(temporary, "wbx");
-        if (!out && errno != EEXIST) break;
-    }
-    if (!out) Fail(LastError(EIO));
-
-    try {
-        WriteAndClose(out, content, calls);
-    } catch (const FileError&) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw;
-    }
-
-    // The old file goes to its backup name only now that the new content is safe.
-    const fs::path backup = BackupName(file);
-    bool backedUp = false;
+    // A folder, FIFO or device is no scene file: never moved, written or waited on.
+    if (exists && !fs::is_regular_file(status)) Fail(fs::is_directory(status) ? EISDIR : EACCES, file);
     if (exists) {
-        std::error_code ignored;
-        if (!fs::exists(backup, ignored)) backedUp = calls.Rename(file, backup) == 0;
+        if (const int error = CheckWritable(target)) Fail(error, file);
     }
 
-    if (const int error = calls.Rename(temporary, file); error != 0) {
-        if (backedUp) calls.Rename(backup, file);
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        Fail(error);
+    const fs::path temporary = TemporaryName(target);
+    RemoveQuietly(temporary);
+    errno = 0;
+    std::FILE* out = calls.Open(temporary, OpenMode::CreateNew);
+    if (!out) Fail(LastError(EIO), file);
+    int error = exists ? CopyAttributes(out, target) : 0;
+    if (error == 0) {
+        error = WriteAll(out, content.data(), content.size(), calls);
+    } else {
+        calls.Close(out);
     }
+    if (error != 0) {
+        RemoveQuietly(temporary);
+        Fail(error, file);
+    }
+
+    // The old file is backed up only now that the new content is safe, and
+    // without ever taking the name away from it.
+    bool backedUp = false;
+    const fs::path backup = BackupName(file);
+    if (exists) {
+        if (const int backupError = MakeBackup(target, backup, calls, backedUp)) {
+            RemoveQuietly(temporary);
+            Fail(backupError, backup);
+        }
+    }
+
+    if (const int renameError = calls.Rename(temporary, target)) {
+        if (backedUp) RemoveQuietly(backup);
+        RemoveQuietly(temporary);
+        Fail(renameError, file);
+    }
+    if (const int syncError = calls.SyncFolder(target.parent_path())) Fail(syncError, file);
 }
 
 void ReadBankFromFile(SceneBank& bank, const fs::path& file, FileCalls& calls) {
     errno = 0;
-    // Opened for writing too, as the file commands always have: a read-only file is refused.
-    std::FILE* in = calls.Open(file, "r+b");
-    if (!in) Fail(LastError(EIO));
+    std::FILE* in = calls.Open(file, OpenMode::Read);
+    if (!in) Fail(LastError(EIO), file);
 
-    RecordImage image{};
+    // The whole file first: a file that ends early changes no scene.
+    FileImage content{};
+    std::size_t got = 0;
+    errno = 0;
+    while (got < content.size()) {
+        const std::size_t part = calls.Read(content.data() + got, content.size() - got, in);
+        if (part == 0) break;
+        got += part;
+    }
+    const int readError = std::ferror(in) ? LastError(EIO) : 0;
+    errno = 0;
+    const int closeError = calls.Close(in) == 0 ? 0 : LastError(EIO);
+    if (readError != 0) Fail(readError, file);
+    if (got < content.size()) Fail(ReadBeyondEndCode, file);
+    if (closeError != 0) Fail(closeError, file);
+
     for (int scene = 1; scene <= SceneCount; ++scene) {
-        errno = 0;
-        const std::size_t got = calls.Read(image.data(), image.size(), in);
-        if (got != image.size()) {
-            const int code = std::ferror(in) ? LastError(EIO) : ReadBeyondEndCode;
-            calls.Close(in);
-            Fail(code);
-        }
+        RecordImage image{};
+        const auto start = content.begin() + static_cast<std::ptrdiff_t>((scene - 1) * SceneRecordSize);
+        std::copy(start, start + static_cast<std::ptrdiff_t>(SceneRecordSize), image.begin());
         bank[scene] = FromImage(image);
     }
-    errno = 0;
-    if (calls.Close(in) != 0) Fail(LastError(EIO));
 }
 
 }  // namespace nubi

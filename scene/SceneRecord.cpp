@@ -47,9 +47,17 @@ std::string_view NameOf(const SceneRecord& record) {
 }
 
 void SetName(SceneRecord& record, std::string_view name) {
-    const std::size_t length = std::min<std::size_t>(name.size(), SceneNameCapacity);
-    record.NameLength = static_cast<std::uint8_t>(length);
-    std::copy_n(name.begin(), length, record.SceneName.begin());
+    const std::string_view kept = name.substr(0, SceneNameCapacity);
+    // The same name again (a panel load writes back what it shows) keeps the
+    // area as it stands, so bytes a file brought behind the name survive.
+    if (kept == NameOf(record)) return;
+    record.NameLength = static_cast<std::uint8_t>(kept.size());
+    record.SceneName.fill('\0');
+    std::copy(kept.begin(), kept.end(), record.SceneName.begin());
+}
+
+std::size_t NameLengthOf(std::span<const char, SceneNameCapacity> bytes) {
+    return static_cast<std::size_t>(std::find(bytes.begin(), bytes.end(), '\0') - bytes.begin());
 }
 
 RecordImage ToImage(const SceneRecord& record) {
@@ -80,6 +88,34 @@ SceneRecord FromImage(std::span<const std::uint8_t, SceneRecordSize> image) {
         }
     }
     return record;
+}
+
+namespace {
+
+template <class T>
+void KeepCorrected(T& saved, const T& before, const T& now) {
+    if (saved == before && !(before == now)) saved = now;
+}
+
+}  // namespace
+
+void SceneDocument::KeepCorrections(const SceneBank& before) {
+    for (int scene = 1; scene <= SceneCount; ++scene) {
+        const SceneRecord& old = before[scene];
+        const SceneRecord& now = Bank[scene];
+        if (old == now) continue;
+        SceneRecord& saved = Saved[scene];
+        KeepCorrected(saved.NameLength, old.NameLength, now.NameLength);
+        for (std::size_t i = 0; i < saved.SceneName.size(); ++i)
+            KeepCorrected(saved.SceneName[i], old.SceneName[i], now.SceneName[i]);
+        KeepCorrected(saved.Alignment, old.Alignment, now.Alignment);
+        for (const FieldInfo& field : SceneFields) {
+            const std::span<std::int32_t> kept = Elements(saved, field.id);
+            const std::span<const std::int32_t> was = Elements(old, field.id);
+            const std::span<const std::int32_t> is = Elements(now, field.id);
+            for (std::size_t i = 0; i < kept.size(); ++i) KeepCorrected(kept[i], was[i], is[i]);
+        }
+    }
 }
 
 }  // namespace nubi

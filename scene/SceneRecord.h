@@ -135,9 +135,13 @@ std::span<const std::int32_t> Elements(const SceneRecord& record, FieldId id);
 // The name as the editor shows it: the first NameLength characters, at most 12.
 std::string_view NameOf(const SceneRecord& record);
 
-// Stores the length and the first 12 characters of `name`; the name bytes
-// beyond the new length keep what stood there.
+// Stores the length and the first 12 characters of `name` and clears the rest
+// of the 12-byte area, so that no letters of an older name go out behind it.
+// Giving the name the record already holds changes nothing.
 void SetName(SceneRecord& record, std::string_view name);
+
+// The length a name of these 12 bytes has: the bytes before the first zero.
+std::size_t NameLengthOf(std::span<const char, SceneNameCapacity> bytes);
 
 using RecordImage = std::array<std::uint8_t, SceneRecordSize>;
 
@@ -162,10 +166,23 @@ private:
 struct SceneDocument {
     SceneBank Bank;
     int CurrentScene = 1;
-    bool Modified = false;
+    // The bank as it was when last dealt with: at start-up, New, Open, Save,
+    // Save as and a completed Read.
+    SceneBank Saved;
 
     SceneRecord& Current() { return Bank[CurrentScene]; }
     const SceneRecord& Current() const { return Bank[CurrentScene]; }
+
+    // Unsaved changes: the bank differs from what was last dealt with, so
+    // undoing back to that point clears it.
+    bool Modified() const { return !(Bank == Saved); }
+    void MarkSaved() { Saved = Bank; }
+
+    // Takes into Saved what changed since `before` wherever Saved still held
+    // the `before` value: an editor that corrects a value as it shows it
+    // (a number clamped to its range) is not a change of the user's, while a
+    // value the user had already changed stays a change.
+    void KeepCorrections(const SceneBank& before);
 };
 
 }  // namespace nubi

@@ -98,8 +98,17 @@ void TFormAbout::mousePressEvent(QMouseEvent* event) {
     FormClick();
 }
 
-// The window has no buttons and takes no keys, Escape included.
-void TFormAbout::keyPressEvent(QKeyEvent* event) { event->accept(); }
+// The window has no buttons; the keys that close a message close it too.
+void TFormAbout::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: FormClick(); break;
+    default: break;
+    }
+}
 
 bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {

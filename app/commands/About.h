@@ -7,7 +7,7 @@ class QLabel;
 namespace nubi {
 
 // The borderless About window. A click anywhere in it closes it, apart from
-// the (hidden) link, which opens its address.
+// the (hidden) link, which opens its address; so do Escape, Enter and Space.
 class TFormAbout : public QDialog {
     Q_OBJECT
 

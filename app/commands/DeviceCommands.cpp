@@ -151,7 +151,7 @@ void DeviceCommands::ReadSceneData1Click() {
         return;
     UnpackDeviceImage(ImageIn(buffer_), document_.Bank);
     refresh_();
-    document_.Modified = false;
+    document_.MarkSaved();
 }
 
 void DeviceCommands::SendSceneData1Click() {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 namespace nubi {
 namespace {
@@ -42,20 +43,27 @@ QString FileCommands::PresetName(const QDateTime& time) {
 
 void FileCommands::New1Click() {
     LoadDefaultScenes(document_.Bank, defaults_);
-    CurrentFileName.clear();
+    SetCurrentFileName(QString());
     refresh_();
+    document_.MarkSaved();
 }
 
 void FileCommands::Open1Click() {
     const QString chosen = prompts_.OpenFile(parent_, OpenDialog1);
-    if (chosen.isEmpty()) return;
-    OpenDialog1.fileName = chosen;
-    EnterFolderOf(chosen);
-    ReadBankFromFile(document_.Bank, PathOf(chosen));
+    if (!chosen.isEmpty()) OpenFile(chosen);
+}
+
+void FileCommands::OpenFile(const QString& fileName) {
+    // Made absolute before the working directory moves to the file's folder.
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    OpenDialog1.fileName = path;
+    EnterFolderOf(path);
+    ReadBankFromFile(document_.Bank, PathOf(path));
     // The file just read is the one Save writes back to.
-    CurrentFileName = chosen;
-    SaveDialog1.fileName = chosen;
+    SetCurrentFileName(path);
+    SaveDialog1.fileName = path;
     refresh_();
+    document_.MarkSaved();
 }
 
 void FileCommands::Save1Click() {
@@ -75,23 +83,37 @@ bool FileCommands::Saveas1Click() {
         Write(chosen);
     }
     // After a cancel this is the name the dialog showed.
-    CurrentFileName = SaveDialog1.fileName;
+    SetCurrentFileName(SaveDialog1.fileName);
     return !chosen.isEmpty();
 }
 
 bool FileCommands::OfferToSave() {
-    if (!document_.Modified) return true;
+    if (!document_.Modified()) return true;
     switch (prompts_.Message(parent_, Prompts::Kind::Warning, QStringLiteral("Warning"),
                              QStringLiteral("Do you want to save changes?"), Prompts::Buttons::YesNoCancel)) {
-    case Prompts::Answer::Yes:
-        if (!Saveas1Click()) return false;
-        document_.Modified = false;
-        return true;
+    case Prompts::Answer::Yes: return Saveas1Click();
     case Prompts::Answer::No: return true;
     default: return false;
     }
 }
 
-void FileCommands::Write(const QString& fileName) { WriteBankToFile(document_.Bank, PathOf(fileName)); }
+void FileCommands::Write(const QString& fileName) {
+    WriteBankToFile(document_.Bank, PathOf(fileName));
+    document_.MarkSaved();
+}
+
+void FileCommands::SetCurrentFileName(const QString& fileName) {
+    CurrentFileName = fileName;
+    if (parent_) ShowFileInTitle(parent_->window(), fileName);
+}
+
+void ShowFileInTitle(QWidget* window, const QString& fileName) {
+    // The path is the window's document (the proxy icon on macOS); the title
+    // is spelled out, since Qt adds the program's name only on some platforms.
+    // "[*]" is where Qt shows the modified mark (setWindowModified).
+    window->setWindowFilePath(fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath());
+    const QString shown = fileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName).fileName();
+    window->setWindowTitle(shown + QStringLiteral("[*] - Pavox Nubi"));
+}
 
 }  // namespace nubi

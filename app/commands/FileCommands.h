@@ -36,13 +36,16 @@ public:
 
     void New1Click();
     void Open1Click();
+    // What Open does once its dialog has named `fileName`; a relative name is
+    // taken from the working directory. Used for a file given at start.
+    void OpenFile(const QString& fileName);
     void Save1Click();
     // True when the bank was written.
     bool Saveas1Click();
 
-    // With Modified set, asks "Do you want to save changes?". True to go on:
-    // after No, or after Yes once Save as has written the file (Modified is
-    // then cleared). False after Cancel or when Save as did not save.
+    // With unsaved changes, asks "Do you want to save changes?". True to go
+    // on: after No, or after Yes once Save as has written the file. False
+    // after Cancel or when Save as did not save.
     bool OfferToSave();
 
     // "scene" + yymmddhhnn + ".nubi" for the given local time.
@@ -50,6 +53,7 @@ public:
 
 private:
     void Write(const QString& fileName);
+    void SetCurrentFileName(const QString& fileName);
 
     SceneDocument& document_;
     const DefaultParams& defaults_;
@@ -57,6 +61,10 @@ private:
     QWidget* parent_;
     std::function<void()> refresh_;
 };
+
+// The window's title: the name of the file Save writes to, or "Untitled", the
+// place of the modified mark, and the program's name.
+void ShowFileInTitle(QWidget* window, const QString& fileName);
 
 // The dialogs' filter: one entry, "*.nubi Pavox nubi File" for "*.nubi".
 inline constexpr char SceneFileFilter[] = "*.nubi Pavox nubi File (*.nubi)";

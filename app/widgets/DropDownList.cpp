@@ -1,6 +1,7 @@
 #include "app/widgets/DropDownList.h"
 
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 namespace nubi {
 namespace {
@@ -20,6 +21,7 @@ public:
 
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
+    setFocusPolicy(Qt::StrongFocus);  // not Qt::WheelFocus: the wheel gives no focus
     setItemDelegate(new FixedHeightDelegate(this));
     // activated() comes only from the user; currentIndexChanged() would also
     // report the program's own SetIndex().
@@ -27,6 +29,14 @@ DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
 }
 
 void DropDownList::SetIndex(int i) { setCurrentIndex(i >= 0 && i < count() ? i : -1); }
+
+void DropDownList::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
 
 int DropDownList::Index() const { return currentIndex(); }
 

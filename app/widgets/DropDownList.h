@@ -25,6 +25,11 @@ public:
 signals:
     // The user picked an item (also the one already shown).
     void Picked();
+
+protected:
+    // Only a list that has the focus takes the wheel: scrolling over a panel
+    // must not change the lists it passes.
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace nubi

@@ -1,6 +1,7 @@
 #include "app/widgets/OverlayCaption.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace nubi {
 namespace {
@@ -14,6 +15,14 @@ QString ShownText(QString caption) {
 }
 
 }  // namespace
+
+QString SpokenCaption(const QString& caption) {
+    if (caption == QLatin1String("---")) return QStringLiteral("none");
+    QString spoken = ShownText(caption);
+    spoken.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (spoken.startsWith(QLatin1String("CC# "))) spoken.remove(2, 1);
+    return spoken;
+}
 
 OverlayCaption::OverlayCaption(QWidget* parent) : QLabel(parent) {
     QFont arial(QStringLiteral("Arial"));
@@ -33,6 +42,40 @@ void OverlayCaption::SetCaption(const QString& caption) {
     if (shown == text()) return;
     setText(shown);
     ++textChanges_;
+    UpdateAccessibleName();
+}
+
+void OverlayCaption::SetSubject(const QString& subject) {
+    subject_ = subject;
+    UpdateAccessibleName();
+}
+
+void OverlayCaption::UpdateAccessibleName() {
+    if (subject_.isEmpty()) return;
+    setAccessibleName(subject_ + QLatin1String(": ") + SpokenCaption(caption_));
+}
+
+void OverlayCaption::SetLight(const QColor& light) {
+    if (light == light_) return;
+    light_ = light;
+    update();
+}
+
+void OverlayCaption::paintEvent(QPaintEvent* event) {
+    if (light_.isValid()) {
+        // A pale face and a rim of the full colour keep the black text readable
+        // on any colour, dark ones included; inside the highlight while selected.
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal inset = highlighted_ ? 4.5 : 1.5;
+        const QRectF face = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+        QColor pale = light_;
+        pale.setRgb((light_.red() + 255) / 2, (light_.green() + 255) / 2, (light_.blue() + 255) / 2);
+        painter.setPen(QPen(light_, 3));
+        painter.setBrush(pale);
+        painter.drawRoundedRect(face, 6, 6);
+    }
+    QLabel::paintEvent(event);
 }
 
 void OverlayCaption::SetHighlighted(bool highlighted) {

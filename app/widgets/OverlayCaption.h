@@ -4,8 +4,13 @@
 #include <QLabel>
 
 class QMouseEvent;
+class QPaintEvent;
 
 namespace nubi {
+
+// A caption as a screen reader says it: lines joined by a blank, "CC#" as
+// "CC", and "---" (nothing to show) as "none".
+QString SpokenCaption(const QString& caption);
 
 // A caption laid over the device picture: centred, word-wrapped, a carriage
 // return starts a new line; transparent until highlighted.
@@ -18,6 +23,9 @@ public:
 
     // Does nothing, not even a repaint, when given the caption already shown.
     void SetCaption(const QString& caption);
+    // What the caption is about ("Knob-1"); with the caption it makes the
+    // accessible name, "Knob-1: CC 74".
+    void SetSubject(const QString& subject);
     // The caption as given, carriage returns included.
     QString Caption() const { return caption_; }
     void SetHighlighted(bool highlighted);
@@ -26,15 +34,25 @@ public:
     // repeated caption costs nothing.
     int TextChanges() const { return textChanges_; }
 
+    // The colour of the light under the caption, as a lit pad shows it; an
+    // invalid colour: none.
+    void SetLight(const QColor& light);
+    QColor Light() const { return light_; }
+
 signals:
     void Clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void UpdateAccessibleName();
+
     QString caption_;
+    QString subject_;
+    QColor light_;
     bool highlighted_ = false;
     int textChanges_ = 0;
 };

@@ -8,7 +8,8 @@ SceneButton::SceneButton(QWidget* parent) : QToolButton(parent) {
     setAutoFillBackground(true);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab and pressed with Space; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void SceneButton::nextCheckState() {

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace nubi {
 
 QString UpperCaseLetters(QString text) {
@@ -16,13 +18,54 @@ QString UpperCaseLetters(QString text) {
     return text;
 }
 
+namespace {
+
+bool IsPrintableAscii(QChar c) { return c >= u' ' && c <= u'~'; }
+
+qsizetype CountNotPrintable(const QString& text) {
+    return std::count_if(text.begin(), text.end(), [](QChar c) { return !IsPrintableAscii(c); });
+}
+
+}  // namespace
+
+// Refuses any edit that adds a character outside printable ASCII; a name
+// from a file may hold such bytes, and deleting them or typing beside them
+// must still work.
+class TextField::PrintableAscii final : public QValidator {
+public:
+    explicit PrintableAscii(TextField* field) : QValidator(field), field_(field) {}
+
+    State validate(QString& input, int&) const override {
+        return CountNotPrintable(input) <= CountNotPrintable(field_->shown_) ? Acceptable : Invalid;
+    }
+
+private:
+    TextField* field_;
+};
+
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     // Dropped text would bypass the upper-casing; the editor has no use for drops.
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, &TextField::TextChanged);
 }
 
-void TextField::SetText(const QString& text) { setText(text); }
+void TextField::SetText(const QString& text) {
+    // The rule is for the user's typing; setText() would otherwise be judged by it too.
+    const QValidator* rule = validator();
+    setValidator(nullptr);
+    setText(text);
+    setValidator(rule);
+}
+
+void TextField::SetInputRule(const QValidator* rule) {
+    rule_ = rule;
+    setValidator(rule);
+}
+
+void TextField::SetPrintableAsciiOnly() {
+    if (!printable_) printable_ = new PrintableAscii(this);
+    SetInputRule(printable_);
+}
 
 QString TextField::Text() const { return text(); }
 

@@ -4,6 +4,7 @@
 // it already shows is set again: the change rule the window relies on.
 
 #include <QLineEdit>
+#include <QValidator>
 
 class QContextMenuEvent;
 class QKeyEvent;
@@ -14,7 +15,7 @@ namespace nubi {
 QString UpperCaseLetters(QString text);
 
 // Free text; typed and pasted letters a..z become upper case. A text set by
-// the program is shown as given.
+// the program is shown as given, whatever rule typing keeps to.
 class TextField : public QLineEdit {
     Q_OBJECT
 public:
@@ -22,6 +23,14 @@ public:
 
     void SetText(const QString& text);
     QString Text() const;
+
+    // Typing and pasting keep to `rule` (nullptr: free text). The field does
+    // not own it.
+    void SetInputRule(const QValidator* rule);
+    const QValidator* InputRule() const { return rule_; }
+    // Only printable ASCII may be typed or pasted, the characters the device
+    // can show. Others that the program put there stay until deleted.
+    void SetPrintableAsciiOnly();
 
 signals:
     void Changed();
@@ -34,7 +43,11 @@ private:
     void PasteUpperCase();
     void TextChanged(const QString& text);
 
+    class PrintableAscii;
+
     QString shown_;
+    const QValidator* rule_ = nullptr;
+    PrintableAscii* printable_ = nullptr;
 };
 
 }  // namespace nubi

@@ -22,6 +22,7 @@
 #include <QtWidgets/qtestsupport_widgets.h>
 #include <QApplication>
 #include <QListWidget>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -83,6 +84,44 @@ void ControlListClickPad(benchmark::State& state) { SelectBetween(state, 13, 14)
 void ControlListClickKey(benchmark::State& state) { SelectBetween(state, 21, 22); }
 BENCHMARK(ControlListClickPad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ControlListClickKey)->Unit(benchmark::kMicrosecond);
+
+// A field edit as the user makes it, each one an undoable step of its own:
+// the editor's change, the step pushed, the captions and the title.
+void UndoableEdit(benchmark::State& state) {
+    auto form = StartedEditor();
+    Ui(*form).ControlList->setCurrentRow(5);
+    nubi::NumberField* field = Ui(*form).EditKonbCCNumber;
+    int flip = 0;
+    for (auto _ : state) {
+        field->SetText(QString::number(64 + (flip ^= 1)));
+        form->History().EndTyping();
+    }
+    state.counters["steps"] = form->History().Stack().count();
+}
+BENCHMARK(UndoableEdit)->Unit(benchmark::kMicrosecond);
+
+// Keystrokes that join the step under way.
+void UndoableEditTyping(benchmark::State& state) {
+    auto form = StartedEditor();
+    Ui(*form).ControlList->setCurrentRow(5);
+    nubi::NumberField* field = Ui(*form).EditKonbCCNumber;
+    int flip = 0;
+    for (auto _ : state) field->SetText(QString::number(64 + (flip ^= 1)));
+}
+BENCHMARK(UndoableEditTyping)->Unit(benchmark::kMicrosecond);
+
+// Undo and redo of a field edit: the record put back and the panel reloaded, twice.
+void UndoRedoEdit(benchmark::State& state) {
+    auto form = StartedEditor();
+    Ui(*form).ControlList->setCurrentRow(5);
+    Ui(*form).EditKonbCCNumber->SetText(QStringLiteral("64"));
+    QUndoStack& stack = form->History().Stack();
+    for (auto _ : state) {
+        stack.undo();
+        stack.redo();
+    }
+}
+BENCHMARK(UndoRedoEdit)->Unit(benchmark::kMicrosecond);
 
 void Dispose(std::unique_ptr<QMainWindow>& window) {
     window.reset();

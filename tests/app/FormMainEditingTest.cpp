@@ -1,5 +1,9 @@
 // The change handlers: field written, conversion, enabling, the pad number entry.
+#include "app/FormMainParts.h"
+#include "app/widgets/ColourSwatch.h"
 #include "tests/app/FormMainFixture.h"
+
+#include <QWheelEvent>
 
 using namespace nubi;
 using namespace nubi::testing;
@@ -62,7 +66,9 @@ private slots:
         row("slider 2 enable", "SelKonbEnable", 10, "0", F::SliderEnable, 1, 0);
         row("knob 2 CC", "EditKonbCCNumber", 6, "64", F::KonbCCNumber, 1, 64);
         row("slider 2 CC", "EditKonbCCNumber", 10, "64", F::SliderCCNumber, 1, 64);
-        row("knob CC typed beyond the range", "EditKonbCCNumber", 5, "200", F::KonbCCNumber, 0, 200);
+        row("knob CC beyond the range", "EditKonbCCNumber", 5, "200", F::KonbCCNumber, 0, 127);
+        row("key on below the range", "EditKeyONValue", 21, "-3", F::KeyONValue, 0, 0);
+        row("bend speed beyond the range", "EditBendSpeed", 0, "9", F::BendSpeed, 0, 3);
         row("knob 4 upper", "EditKonbURValue", 8, "100", F::KonbURValue, 3, 100);
         row("slider 4 upper", "EditKonbURValue", 12, "100", F::SliderURValue, 3, 100);
         row("knob 1 lower", "EditKonbLLValue", 5, "3", F::KonbLLValue, 0, 3);
@@ -70,6 +76,8 @@ private slots:
         row("pad 1 CC hexadecimal", "EditPadCCNumber", 13, "$7F", F::PadCCNumber, 0, 127);
         row("pad 1 CC trimmed", "EditPadCCNumber", 13, " 12 ", F::PadCCNumber, 0, 12);
         row("pad 1 CC no number", "EditPadCCNumber", 13, "1x", F::PadCCNumber, 0, 0);
+        row("pad 1 CC beyond the range", "EditPadCCNumber", 13, "200", F::PadCCNumber, 0, 127);
+        row("pad 1 CC below the range", "EditPadCCNumber", 13, "-5", F::PadCCNumber, 0, 0);
         row("pad 2 on", "EditPadONValue", 14, "90", F::PadONValue, 1, 90);
         row("pad 8 off", "EditPadOFFValue", 20, "7", F::PadOFFValue, 7, 7);
         row("pad 1 behaviour", "SelPadBehavior", 13, "0", F::PadBehavior, 0, 0);
@@ -93,7 +101,7 @@ private slots:
         QFETCH(int, stored);
         StartedWindow window;
         window.Select(entry);
-        window->Document().Modified = false;
+        window->Document().MarkSaved();
         SceneRecord expected = window.Record();
         Elements(expected, field)[element] = stored;
         const SceneBank before = window->Document().Bank;
@@ -103,28 +111,32 @@ private slots:
 
         QVERIFY(window.Record() == expected);
         for (int scene = 2; scene <= 4; ++scene) QVERIFY(window->Document().Bank[scene] == before[scene]);
-        QVERIFY(window->Document().Modified);
+        // Unsaved exactly when the typing changed what was stored.
+        QCOMPARE(window->Document().Modified(), !(expected == before[1]));
         QCOMPARE(Ui(*window).GroupLabels[0]->Caption(), Ui(*window).SelMIDICh->ItemText(window.Record().MIDICh[0]));
     }
 
+    // The field takes no more than the device holds.
     void sceneNameTyped() {
         StartedWindow window;
         Ui(*window).EditSceneName->selectAll();
         QTest::keyClicks(Ui(*window).EditSceneName, QStringLiteral("abcdefghijklmnop"));
-        QCOMPARE(Ui(*window).EditSceneName->Text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+        QCOMPARE(Ui(*window).EditSceneName->Text(), QStringLiteral("ABCDEFGHIJKL"));
         QCOMPARE(QString::fromLatin1(NameOf(window.Record()).data(), 12), QStringLiteral("ABCDEFGHIJKL"));
         QCOMPARE(Ui(*window).SceneButton1->text(), QStringLiteral("ABCDEFGHIJKL"));
         QCOMPARE(Ui(*window).SceneButton2->text(), QStringLiteral("SECOND"));
-        QVERIFY(window->Document().Modified);
+        QVERIFY(window->Document().Modified());
     }
 
+    // Nothing of the longer name is left behind the new one.
     void sceneNameShortened() {
         StartedWindow window;
         Ui(*window).EditSceneName->SetText(QStringLiteral("SCENE1"));
-        Ui(*window).EditSceneName->SetText(QStringLiteral("AB"));
+        Ui(*window).EditSceneName->selectAll();
+        QTest::keyClicks(Ui(*window).EditSceneName, QStringLiteral("ab"));
         const SceneRecord& record = window.Record();
         QCOMPARE(int(record.NameLength), 2);
-        QCOMPARE(QByteArray(record.SceneName.data(), 6), QByteArray("ABENE1"));
+        QCOMPARE(QByteArray(record.SceneName.data(), 12), QByteArray(12, '\0').replace(0, 2, "AB"));
         QCOMPARE(Ui(*window).SceneButton1->text(), QStringLiteral("AB"));
     }
 
@@ -132,12 +144,12 @@ private slots:
     void knobHandlerOnOtherEntry() {
         StartedWindow window;
         window.Select(2);
-        window->Document().Modified = false;
+        window->Document().MarkSaved();
         const SceneBank before = window->Document().Bank;
         Ui(*window).EditKonbCCNumber->SetText(QStringLiteral("9"));
         Probe(*window).SelKonbEnableChange();
         QVERIFY(window->Document().Bank == before);
-        QVERIFY(window->Document().Modified);
+        QVERIFY(!window->Document().Modified());
     }
 
     void enabling_data() {
@@ -185,14 +197,14 @@ private slots:
         auto* selector = window->findChild<DropDownList*>(list);
         Pick(selector, from);
         const QString texts = Ui(*window).EditKonbCCNumber->Text() + Ui(*window).EditKeyCCNumber->Text();
-        window->Document().Modified = false;
+        window->Document().MarkSaved();
         Pick(selector, to);
         for (const QString& name : enabled) QVERIFY2(window->findChild<QWidget*>(name)->isEnabled(), qPrintable(name));
         for (const QString& name : disabled)
             QVERIFY2(!window->findChild<QWidget*>(name)->isEnabled(), qPrintable(name));
         // Switching editors on and off changes nothing they show; the edit still counts.
         QCOMPARE(Ui(*window).EditKonbCCNumber->Text() + Ui(*window).EditKeyCCNumber->Text(), texts);
-        QVERIFY(window->Document().Modified);
+        QVERIFY(window->Document().Modified());
     }
 
     void padEditorsWithoutType() {
@@ -290,14 +302,72 @@ private slots:
         QCOMPARE(window.Record().PadCCNumber[0], stored);
     }
 
-    void typedBeyondRangeThenStepped() {
+    // In the controller form the entry keeps to numbers 0..127 as it is typed.
+    void typedPadNumbers_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("stored");
+        // clang-format off
+        QTest::newRow("beyond the range") << "200" << "127" << 127;
+        QTest::newRow("no minus sign") << "-5" << "5" << 5;
+        QTest::newRow("letters refused") << "1x5" << "15" << 15;
+        QTest::newRow("hexadecimal") << "$7f" << "$7F" << 127;
+        QTest::newRow("hexadecimal beyond") << "$80" << "127" << 127;
+        // clang-format on
+    }
+
+    void typedPadNumbers() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, stored);
         StartedWindow window;
         window.Select(13);
-        Ui(*window).EditPadCCNumber->SetText(QStringLiteral("200"));
-        QCOMPARE(window.Record().PadCCNumber[0], 200);
-        Probe(*window).RxSpinButton1TopClick();
+        Ui(*window).EditPadCCNumber->selectAll();
+        QTest::keyClicks(Ui(*window).EditPadCCNumber, typed);
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), shown);
+        QCOMPARE(window.Record().PadCCNumber[0], stored);
+    }
+
+    // The note form takes names; switching back to numbers brings the rule back.
+    void padNumberRuleFollowsTheType() {
+        StartedWindow window;
+        window.Select(13);
+        Pick(Ui(*window).SelPadAssignType, 2);
+        Ui(*window).EditPadCCNumber->selectAll();
+        QTest::keyClicks(Ui(*window).EditPadCCNumber, QStringLiteral("c#4"));
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("C#4"));
+        QCOMPARE(window.Record().PadCCNumber[0], 61);
+        Pick(Ui(*window).SelPadAssignType, 1);
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("61"));
+        QTest::keyClicks(Ui(*window).EditPadCCNumber, QStringLiteral("c9"));
         QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("127"));
         QCOMPARE(window.Record().PadCCNumber[0], 127);
+    }
+
+    // Stored numbers beyond 0..127 (from a file) show, and are written back, within it.
+    void padNumberLoadedWithinTheRange_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("number above") << 1 << 200 << "127" << 127;
+        QTest::newRow("number below") << 1 << -5 << "0" << 0;
+        QTest::newRow("note below") << 2 << -5 << "C-1" << 0;
+        QTest::newRow("note above") << 2 << 300 << NameAt(127) << 127;
+    }
+
+    void padNumberLoadedWithinTheRange() {
+        QFETCH(int, type);
+        QFETCH(int, number);
+        QFETCH(QString, shown);
+        QFETCH(int, stored);
+        StartedWindow window;
+        window.Record().PadAssignType[0] = type;
+        window.Record().PadCCNumber[0] = number;
+        window.Select(14);  // the entry shows another number first, so the load changes its text
+        window.Select(13);
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), shown);
+        QCOMPARE(window.Record().PadCCNumber[0], stored);
     }
 
     void assignTypeToNoteAndBack() {
@@ -326,16 +396,42 @@ private slots:
         QCOMPARE(window.Caption(QStringLiteral("Label43"))->Caption(), QStringLiteral("---"));
     }
 
-    // A number with no name is shown as the number and kept.
-    void negativeNumberToNote() {
-        StartedWindow window;
+    // A number with no name in a short list is shown as the number and kept.
+    void namelessNumberToNote() {
+        StartedWindow window({.notes = NoteFile(100)});
         window.Select(13);
-        Ui(*window).EditPadCCNumber->SetText(QStringLiteral("-5"));
+        Ui(*window).EditPadCCNumber->SetText(QStringLiteral("110"));
         Pick(Ui(*window).SelPadAssignType, 2);
-        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("-5"));
-        QCOMPARE(window.Record().PadCCNumber[0], -5);
+        QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("110"));
+        QCOMPARE(window.Record().PadCCNumber[0], 110);
         QCOMPARE(window.Record().PadAssignType[0], 2);
-        QVERIFY(window->Document().Modified);
+        QVERIFY(window->Document().Modified());
+    }
+
+    // Scrolling over the panel changes no colour; a list with the focus takes the wheel.
+    void wheelOnlyOverTheFocusedList() {
+        StartedWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+        window.Select(16);
+        window->Document().MarkSaved();
+        Ui(*window).ControlList->setFocus();
+        DropDownList* red = Ui(*window).SelPadCR;
+        const auto wheel = [red] {
+            const QPointF at = QRectF(red->rect()).center();
+            QWheelEvent event(at, red->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(red, &event);
+        };
+        wheel();
+        QCOMPARE(window.Record().PadCR[3], 10);
+        QCOMPARE(red->Index(), 10);
+        QVERIFY(!window->Document().Modified());
+
+        red->setFocus();
+        wheel();
+        QCOMPARE(window.Record().PadCR[3], 11);
+        QCOMPARE(Ui(*window).PadColourSwatch->Colour(), PadLightColour(11, 20, 30));
+        QVERIFY(window->Document().Modified());
     }
 
     // A number that names a note, typed in the note form, is no name: 0.

@@ -1,4 +1,6 @@
 // The captions in every display mode, on a small scene made for it.
+#include "app/FormMainParts.h"
+#include "app/widgets/ColourSwatch.h"
 #include "tests/app/FormMainFixture.h"
 
 using namespace nubi;
@@ -77,7 +79,7 @@ private slots:
         QFETCH(QStringList, captions);
         StartedWindow window;
         MakeScene(window.Record());
-        window->Document().Modified = false;
+        window->Document().MarkSaved();
         const SceneBank before = window->Document().Bank;
         Ui(*window).SelDisp->SetIndex(mode);
         emit Ui(*window).SelDisp->activated(mode);
@@ -86,7 +88,7 @@ private slots:
         const QStringList groups{"1", "Global", "", "16"};
         for (int g = 0; g < 4; ++g) QCOMPARE(Ui(*window).GroupLabels[g]->Caption(), groups[g]);
         // Choosing a mode changes no setting.
-        QVERIFY(!window->Document().Modified);
+        QVERIFY(!window->Document().Modified());
         QVERIFY(window->Document().Bank == before);
     }
 
@@ -130,6 +132,39 @@ private slots:
         window->Document().CurrentScene = 2;
         window->RefreshOverlay(2);
         QCOMPARE(window.Caption(QStringLiteral("Label35"))->Caption(), QStringLiteral("CC#\r99"));
+    }
+
+    // The pads on the picture light in the current scene's colours.
+    void padLights() {
+        StartedWindow window;
+        for (int p = 0; p < 8; ++p) QCOMPARE(Ui(*window).PadLabels[p]->Light(), PadLightColour(10, 20, 30));
+        SceneRecord& second = window->Document().Bank[2];
+        second.PadCR[0] = 127;
+        second.PadCG[0] = 0;
+        second.PadCB[0] = 64;
+        second.PadCR[7] = 300;  // beyond a level: the brightest
+        Ui(*window).SceneButton2->click();
+        QCOMPARE(Ui(*window).PadLabels[0]->Light(), QColor(255, 0, 128));
+        QCOMPARE(Ui(*window).PadLabels[7]->Light(), QColor(255, 40, 60));
+        QCOMPARE(Ui(*window).PadLabels[1]->Light(), PadLightColour(10, 20, 30));
+        // The knob and key captions carry no light.
+        QVERIFY(!window.Caption(QStringLiteral("Label35"))->Light().isValid());
+        QVERIFY(!window.Caption(QStringLiteral("Label51"))->Light().isValid());
+    }
+
+    // The swatch beside the colour lists follows the picks and the pad shown.
+    void padSwatch() {
+        StartedWindow window;
+        window->Document().Bank[1].PadCG[4] = 100;
+        window.Select(17);
+        QCOMPARE(Ui(*window).PadColourSwatch->Colour(), PadLightColour(10, 100, 30));
+        QVERIFY(Ui(*window).PadColourSwatch->isVisible());
+        Pick(Ui(*window).SelPadCR, 127);
+        QCOMPARE(Ui(*window).PadColourSwatch->Colour(), PadLightColour(127, 100, 30));
+        QCOMPARE(Ui(*window).PadLabels[4]->Light(), PadLightColour(127, 100, 30));
+        QCOMPARE(Ui(*window).PadColourSwatch->accessibleDescription(), QStringLiteral("Red 127, green 100, blue 30"));
+        window.Select(13);
+        QCOMPARE(Ui(*window).PadColourSwatch->Colour(), PadLightColour(10, 20, 30));
     }
 
     // Writing the captions they already show redraws none.

@@ -1,6 +1,7 @@
-// Selecting control-list entries: panels, loads, highlight, frame, Modified.
+// Selecting control-list entries: panels, loads, highlight, frame; a selection never sets Modified.
 #include "tests/app/FormMainFixture.h"
 
+#include <QApplication>
 #include <QFrame>
 
 using namespace nubi;
@@ -104,10 +105,11 @@ private slots:
     void groupFour() {
         StartedWindow window;
         window.Record().MIDICh[3] = 5;
+        window->Document().MarkSaved();
         window.Select(4);
         QCOMPARE(Ui(*window).SelMIDICh->Index(), 5);
         QCOMPARE(Ui(*window).SelMIDICh->currentText(), QStringLiteral("6"));
-        QVERIFY(!window->Document().Modified);
+        QVERIFY(!window->Document().Modified());
     }
 
     void padAndKeyLoads() {
@@ -156,13 +158,15 @@ private slots:
         QTest::addColumn<int>("bendSpeed");
         QTest::addColumn<int>("keyTrans");
         QTest::addColumn<QString>("speedShown");
+        QTest::addColumn<int>("speedStored");
         QTest::addColumn<QString>("transShown");
         QTest::addColumn<int>("transStored");
         // clang-format off
-        QTest::newRow("lowest") << 0 << 13 << "1" << "0" << 13;
-        QTest::newRow("highest") << 3 << 25 << "4" << "12" << 25;
-        QTest::newRow("transpose clamped") << 1 << 0 << "2" << "-12" << 1;
-        QTest::newRow("speed shown unclamped") << 9 << 1 << "10" << "-12" << 1;
+        QTest::newRow("lowest") << 0 << 13 << "1" << 0 << "0" << 13;
+        QTest::newRow("highest") << 3 << 25 << "4" << 3 << "12" << 25;
+        QTest::newRow("transpose clamped") << 1 << 0 << "2" << 1 << "-12" << 1;
+        QTest::newRow("speed clamped") << 9 << 1 << "4" << 3 << "-12" << 1;
+        QTest::newRow("speed below") << -3 << 13 << "1" << 0 << "0" << 13;
         // clang-format on
     }
 
@@ -170,6 +174,7 @@ private slots:
         QFETCH(int, bendSpeed);
         QFETCH(int, keyTrans);
         QFETCH(QString, speedShown);
+        QFETCH(int, speedStored);
         QFETCH(QString, transShown);
         QFETCH(int, transStored);
         StartedWindow window;
@@ -180,7 +185,7 @@ private slots:
         QCOMPARE(Ui(*window).EditBendSpeed->Text(), speedShown);
         QCOMPARE(Ui(*window).EditKeyTrans->Text(), transShown);
         QCOMPARE(window.Record().KeyTrans, transStored);
-        QCOMPARE(window.Record().BendSpeed, bendSpeed);
+        QCOMPARE(window.Record().BendSpeed, speedStored);
     }
 
     // A stored value outside a list's items selects nothing; the enabling
@@ -245,6 +250,55 @@ private slots:
         QVERIFY(!stray.IsHighlighted());
     }
 
+    // Tab reaches the scene button that is down after the display selector,
+    // as with any group of exclusive buttons; the arrow keys move along the
+    // group and Space presses the button.
+    void sceneButtonsFromTheKeyboard() {
+        StartedWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+        Ui(*window).SelDisp->setFocus();
+        QTRY_VERIFY(Ui(*window).SelDisp->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ui(*window).SceneButton1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ui(*window).SceneButton3));
+        window.Select(8);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(window->Document().CurrentScene, 3);
+        QVERIFY(Ui(*window).SceneButton3->isChecked());
+        QCOMPARE(Ui(*window).ControlList->currentRow(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ui(*window).ControlList));
+    }
+
+    void sceneShortcuts_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("scene");
+        QTest::newRow("Ctrl+1") << int(Qt::Key_1) << 1;
+        QTest::newRow("Ctrl+2") << int(Qt::Key_2) << 2;
+        QTest::newRow("Ctrl+3") << int(Qt::Key_3) << 3;
+        QTest::newRow("Ctrl+4") << int(Qt::Key_4) << 4;
+    }
+
+    // From anywhere in the window, a number field included.
+    void sceneShortcuts() {
+        QFETCH(int, key);
+        QFETCH(int, scene);
+        StartedWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+        Ui(*window).SceneButton2->click();
+        window.Select(5);
+        Ui(*window).EditKonbCCNumber->setFocus();
+        QTRY_VERIFY(Ui(*window).EditKonbCCNumber->hasFocus());
+        const QString shown = Ui(*window).EditKonbCCNumber->Text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(window->Document().CurrentScene, scene);
+        QVERIFY(Ui(*window).SceneButtons[static_cast<std::size_t>(scene - 1)]->isChecked());
+        QCOMPARE(Ui(*window).ControlList->currentRow(), 0);
+        QCOMPARE(Ui(*window).EditKonbCCNumber->Text(), shown);  // the digit typed nothing
+    }
+
     void sceneButtons() {
         StartedWindow window;
         window.Select(8);
@@ -300,29 +354,28 @@ private slots:
         QCOMPARE(Ui(*window).EditKonbCCNumber->Text(), QStringLiteral("22"));
     }
 
-    // A selection sets Modified exactly when it changes the text of a number
-    // or text field; drop-down lists never do.
-    void modifiedByLoads_data() {
+    // A selection changes no setting, whether or not the editors' texts
+    // change on the way: it neither sets Modified nor leaves an undo step.
+    void selectionIsNoChange_data() {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<bool>("sameValues");
-        QTest::addColumn<bool>("modified");
-        QTest::newRow("knob to a knob with other numbers") << 5 << 6 << false << true;
-        QTest::newRow("knob to a knob with the same numbers") << 5 << 6 << true << false;
-        QTest::newRow("knob to the slider with the same numbers") << 5 << 9 << true << false;
-        QTest::newRow("group to group") << 1 << 2 << false << false;
-        QTest::newRow("key to a key with another number") << 21 << 22 << false << true;
-        QTest::newRow("key to a key with the same numbers") << 21 << 22 << true << false;
-        QTest::newRow("pad to a pad with another number") << 13 << 14 << false << true;
-        QTest::newRow("pad to a pad with the same numbers") << 13 << 14 << true << false;
-        QTest::newRow("entry to itself") << 7 << 7 << false << false;
+        QTest::newRow("knob to a knob with other numbers") << 5 << 6 << false;
+        QTest::newRow("knob to a knob with the same numbers") << 5 << 6 << true;
+        QTest::newRow("knob to the slider with the same numbers") << 5 << 9 << true;
+        QTest::newRow("group to group") << 1 << 2 << false;
+        QTest::newRow("key to a key with another number") << 21 << 22 << false;
+        QTest::newRow("key to a key with the same numbers") << 21 << 22 << true;
+        QTest::newRow("pad to a pad with another number") << 13 << 14 << false;
+        QTest::newRow("pad to a pad with the same numbers") << 13 << 14 << true;
+        QTest::newRow("entry to itself") << 7 << 7 << false;
+        QTest::newRow("key to common") << 21 << 0 << false;
     }
 
-    void modifiedByLoads() {
+    void selectionIsNoChange() {
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(bool, sameValues);
-        QFETCH(bool, modified);
         StartedWindow window;
         if (sameValues) {
             SceneRecord& record = window.Record();
@@ -332,24 +385,35 @@ private slots:
                 *ControlValue(record, to, target.fields[f]) = *ControlValue(record, from, range.fields[f]);
         }
         window.Select(from);
-        window->Document().Modified = false;
+        window->Document().MarkSaved();
         const SceneBank before = window->Document().Bank;
         window.Select(to);
-        QCOMPARE(window->Document().Modified, modified);
+        QVERIFY(!window->Document().Modified());
+        QVERIFY(!window->History().Stack().canUndo());
         // A load writes back what it shows, which here is what was stored.
         QVERIFY(window->Document().Bank == before);
     }
 
-    // A clamped load is written back.
+    // A clamped load is written back; the correction is the editor's, not
+    // the user's, so it is no unsaved change and no step. A value the user
+    // changed and the load then corrects stays a change.
     void clampedLoadStores() {
         StartedWindow window;
         window.Record().KonbCCNumber[1] = 300;
+        window.Record().KonbURValue[1] = 200;
+        window->Document().MarkSaved();
+        window->Document().Saved[1].KonbURValue[1] = 100;
         window.Select(5);
-        window->Document().Modified = false;
         window.Select(6);
         QCOMPARE(Ui(*window).EditKonbCCNumber->Text(), QStringLiteral("127"));
         QCOMPARE(window.Record().KonbCCNumber[1], 127);
-        QVERIFY(window->Document().Modified);
+        QCOMPARE(window.Record().KonbURValue[1], 127);
+        QCOMPARE(window->Document().Saved[1].KonbCCNumber[1], 127);
+        QCOMPARE(window->Document().Saved[1].KonbURValue[1], 100);
+        QVERIFY(window->Document().Modified());
+        QVERIFY(!window->History().Stack().canUndo());
+        window->Document().Saved[1].KonbURValue[1] = 127;
+        QVERIFY(!window->Document().Modified());
     }
 };
 

@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(Ui(form).SelDisp->currentText(), QStringLiteral("CC/Note Number"));
         for (OverlayCaption* caption : Ui(form).OverlayLabels) QVERIFY(!caption->IsHighlighted());
         QCOMPARE(Probe(form).SelectedLabel(), window.Caption(QStringLiteral("Label31")));
-        QVERIFY(!form.Document().Modified);
+        QVERIFY(!form.Document().Modified());
         QCOMPARE(form.Document().CurrentScene, 1);
         QCOMPARE(Ui(form).ControlList->currentRow(), 0);
         QCOMPARE(Probe(form).SelectedKind(), KindCommon);
@@ -64,7 +64,8 @@ private slots:
     void window() {
         StartedWindow started;
         TFormMain& form = *started;
-        QCOMPARE(form.windowTitle(), QStringLiteral("Pavox Nubi"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Untitled[*] - Pavox Nubi"));
+        QVERIFY(!form.isWindowModified());
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(form.windowFlags() & Qt::WindowSystemMenuHint);
@@ -289,7 +290,57 @@ private slots:
         QCOMPARE(nextStop(Ui(form).EditPadConstVelocity), static_cast<QWidget*>(Ui(form).SelMIDICh));
         QCOMPARE(nextStop(Ui(form).EditPadCCNumber), static_cast<QWidget*>(Ui(form).EditPadONValue));
         QCOMPARE(nextStop(Ui(form).SelKeyBehavior), static_cast<QWidget*>(Ui(form).SelDisp));
+        QWidget* previous = Ui(form).SelDisp;
+        for (SceneButton* button : Ui(form).SceneButtons) {
+            QCOMPARE(nextStop(previous), static_cast<QWidget*>(button));
+            previous = button;
+        }
+        QCOMPARE(nextStop(previous), static_cast<QWidget*>(Ui(form).ControlList));
         QCOMPARE(Ui(form).RxSpinButton1->focusPolicy(), Qt::NoFocus);
+    }
+
+    // A screen reader names each editor by the caption beside it.
+    void editorsNamedByTheirCaptions() {
+        StartedWindow window;
+        int named = 0;
+        for (QWidget* panel : Ui(*window).Panels()) {
+            for (auto* caption : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(caption->buddy(), qPrintable(caption->text()));
+                QCOMPARE(caption->buddy()->accessibleName(), caption->text());
+                ++named;
+            }
+            for (QWidget* editor : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!qobject_cast<QLabel*>(editor))
+                    QVERIFY2(!editor->accessibleName().isEmpty(), qPrintable(editor->objectName()));
+            }
+        }
+        QVERIFY(named > 0);
+        QCOMPARE(Ui(*window).EditKonbCCNumber->accessibleName(), QStringLiteral("CC Number"));
+        QCOMPARE(Ui(*window).SelDisp->accessibleName(), QStringLiteral("Display Select"));
+        QCOMPARE(Ui(*window).ControlList->accessibleName(), QStringLiteral("CONTROL"));
+    }
+
+    void accessibleCaptions_data() {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("name");
+        // clang-format off
+        QTest::newRow("knob") << "Label35" << "Knob-1: CC 21";
+        QTest::newRow("slider") << "Label42" << "Slider-4: CC 34";
+        QTest::newRow("group") << "Label31" << "Group Common-1: Global";
+        QTest::newRow("pad") << "Label43" << "Trigger Pad-1: CC 41";
+        QTest::newRow("key") << "Label75" << "Key-25: CC 84";
+        QTest::newRow("scene button") << "SceneButton1" << "Scene 1: FIRST";
+        QTest::newRow("scene button without a name") << "SceneButton4" << "Scene 4";
+        // clang-format on
+    }
+
+    void accessibleCaptions() {
+        QFETCH(QString, widget);
+        QFETCH(QString, name);
+        StartedWindow window;
+        auto* target = window->findChild<QWidget*>(widget);
+        QVERIFY(target);
+        QCOMPARE(target->accessibleName(), name);
     }
 
     void picture_data() {
@@ -344,16 +395,16 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
         // clang-format off
-        QTest::newRow("New1") << "New1" << "File" << "New" << "Ctrl+N";
-        QTest::newRow("Open1") << "Open1" << "File" << "Open" << "Ctrl+O";
-        QTest::newRow("Save1") << "Save1" << "File" << "Save" << "Ctrl+S";
-        QTest::newRow("Saveas1") << "Saveas1" << "File" << "Save as" << "Ctrl+Alt+S";
-        QTest::newRow("Quit1") << "Quit1" << "File" << "Quit" << "Ctrl+Q";
-        QTest::newRow("Copy1") << "Copy1" << "Edit" << "&Copy" << "Ctrl+C";
-        QTest::newRow("Peast1") << "Peast1" << "Edit" << "Paste" << "Ctrl+V";
-        QTest::newRow("ReadSceneData1") << "ReadSceneData1" << "Communication" << "Read Scene Data" << "Ctrl+L";
-        QTest::newRow("SendSceneData1") << "SendSceneData1" << "Communication" << "Send Scene Data" << "Ctrl+T";
-        QTest::newRow("About1") << "About1" << "Help" << "About" << "Ctrl+H";
+        QTest::newRow("New1") << "New1" << "&File" << "&New" << "Ctrl+N";
+        QTest::newRow("Open1") << "Open1" << "&File" << "&Open" << "Ctrl+O";
+        QTest::newRow("Save1") << "Save1" << "&File" << "&Save" << "Ctrl+S";
+        QTest::newRow("Saveas1") << "Saveas1" << "&File" << "Save &as" << "Ctrl+Alt+S";
+        QTest::newRow("Quit1") << "Quit1" << "&File" << "&Quit" << "Ctrl+Q";
+        QTest::newRow("Copy1") << "Copy1" << "&Edit" << "&Copy" << "Ctrl+C";
+        QTest::newRow("Peast1") << "Peast1" << "&Edit" << "&Paste" << "Ctrl+V";
+        QTest::newRow("ReadSceneData1") << "ReadSceneData1" << "&Communication" << "&Read Scene Data" << "Ctrl+L";
+        QTest::newRow("SendSceneData1") << "SendSceneData1" << "&Communication" << "&Send Scene Data" << "Ctrl+T";
+        QTest::newRow("About1") << "About1" << "&Help" << "&About" << "Ctrl+H";
         // clang-format on
     }
 
@@ -469,7 +520,7 @@ private slots:
         QCOMPARE(window.prompts.asked[0].text, QStringLiteral("Cannot open file \"%1\". File not found.").arg(path));
         QCOMPARE(window->Notes().Count(), 0);
         QVERIFY(Ui(*window).PanelCommon->isVisible());
-        QVERIFY(!window->Document().Modified);
+        QVERIFY(!window->Document().Modified());
         QCOMPARE(Ui(*window).SceneButton1->text(), QString());
         QCOMPARE(Ui(*window).EditBendSpeed->Text(), QStringLiteral("1"));
         QCOMPARE(window.Caption(QStringLiteral("Label35"))->Caption(), QStringLiteral("---"));

@@ -83,7 +83,7 @@ TEST(DeviceImageTest, FillsEveryByteOfTheImage) {
     EXPECT_TRUE(std::all_of(image.begin(), image.end(), [](std::uint8_t b) { return b == 0; }));
 }
 
-TEST(DeviceImageTest, ShortNameGoesWithItsZeroTailAndComesBackTwelveLong) {
+TEST(DeviceImageTest, ShortNameGoesWithItsZeroTailAndComesBackWithoutIt) {
     SceneBank bank;
     SetName(bank[1], "AB");
     const Image image = Packed(bank);
@@ -93,19 +93,20 @@ TEST(DeviceImageTest, ShortNameGoesWithItsZeroTailAndComesBackTwelveLong) {
 
     SceneBank back;
     UnpackDeviceImage(image, back);
-    EXPECT_EQ(back[1].NameLength, 12);
-    EXPECT_EQ(NameOf(back[1]), std::string_view("AB\0\0\0\0\0\0\0\0\0\0", 12));
+    EXPECT_EQ(back[1].NameLength, 2);
+    EXPECT_EQ(NameOf(back[1]), "AB");
+    EXPECT_EQ(Packed(back), image);
 }
 
-TEST(DeviceImageTest, ShortenedNameSendsTheOldNamesTail) {
+TEST(DeviceImageTest, RenamedSceneSendsZeroBytesAfterTheName) {
     SceneBank bank;
-    SetName(bank[2], "HELLO");
-    SetName(bank[2], "AB");
+    SetName(bank[2], "DEVICE A");
+    SetName(bank[2], "EDITED");
     const Image image = Packed(bank);
     const std::size_t block = SceneImageSize;
-    EXPECT_EQ(std::string(image.begin() + block, image.begin() + block + 5), "ABLLO");
+    EXPECT_EQ(std::string(image.begin() + block, image.begin() + block + 6), "EDITED");
     EXPECT_TRUE(
-        std::all_of(image.begin() + block + 5, image.begin() + block + 12, [](std::uint8_t b) { return b == 0; }));
+        std::all_of(image.begin() + block + 6, image.begin() + block + 12, [](std::uint8_t b) { return b == 0; }));
 }
 
 TEST(DeviceImageTest, NameBytesGoVerbatimIncludingBlanksAndHighBytes) {
@@ -116,9 +117,12 @@ TEST(DeviceImageTest, NameBytesGoVerbatimIncludingBlanksAndHighBytes) {
     const Image image = Packed(bank);
     EXPECT_EQ(std::memcmp(image.data() + 3 * SceneImageSize, name, sizeof name), 0);
 
+    // The name ends at the zero byte; the bytes behind it stay in the area and go out again.
     SceneBank back;
     UnpackDeviceImage(image, back);
-    EXPECT_EQ(NameOf(back[4]), std::string_view(name, 12));
+    EXPECT_EQ(NameOf(back[4]), std::string_view(name, 6));
+    EXPECT_EQ(std::memcmp(back[4].SceneName.data(), name, sizeof name), 0);
+    EXPECT_EQ(Packed(back), image);
 }
 
 TEST(DeviceImageTest, ValuesOutsideAByteKeepTheirLowEightBits) {
@@ -155,7 +159,7 @@ TEST(DeviceImageTest, UnpackOverwritesEveryFieldWithAByteValue) {
     EXPECT_EQ(Packed(bank), image);
 }
 
-TEST(DeviceImageTest, RoundTripKeepsByteValuesAndMakesNamesTwelveLong) {
+TEST(DeviceImageTest, RoundTripKeepsByteValuesAndNames) {
     SceneBank bank;
     std::int32_t next = 0;
     for (int scene = 1; scene <= SceneCount; ++scene) {
@@ -166,7 +170,6 @@ TEST(DeviceImageTest, RoundTripKeepsByteValuesAndMakesNamesTwelveLong) {
     }
     SceneBank back;
     UnpackDeviceImage(Packed(bank), back);
-    for (int scene = 1; scene <= SceneCount; ++scene) bank[scene].NameLength = 12;
     EXPECT_EQ(back, bank);
 }
 

@@ -169,7 +169,7 @@ private slots:
             QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to read data from device?", "Read data OK."}));
             QVERIFY(window.Document().Bank == onDevice);
             QCOMPARE(Ui(window).EditSceneName->Text(), QStringLiteral("JACKSCENE1AB"));
-            QVERIFY(!window.Document().Modified);
+            QVERIFY(!window.Document().Modified());
             QVERIFY(Ui(window).ProgressBar1->isHidden());
             device.Stop(midi);
             QVERIFY2(device.Log().contains("Read: the editor has read the image."), qPrintable(device.Log()));

@@ -11,7 +11,7 @@ namespace {
 // Serves the fuzzer's bytes as the file, without touching the disk.
 struct MemoryCalls : nubi::FileCalls {
     std::vector<char> bytes;
-    std::FILE* Open(const std::filesystem::path&, const char*) override {
+    std::FILE* Open(const std::filesystem::path&, nubi::OpenMode) override {
         if (bytes.empty()) return std::fopen("/dev/null", "rb");
         return fmemopen(bytes.data(), bytes.size(), "rb");
     }

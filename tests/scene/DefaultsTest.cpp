@@ -8,6 +8,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <random>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace nubi {
 namespace {
@@ -92,7 +98,7 @@ TEST(LoadDefaultScenes, FollowsTheKeyTable) {
     EXPECT_EQ(NameOf(bank[1]), "");
     EXPECT_EQ(NameOf(bank[2]), "ABCDEFGHIJKL");
     EXPECT_EQ(NameOf(bank[3]), "MIX 1\xE9");  // only a..z are upper-cased
-    EXPECT_EQ(bank[3].SceneName[6], 'z');     // bytes beyond the length kept
+    EXPECT_EQ(bank[3].SceneName[6], '\0');    // nothing of the older name behind it
     EXPECT_EQ(NameOf(bank[4]), "");
 
     for (int scene = 1; scene <= 4; ++scene) {
@@ -139,13 +145,75 @@ TEST(LoadDefaultScenes, ShippedFilesAnswerEveryLookup) {
     EXPECT_EQ(bank[1].KeyTrans, 13);
 }
 
-TEST(LineList, MissingFileGivesTheSystemsReason) {
+// A start-up file that is no small regular file is refused at once: no
+// hang on a FIFO, no memory exhausted by a device or a huge file.
+struct StartupFileCase {
+    const char* name;
+    std::function<std::filesystem::path(const std::filesystem::path& folder)> prepare;
+    const char* reason;
+};
+
+class LineListFromFile : public testing::TestWithParam<StartupFileCase> {};
+
+TEST_P(LineListFromFile, RefusesWhatIsNoSmallRegularFile) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("nubi-lines-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder);
+    const fs::path path = GetParam().prepare(folder);
     try {
-        LineList::FromFile("/nonexistent-folder/DefPara.ini");
-        FAIL() << "no error";
+        LineList::FromFile(path);
+        ADD_FAILURE() << "no error";
     } catch (const FileError& error) {
-        EXPECT_STREQ(error.what(), "File not found");
+        EXPECT_EQ(error.Reason(), GetParam().reason);
+        EXPECT_EQ(error.Path(), fs::absolute(path));
     }
+    fs::remove_all(folder);
+}
+
+std::filesystem::path SizedFile(const std::filesystem::path& folder, std::uintmax_t size) {
+    const auto path = folder / "DefPara.ini";
+    std::ofstream(path, std::ios::binary) << "SceneName1=x\n";
+    std::filesystem::resize_file(path, size);
+    return path;
+}
+
+std::vector<StartupFileCase> StartupFileCases() {
+    namespace fs = std::filesystem;
+    std::vector<StartupFileCase> cases{
+        {"Missing", [](const auto&) { return fs::path("/nonexistent-folder/DefPara.ini"); }, "File not found"},
+        {"Folder",
+         [](const auto& folder) {
+             fs::create_directory(folder / "NotePara.ini");
+             return folder / "NotePara.ini";
+         },
+         "File access denied"},
+        {"OneByteTooLarge", [](const auto& folder) { return SizedFile(folder, LineList::FileSizeLimit + 1); },
+         "File too large (more than 4 MB)"},
+    };
+#ifndef _WIN32
+    cases.push_back({"Fifo",
+                     [](const auto& folder) {
+                         EXPECT_EQ(::mkfifo((folder / "DefPara.ini").c_str(), 0644), 0);
+                         return folder / "DefPara.ini";
+                     },
+                     "File access denied"});
+    cases.push_back({"DeviceZero", [](const auto&) { return fs::path("/dev/zero"); }, "File access denied"});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LineListFromFile, testing::ValuesIn(StartupFileCases()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(LineList, FileAtTheSizeLimitIsRead) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("nubi-lines-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder);
+    const LineList lines = LineList::FromFile(SizedFile(folder, LineList::FileSizeLimit));
+    ASSERT_EQ(lines.Count(), 2);
+    EXPECT_EQ(lines.Lines()[0], "SceneName1=x");
+    EXPECT_EQ(lines.Lines()[1].size(), LineList::FileSizeLimit - 13);
+    fs::remove_all(folder);
 }
 
 TEST(FindStartupFile, WorkingDirectoryFirstThenDataFolders) {

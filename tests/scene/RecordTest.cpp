@@ -38,13 +38,38 @@ TEST(SceneRecord, IntegersAreLittleEndianAtTheirOffsets) {
     EXPECT_EQ(image[16], 0x7F);
 }
 
-TEST(SceneRecord, ShorterNameKeepsTheOldTail) {
+TEST(SceneRecord, NewNameClearsTheRestOfTheArea) {
     SceneRecord record;
-    SetName(record, "SCENE1");
+    SetName(record, "DEVICE A");
+    SetName(record, "EDITED");
+    EXPECT_EQ(record.NameLength, 6);
+    EXPECT_EQ(NameOf(record), "EDITED");
+    EXPECT_EQ(std::string(record.SceneName.data(), 12), std::string("EDITED\0\0\0\0\0\0", 12));
+}
+
+// A file may carry bytes behind its name; writing the same name back keeps them.
+TEST(SceneRecord, SameNameKeepsTheArea) {
+    SceneRecord record;
+    const std::string area = "AB" + std::string(1, '\0') + "TAILBYTES";
+    std::copy(area.begin(), area.end(), record.SceneName.begin());
+    record.NameLength = 2;
     SetName(record, "AB");
-    EXPECT_EQ(record.NameLength, 2);
-    EXPECT_EQ(NameOf(record), "AB");
-    EXPECT_EQ(std::string(record.SceneName.data(), 6), "ABENE1");
+    EXPECT_EQ(std::string(record.SceneName.data(), 12), area);
+    SetName(record, "ABC");
+    EXPECT_EQ(std::string(record.SceneName.data(), 12), std::string("ABC\0\0\0\0\0\0\0\0\0", 12));
+}
+
+TEST(SceneRecord, NameLengthOfStopsAtTheFirstZeroByte) {
+    const auto length = [](std::string_view bytes) {
+        std::array<char, SceneNameCapacity> area{};
+        std::copy(bytes.begin(), bytes.end(), area.begin());
+        return NameLengthOf(area);
+    };
+    EXPECT_EQ(length(""), 0u);
+    EXPECT_EQ(length("DEVICE A"), 8u);
+    EXPECT_EQ(length("ABCDEFGHIJKL"), 12u);
+    EXPECT_EQ(length(std::string_view("AB\0CD", 5)), 2u);
+    EXPECT_EQ(length("  "), 2u);  // blanks belong to the name
 }
 
 TEST(SceneRecord, LongNameIsCutToTwelve) {
@@ -123,6 +148,42 @@ TEST(ControlMap, EveryEntryHasExactlyOneRangeAndEveryFieldOneKind) {
         }
     }
     EXPECT_EQ(fields, static_cast<int>(SceneFields.size()));
+}
+
+TEST(SceneDocument, ModifiedIsTheBankDifferingFromWhatWasSaved) {
+    SceneDocument document;
+    document.Bank[2].KeyTrans = 13;
+    EXPECT_TRUE(document.Modified());
+    document.MarkSaved();
+    EXPECT_FALSE(document.Modified());
+    document.Bank[4].SceneName[11] = 'x';  // a byte beyond the name counts too
+    EXPECT_TRUE(document.Modified());
+    document.Bank[4].SceneName[11] = 0;
+    EXPECT_FALSE(document.Modified());
+}
+
+// A correction is taken into the saved copy only where that copy still held
+// the corrected value; a change of the user's stays one.
+TEST(SceneDocument, KeepCorrectionsTakesOnlyCorrectionsOfUnchangedValues) {
+    SceneDocument document;
+    document.Bank[1].KonbCCNumber[0] = 300;
+    document.Bank[1].KeyCCNumber[3] = 500;
+    document.Bank[1].NameLength = 14;
+    document.MarkSaved();
+    document.Bank[1].KeyCCNumber[3] = 200;  // the user's change
+    const SceneBank before = document.Bank;
+
+    document.Bank[1].KonbCCNumber[0] = 127;
+    document.Bank[1].KeyCCNumber[3] = 127;
+    document.Bank[1].NameLength = 12;
+    document.KeepCorrections(before);
+
+    EXPECT_EQ(document.Saved[1].KonbCCNumber[0], 127);
+    EXPECT_EQ(document.Saved[1].NameLength, 12);
+    EXPECT_EQ(document.Saved[1].KeyCCNumber[3], 500);
+    EXPECT_TRUE(document.Modified());
+    document.Bank[1].KeyCCNumber[3] = 500;
+    EXPECT_FALSE(document.Modified());
 }
 
 }  // namespace

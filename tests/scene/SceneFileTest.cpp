@@ -1,82 +1,37 @@
 #include "scene/SceneFile.h"
+#include "tests/scene/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
-namespace nubi {
+namespace nubi::test {
 namespace {
 
-namespace fs = std::filesystem;
+#ifdef _WIN32
+constexpr bool OnWindows = true;
+#else
+constexpr bool OnWindows = false;
+#endif
 
-SceneBank RandomBank(unsigned seed) {
-    std::mt19937 random(seed);
-    SceneBank bank;
-    for (int scene = 1; scene <= SceneCount; ++scene) {
-        RecordImage image;
-        for (auto& byte : image) byte = static_cast<std::uint8_t>(random());
-        bank[scene] = FromImage(image);
-    }
-    return bank;
-}
-
-std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const FileError& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
-
-// Each test runs in a fresh working directory, since backups land there.
-class SceneFileTest : public testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = fs::current_path();
-        root_ = fs::temp_directory_path() / ("nubi-scene-" + std::to_string(::getpid()) + "-" +
-                                             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        fs::current_path(root_);
-    }
-    void TearDown() override {
-        fs::current_path(saved_);
-        fs::remove_all(root_);
-    }
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(root_)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path saved_;
-    fs::path root_;
-};
+using SceneFileTest = FileTest;
 
 TEST_F(SceneFileTest, SaveThenOpenGivesTheSameBytes) {
     const SceneBank bank = RandomBank(1);
     WriteBankToFile(bank, "songs.nubi");
     const std::string bytes = Contents("songs.nubi");
     ASSERT_EQ(bytes.size(), SceneFileSize);
-    EXPECT_EQ(bytes.substr(980, 980), std::string(reinterpret_cast<const char*>(ToImage(bank[2]).data()), 980));
+    EXPECT_EQ(bytes, BankBytes(bank));
 
     SceneBank read;
     ReadBankFromFile(read, "songs.nubi");
@@ -87,82 +42,275 @@ TEST_F(SceneFileTest, SaveThenOpenGivesTheSameBytes) {
 }
 
 TEST_F(SceneFileTest, LongerFileOpensWithItsTailIgnored) {
-    WriteBankToFile(RandomBank(2), "long.nubi");
-    WriteBytes("long.nubi", Contents("long.nubi") + "tail");
+    WriteBytes("long.nubi", BankBytes(RandomBank(2)) + "tail");
     SceneBank read;
     ReadBankFromFile(read, "long.nubi");
     EXPECT_EQ(read, RandomBank(2));
 }
 
-TEST_F(SceneFileTest, ShortFileReadsTheWholeRecordsBeforeItsEnd) {
-    WriteBankToFile(RandomBank(3), "short.nubi");
-    WriteBytes("short.nubi", Contents("short.nubi").substr(0, SceneFileSize - 1));
-    SceneBank read = RandomBank(4);
-    EXPECT_EQ(MessageOf([&] { ReadBankFromFile(read, "short.nubi"); }), "Read beyond end of file");
-    for (int scene = 1; scene <= 3; ++scene) EXPECT_EQ(read[scene], RandomBank(3)[scene]) << scene;
-    EXPECT_EQ(read[4], RandomBank(4)[4]);
+// A file that ends early must not leave scenes in the bank that the user never saw.
+TEST_F(SceneFileTest, ShortFileChangesNoScene) {
+    for (const std::size_t size : {std::size_t{0}, SceneRecordSize * 2, SceneFileSize - 1}) {
+        WriteBytes("short.nubi", BankBytes(RandomBank(3)).substr(0, size));
+        SceneBank read = RandomBank(4);
+        EXPECT_EQ(ReasonOf([&] { ReadBankFromFile(read, "short.nubi"); }), "Read beyond end of file") << size;
+        EXPECT_EQ(read, RandomBank(4)) << size;
+    }
+}
+
+TEST_F(SceneFileTest, ErrorsNameTheFileAfterTheReason) {
+    SceneBank bank;
+    try {
+        ReadBankFromFile(bank, "missing.nubi");
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        const fs::path expected = root_ / "missing.nubi";
+        EXPECT_EQ(error.Reason(), "File not found");
+        EXPECT_EQ(error.Path(), expected);
+        EXPECT_EQ(std::string(error.what()), "File not found.\n\"" + Utf8Path(expected) + "\"");
+    }
+}
+
+// A name in neither the ANSI code page nor ASCII, in a folder of the same kind.
+TEST_F(SceneFileTest, NamesBeyondAsciiSaveOpenAndBackUp) {
+    const fs::path folder = fs::path(u8"Jürgen");
+    const fs::path file = folder / fs::path(u8"Müller-日本.nubi");
+    fs::create_directory(folder);
+    WriteBankToFile(RandomBank(30), file);
+    WriteBankToFile(RandomBank(31), file);
+    SceneBank read;
+    ReadBankFromFile(read, file);
+    EXPECT_EQ(read, RandomBank(31));
+    EXPECT_EQ(Contents(fs::path(u8"Müller-日本.BAK")), BankBytes(RandomBank(30)));
+    EXPECT_EQ(Files(folder), std::vector<std::string>{"Müller-日本.nubi"});
+    try {
+        ReadBankFromFile(read, folder / fs::path(u8"Ökö.nubi"));
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find("Jürgen"), std::string::npos) << error.what();
+    }
 }
 
 struct OpenErrorCase {
     const char* name;
     std::function<fs::path()> prepare;
-    const char* message;
+    // The system's texts differ where its file calls answer differently.
+    const char* posixReason;
+    const char* windowsReason;
 };
 
 class SceneFileOpenErrors : public SceneFileTest, public testing::WithParamInterface<OpenErrorCase> {};
 
-TEST_P(SceneFileOpenErrors, ReportTheSystemsReason) {
+TEST_P(SceneFileOpenErrors, ReportTheSystemsReasonAndChangeNothing) {
     const fs::path file = GetParam().prepare();
     SceneBank bank = RandomBank(5);
-    EXPECT_EQ(MessageOf([&] { ReadBankFromFile(bank, file); }), GetParam().message);
+    EXPECT_EQ(ReasonOf([&] { ReadBankFromFile(bank, file); }),
+              OnWindows ? GetParam().windowsReason : GetParam().posixReason);
     EXPECT_EQ(bank, RandomBank(5));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RealFiles, SceneFileOpenErrors,
-    testing::Values(OpenErrorCase{"Missing", [] { return fs::path("missing.nubi"); }, "File not found"},
-                    OpenErrorCase{"MissingFolder", [] { return fs::path("nofolder/x.nubi"); }, "File not found"},
-                    OpenErrorCase{"FileAsFolder",
-                                  [] {
-                                      WriteBytes("plain", "x");
-                                      return fs::path("plain/x.nubi");
-                                  },
-                                  "Invalid filename"},
-                    OpenErrorCase{"Folder",
-                                  [] {
-                                      fs::create_directory("folder.nubi");
-                                      return fs::path("folder.nubi");
-                                  },
-                                  "File access denied"},
-                    OpenErrorCase{"Empty",
-                                  [] {
-                                      WriteBytes("empty.nubi", "");
-                                      return fs::path("empty.nubi");
-                                  },
-                                  "Read beyond end of file"}),
-    [](const auto& info) { return info.param.name; });
-
-#ifndef _WIN32
-TEST_F(SceneFileTest, ReadOnlyFileIsRefusedSinceOpenWritesToo) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores file modes; the seam test below covers the message";
-    WriteBankToFile(RandomBank(6), "ro.nubi");
-    fs::permissions("ro.nubi", fs::perms::owner_read);
-    SceneBank bank;
-    EXPECT_EQ(MessageOf([&] { ReadBankFromFile(bank, "ro.nubi"); }), "File access denied");
+fs::path Folder() {
+    fs::create_directory("folder.nubi");
+    return "folder.nubi";
 }
 
-TEST_F(SceneFileTest, DiskFullOnARealDevice) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    EXPECT_EQ(MessageOf([] { WriteBankToFile(RandomBank(7), "/dev/full"); }), "Disk full");
-    EXPECT_TRUE(fs::is_character_file("/dev/full")) << "a device is written in place, never replaced";
-    EXPECT_EQ(Files(), std::vector<std::string>{});
+INSTANTIATE_TEST_SUITE_P(RealFiles, SceneFileOpenErrors,
+                         testing::Values(OpenErrorCase{"Missing", [] { return fs::path("missing.nubi"); },
+                                                       "File not found", "File not found"},
+                                         OpenErrorCase{"MissingFolder", [] { return fs::path("nofolder/x.nubi"); },
+                                                       "File not found", "File not found"},
+                                         OpenErrorCase{"FileAsFolder",
+                                                       [] {
+                                                           WriteBytes("plain", "x");
+                                                           return fs::path("plain/x.nubi");
+                                                       },
+                                                       "Invalid filename", "File not found"},
+                                         OpenErrorCase{"Folder", Folder, "File access denied", "File access denied"},
+                                         OpenErrorCase{"Empty",
+                                                       [] {
+                                                           WriteBytes("empty.nubi", "");
+                                                           return fs::path("empty.nubi");
+                                                       },
+                                                       "Read beyond end of file", "Read beyond end of file"}),
+                         [](const auto& info) { return info.param.name; });
+
+#ifndef _WIN32
+// Things that are no regular file: refused at once, never waited on or replaced.
+struct SpecialFileCase {
+    const char* name;
+    std::function<fs::path()> prepare;
+    fs::file_type type;
+};
+
+class SceneFileSpecialFiles : public SceneFileTest, public testing::WithParamInterface<SpecialFileCase> {};
+
+TEST_P(SceneFileSpecialFiles, AreRefusedForOpenAndSave) {
+    const fs::path file = GetParam().prepare();
+    SceneBank bank = RandomBank(20);
+    EXPECT_EQ(ReasonOf([&] { ReadBankFromFile(bank, file); }), "File access denied");
+    EXPECT_EQ(bank, RandomBank(20));
+    EXPECT_EQ(ReasonOf([&] { WriteBankToFile(bank, file); }), "File access denied");
+    EXPECT_EQ(fs::symlink_status(file).type(), GetParam().type);
+    if (GetParam().type == fs::file_type::directory) {
+        EXPECT_EQ(Contents(file / "inside"), "kept");
+    }
+    EXPECT_FALSE(fs::exists(TemporaryName(file)));
+    EXPECT_FALSE(fs::exists(BackupName(file))) << "nothing is moved to the backup name";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SceneFileSpecialFiles,
+    testing::Values(SpecialFileCase{"Folder",
+                                    [] {
+                                        fs::create_directory("folder.nubi");
+                                        WriteBytes("folder.nubi/inside", "kept");
+                                        return fs::path("folder.nubi");
+                                    },
+                                    fs::file_type::directory},
+                    SpecialFileCase{"Fifo",
+                                    [] {
+                                        EXPECT_EQ(::mkfifo("pipe.nubi", 0644), 0);
+                                        return fs::path("pipe.nubi");
+                                    },
+                                    fs::file_type::fifo},
+                    SpecialFileCase{"DeviceFull", [] { return fs::path("/dev/full"); }, fs::file_type::character},
+                    SpecialFileCase{"DeviceZero", [] { return fs::path("/dev/zero"); }, fs::file_type::character}),
+    [](const auto& info) { return info.param.name; });
+#endif
+
+// Nobody may write it: it opens, and a save leaves it alone, also for an administrator.
+TEST_F(SceneFileTest, ReadOnlyFileOpensAndIsNotReplaced) {
+    WriteBankToFile(RandomBank(6), "ro.nubi");
+    fs::permissions("ro.nubi", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    SceneBank bank;
+    ReadBankFromFile(bank, "ro.nubi");
+    EXPECT_EQ(bank, RandomBank(6));
+    EXPECT_EQ(ReasonOf([] { WriteBankToFile(RandomBank(7), "ro.nubi"); }), "File access denied");
+    EXPECT_EQ(Contents("ro.nubi"), BankBytes(RandomBank(6)));
+    EXPECT_EQ(Files(), std::vector<std::string>{"ro.nubi"});
+    fs::permissions("ro.nubi", fs::perms::owner_write, fs::perm_options::add);
+}
+
+// A symbolic link to a file; false where the platform or the user may not make one.
+bool MakeLink(const fs::path& to, const fs::path& name) {
+#ifdef _WIN32
+    // The C++ runtime here has no symbolic links; the system call has.
+    return ::CreateSymbolicLinkW(name.c_str(), to.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0;
+#else
+    std::error_code error;
+    fs::create_symlink(to, name, error);
+    return !error;
+#endif
+}
+
+// Wine, for one, reports success and makes no link.
+bool CanMakeLinks() {
+    WriteBytes("probe-target", "probe");
+    const bool made = MakeLink("probe-target", "probe-link") && Contents("probe-link") == "probe";
+    std::error_code ignored;
+    fs::remove("probe-link", ignored);
+    fs::remove("probe-target", ignored);
+    return made;
+}
+
+TEST_F(SceneFileTest, SaveThroughASymbolicLinkReplacesItsTarget) {
+    if (!CanMakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
+    fs::create_directories("shared/presets");
+    WriteBankToFile(RandomBank(12), "shared/presets/live.nubi");
+    ASSERT_TRUE(MakeLink("shared/presets/live.nubi", "songs.nubi"));
+    ASSERT_TRUE(MakeLink("songs.nubi", "again.nubi"));  // a chain of two
+
+    WriteBankToFile(RandomBank(13), "again.nubi");
+    EXPECT_TRUE(fs::is_symlink("songs.nubi"));
+    EXPECT_TRUE(fs::is_symlink("again.nubi"));
+    EXPECT_EQ(Contents("shared/presets/live.nubi"), BankBytes(RandomBank(13)));
+    EXPECT_EQ(Contents("again.BAK"), BankBytes(RandomBank(12)));
+    EXPECT_EQ(Files("shared/presets"), std::vector<std::string>{"live.nubi"});
+}
+
+TEST_F(SceneFileTest, SaveThroughADanglingLinkCreatesItsTarget) {
+    if (!CanMakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
+    fs::create_directory("real");
+    ASSERT_TRUE(MakeLink("real/new.nubi", "songs.nubi"));
+    WriteBankToFile(RandomBank(14), "songs.nubi");
+    EXPECT_TRUE(fs::is_symlink("songs.nubi"));
+    EXPECT_EQ(Contents("real/new.nubi"), BankBytes(RandomBank(14)));
+}
+
+#ifndef _WIN32
+class SceneFileModes : public SceneFileTest, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(SceneFileModes, SaveKeepsThePermissionsOfFileAndBackup) {
+    const auto mode = static_cast<fs::perms>(GetParam());
+    WriteBankToFile(RandomBank(8), "private.nubi");
+    fs::permissions("private.nubi", mode);
+    WriteBankToFile(RandomBank(9), "private.nubi");
+    EXPECT_EQ(fs::status("private.nubi").permissions(), mode);
+    EXPECT_EQ(fs::status("private.BAK").permissions(), mode);
+    EXPECT_EQ(Contents("private.nubi"), BankBytes(RandomBank(9)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SceneFileModes, testing::Values(0600u, 0640u, 0664u, 0700u));
+
+TEST_F(SceneFileTest, SaveKeepsTheOwnerWhereTheProcessMaySetIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    WriteBankToFile(RandomBank(10), "theirs.nubi");
+    ASSERT_EQ(::chown("theirs.nubi", 4321, 4322), 0);
+    WriteBankToFile(RandomBank(11), "theirs.nubi");
+    struct stat facts {};
+    ASSERT_EQ(::stat("theirs.nubi", &facts), 0);
+    EXPECT_EQ(facts.st_uid, 4321u);
+    EXPECT_EQ(facts.st_gid, 4322u);
+}
+
+TEST_F(SceneFileTest, LinkLoopIsAnInvalidFilename) {
+    fs::create_symlink("b.nubi", "a.nubi");
+    fs::create_symlink("a.nubi", "b.nubi");
+    EXPECT_EQ(ReasonOf([] { WriteBankToFile(RandomBank(15), "a.nubi"); }), "Invalid filename");
+    SceneBank bank;
+    EXPECT_EQ(ReasonOf([&] { ReadBankFromFile(bank, "a.nubi"); }), "Invalid filename");
+}
+
+// What a crashed save left behind goes, and a link planted under that name is not followed.
+TEST_F(SceneFileTest, SaveRemovesALeftoverTemporaryFile) {
+    WriteBankToFile(RandomBank(16), "songs.nubi");
+    WriteBytes(TemporaryName("songs.nubi"), "half a save");
+    WriteBankToFile(RandomBank(17), "songs.nubi");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"songs.BAK", "songs.nubi"}));
+
+    WriteBytes("victim", "untouched");
+    fs::create_symlink("victim", TemporaryName("songs.nubi"));
+    WriteBankToFile(RandomBank(18), "songs.nubi");
+    EXPECT_EQ(Contents("victim"), "untouched");
+    EXPECT_EQ(Contents("songs.nubi"), BankBytes(RandomBank(18)));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"songs.BAK", "songs.nubi", "victim"}));
 }
 #endif
 
-// Refuses to open the files it is told to, as a read-only file or folder would.
+// Records the names the save creates.
+struct RecordingCalls : FileCalls {
+    std::vector<fs::path> created;
+    std::FILE* Open(const fs::path& path, OpenMode mode) override {
+        if (mode == OpenMode::CreateNew) created.push_back(path);
+        return FileCalls::Open(path, mode);
+    }
+};
+
+TEST_F(SceneFileTest, EverySaveUsesTheSameTemporaryNameBesideTheTarget) {
+    fs::create_directory("sub");
+    RecordingCalls calls;
+    WriteBankToFile(RandomBank(19), "sub/songs.nubi", calls);
+    WriteBankToFile(RandomBank(20), "sub/songs.nubi", calls);
+    ASSERT_EQ(calls.created.size(), 2u);
+    EXPECT_EQ(calls.created[0], calls.created[1]);
+    EXPECT_EQ(calls.created[0], TemporaryName("sub/songs.nubi"));
+    EXPECT_EQ(calls.created[0].parent_path(), fs::path("sub"));
+}
+
+// Refuses to create files, as a folder the user may not write would.
 struct DenyingCalls : FileCalls {
-    std::FILE* Open(const fs::path& path, const char* mode) override {
-        if (std::string(mode).find_first_of("+wx") != std::string::npos) {
+    std::FILE* Open(const fs::path& path, OpenMode mode) override {
+        if (mode == OpenMode::CreateNew) {
             errno = EACCES;
             return nullptr;
         }
@@ -170,22 +318,32 @@ struct DenyingCalls : FileCalls {
     }
 };
 
-TEST_F(SceneFileTest, AccessDeniedIsReportedForOpenAndSave) {
-    WriteBankToFile(RandomBank(8), "locked.nubi");
+TEST_F(SceneFileTest, FolderThatRefusesNewFilesDeniesTheSaveButNotTheOpen) {
+    WriteBankToFile(RandomBank(21), "locked.nubi");
     DenyingCalls calls;
     SceneBank bank;
-    EXPECT_EQ(MessageOf([&] { ReadBankFromFile(bank, "locked.nubi", calls); }), "File access denied");
-    EXPECT_EQ(MessageOf([&] { WriteBankToFile(RandomBank(9), "locked.nubi", calls); }), "File access denied");
-    EXPECT_EQ(Contents("locked.nubi").size(), SceneFileSize);
+    ReadBankFromFile(bank, "locked.nubi", calls);
+    EXPECT_EQ(bank, RandomBank(21));
+    EXPECT_EQ(ReasonOf([&] { WriteBankToFile(RandomBank(22), "locked.nubi", calls); }), "File access denied");
+    EXPECT_EQ(Contents("locked.nubi"), BankBytes(RandomBank(21)));
     EXPECT_EQ(Files(), std::vector<std::string>{"locked.nubi"});
 }
 
 // Fails like a full or removed medium at a chosen step of the save.
 struct FailingCalls : FileCalls {
-    enum class Step { Write, Sync, Close, FinalRename } step = Step::Write;
+    enum class Step { Write, Sync, Close, BackupLink, BackupCopy, FinalRename, FolderSync } step = Step::Write;
     std::size_t bytesBeforeFailure = 0;
     int error = ENOSPC;
+    bool copying = false;
 
+    std::FILE* Open(const fs::path& path, OpenMode mode) override {
+        copying = path == "songs.BAK";
+        if (step == Step::BackupCopy && copying) {
+            errno = error;
+            return nullptr;
+        }
+        return FileCalls::Open(path, mode);
+    }
     std::size_t Write(const void* data, std::size_t size, std::FILE* file) override {
         if (step != Step::Write) return FileCalls::Write(data, size, file);
         const std::size_t written = FileCalls::Write(data, std::min(size, bytesBeforeFailure), file);
@@ -203,9 +361,18 @@ struct FailingCalls : FileCalls {
         errno = error;
         return EOF;
     }
+    int Link(const fs::path& from, const fs::path& to) override {
+        // Another file system: the backup has to be a copy.
+        if (step == Step::BackupLink || step == Step::BackupCopy) return EXDEV;
+        return FileCalls::Link(from, to);
+    }
     int Rename(const fs::path& from, const fs::path& to) override {
-        if (step == Step::FinalRename && to == "songs.nubi" && from != "songs.BAK") return error;
+        if (step == Step::FinalRename) return error;
         return FileCalls::Rename(from, to);
+    }
+    int SyncFolder(const fs::path& folder) override {
+        if (step == Step::FolderSync) return error;
+        return FileCalls::SyncFolder(folder);
     }
 };
 
@@ -214,20 +381,20 @@ struct FailureCase {
     FailingCalls::Step step;
     std::size_t bytes;
     int error;
-    const char* message;
+    const char* reason;
 };
 
 class SceneFileFailingSave : public SceneFileTest, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(SceneFileFailingSave, LeavesTheOldFileAsItWas) {
-    WriteBankToFile(RandomBank(10), "songs.nubi");
+    WriteBankToFile(RandomBank(23), "songs.nubi");
     const std::string before = Contents("songs.nubi");
 
     FailingCalls calls;
     calls.step = GetParam().step;
     calls.bytesBeforeFailure = GetParam().bytes;
     calls.error = GetParam().error;
-    EXPECT_EQ(MessageOf([&] { WriteBankToFile(RandomBank(11), "songs.nubi", calls); }), GetParam().message);
+    EXPECT_EQ(ReasonOf([&] { WriteBankToFile(RandomBank(24), "songs.nubi", calls); }), GetParam().reason);
 
     EXPECT_TRUE(Contents("songs.nubi") == before) << "the old content is kept";
     EXPECT_EQ(Files(), std::vector<std::string>{"songs.nubi"}) << "no backup and no temporary file are left";
@@ -240,16 +407,45 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"AllButOneByte", FailingCalls::Step::Write, 3919, EIO, "I/O error 5"},
                     FailureCase{"Flush", FailingCalls::Step::Sync, 0, ENOSPC, "Disk full"},
                     FailureCase{"Close", FailingCalls::Step::Close, 0, EIO, "I/O error 5"},
+                    FailureCase{"BackupCopy", FailingCalls::Step::BackupCopy, 0, ENOSPC, "Disk full"},
                     FailureCase{"FinalMove", FailingCalls::Step::FinalRename, 0, EACCES, "File access denied"}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(SceneFileTest, SaveOverAFileMovesItToItsBackupName) {
+TEST_F(SceneFileTest, FailedBackupCopyNamesTheBackup) {
+    WriteBankToFile(RandomBank(25), "songs.nubi");
+    FailingCalls calls;
+    calls.step = FailingCalls::Step::BackupCopy;
+    try {
+        WriteBankToFile(RandomBank(26), "songs.nubi", calls);
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Path(), root_ / "songs.BAK");
+    }
+}
+
+TEST_F(SceneFileTest, BackupIsCopiedWhenItCannotBeASecondName) {
+    WriteBankToFile(RandomBank(27), "songs.nubi");
+    FailingCalls calls;
+    calls.step = FailingCalls::Step::BackupLink;
+    WriteBankToFile(RandomBank(28), "songs.nubi", calls);
+    EXPECT_EQ(Contents("songs.BAK"), BankBytes(RandomBank(27)));
+    EXPECT_EQ(Contents("songs.nubi"), BankBytes(RandomBank(28)));
+}
+
+// The new file is in place but may not survive a power cut: the user is told.
+TEST_F(SceneFileTest, FailedFolderSyncIsReported) {
+    FailingCalls calls;
+    calls.step = FailingCalls::Step::FolderSync;
+    calls.error = EIO;
+    EXPECT_EQ(ReasonOf([&] { WriteBankToFile(RandomBank(29), "songs.nubi", calls); }), "I/O error 5");
+}
+
+TEST_F(SceneFileTest, SaveOverAFileKeepsItUnderItsBackupName) {
     WriteBankToFile(RandomBank(12), "songs.nubi");
     const std::string old = Contents("songs.nubi");
     WriteBankToFile(RandomBank(13), "songs.nubi");
     EXPECT_TRUE(Contents("songs.BAK") == old);
-    EXPECT_EQ(Contents("songs.nubi").size(), SceneFileSize);
-    EXPECT_TRUE(Contents("songs.nubi") != old);
+    EXPECT_EQ(Contents("songs.nubi"), BankBytes(RandomBank(13)));
     EXPECT_EQ(Files(), (std::vector<std::string>{"songs.BAK", "songs.nubi"}));
 }
 
@@ -285,7 +481,8 @@ TEST_P(BackupNames, ReplaceTheExtensionAndDropTheFolder) {
 
 INSTANTIATE_TEST_SUITE_P(Names, BackupNames,
                          testing::Values(BackupCase{"songs.nubi", "songs.BAK"}, BackupCase{"a.b.nubi", "a.b.BAK"},
-                                         BackupCase{"name", "name.BAK"}, BackupCase{"/x/y.z/songs.nubi", "songs.BAK"},
+                                         BackupCase{"name", "name.BAK"}, BackupCase{".hidden", ".BAK"},
+                                         BackupCase{"/x/y.z/songs.nubi", "songs.BAK"},
                                          BackupCase{"/x/y.z/plain", "plain.BAK"}));
 
 TEST(FileErrorText, SystemErrorsMapToTheUsersTexts) {
@@ -299,4 +496,4 @@ TEST(FileErrorText, SystemErrorsMapToTheUsersTexts) {
 }
 
 }  // namespace
-}  // namespace nubi
+}  // namespace nubi::test

@@ -86,7 +86,7 @@ SceneBank LoadBank(Streams streams, const fs::path& file) {
         throw Failure(Named(file, std::to_string(result.Problems.size()) +
                                       (result.Problems.size() == 1 ? " problem" : " problems") + "; nothing done"));
     } catch (const FileError& error) {
-        throw Failure(Named(file, error.what()));
+        throw Failure(Named(file, error.Reason()));
     }
 }
 
@@ -98,7 +98,7 @@ void SaveBank(const SceneBank& bank, const fs::path& file, bool json) {
             WriteBankToFile(bank, file);
         }
     } catch (const FileError& error) {
-        throw Failure(Named(file, error.what()));
+        throw Failure(Named(file, error.Reason()));
     }
 }
 

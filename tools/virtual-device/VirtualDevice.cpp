@@ -153,7 +153,7 @@ void SaveImage(const Image& image, const std::string& file) {
         WriteBankToFile(bank, file);
         Say("Saved the scenes to " + file + ".");
     } catch (const FileError& failure) {
-        Say("Could not save " + file + ": " + failure.what() + ".");
+        Say("Could not save " + file + ": " + failure.Reason() + ".");
     }
 }
 
@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
         try {
             ReadBankFromFile(bank, options.load);
         } catch (const FileError& failure) {
-            std::cerr << "nubi-virtual-device: cannot load " << options.load << ": " << failure.what() << ".\n";
+            std::cerr << "nubi-virtual-device: cannot load " << options.load << ": " << failure.Reason() << ".\n";
             return 1;
         }
     }

@@ -129,16 +129,29 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
-    void keysDoNotClose() {
-        bool stayedOpen = false;
+    void keys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << true;
+        QTest::newRow("A") << int(Qt::Key_A) << false;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << false;
+    }
+
+    void keys() {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        bool openAfterKey = true;
         WhenShown([&](TFormAbout* about) {
-            QTest::keyClick(about, Qt::Key_Escape);
-            QTest::keyClick(about, Qt::Key_Return);
-            stayedOpen = about->isVisible();
-            about->FormClick();
+            QTest::keyClick(about, static_cast<Qt::Key>(key));
+            openAfterKey = about->isVisible();
+            if (openAfterKey) about->FormClick();
         });
         ShowAbout(main);
-        QVERIFY(stayedOpen);
+        QCOMPARE(openAfterKey, !closes);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void theLinkOpensItsAddressAndTheWindowStays() {

@@ -158,6 +158,7 @@ private slots:
         QVERIFY(folder->IsValid());
         document = SceneDocument{};
         FillDistinct(document.Bank, 1);
+        document.MarkSaved();
         prompts.script = ScriptedPrompts{};
         prompts.onMessage = nullptr;
         refreshes = 0;
@@ -227,7 +228,7 @@ private slots:
         QFETCH(bool, replaced);
         QFETCH(bool, modifiedAfter);
         Make(device, sceneDataLen);
-        document.Modified = modified;
+        SetModified(document, modified);
         document.CurrentScene = 3;
         prompts.script.answers = answers;
         if (saveAs != "-") prompts.script.fileAnswers = {saveAs.isEmpty() ? QString() : folder->FilePath(saveAs)};
@@ -250,7 +251,7 @@ private slots:
         QVERIFY(document.Bank == expected);
         QCOMPARE(refreshes, replaced ? 1 : 0);
         QCOMPARE(unchangedWhileTold, replaced);
-        QCOMPARE(document.Modified, modifiedAfter);
+        QCOMPARE(document.Modified(), modifiedAfter);
         QCOMPARE(document.CurrentScene, 3);
         QVERIFY(bar->isHidden());
         if (!saveAs.isEmpty() && saveAs != "-") {
@@ -310,7 +311,7 @@ private slots:
         QFETCH(bool, probed);
         QFETCH(bool, written);
         Make(device, sceneDataLen);
-        document.Modified = true;
+        SetModified(document, true);
         const SceneBank before = document.Bank;
         const auto deviceBefore = midi->Model().Image();
         prompts.script.answers = answers;
@@ -326,7 +327,7 @@ private slots:
         else if (device != Device::Failing)
             QVERIFY(midi->Model().Image() == deviceBefore);
         QVERIFY(document.Bank == before);
-        QVERIFY(document.Modified);  // a send never clears it
+        QVERIFY(document.Modified());  // a send never clears it
         QCOMPARE(refreshes, 0);
         QVERIFY(bar->isHidden());
         if (written) QCOMPARE(pauses, 1025);  // after each of 1024 messages, and once before byte 510

@@ -39,6 +39,7 @@ private slots:
         QVERIFY(folder->IsValid());
         document = SceneDocument{};
         FillDistinct(document.Bank);
+        document.MarkSaved();
         prompts = ScriptedPrompts{};
         refreshes = 0;
         files = std::make_unique<FileCommands>(document, defaults, prompts, nullptr, [this] { ++refreshes; });
@@ -79,7 +80,7 @@ private slots:
     }
     void newLoadsTheDefaultsWithoutAQuestion() {
         QFETCH(bool, modified);
-        document.Modified = modified;
+        SetModified(document, modified);
         document.CurrentScene = 3;
         files->CurrentFileName = InFolder("old.nubi");
         SceneBank expected = document.Bank;
@@ -91,7 +92,7 @@ private slots:
         QCOMPARE(NameOf(document.Bank[2]), std::string_view("BETA"));
         QVERIFY(files->CurrentFileName.isEmpty());
         QCOMPARE(refreshes, 1);
-        QCOMPARE(document.Modified, modified);
+        QVERIFY(!document.Modified());  // the defaults are a fresh start
         QCOMPARE(document.CurrentScene, 3);
         ExpectNoQuestions();
     }
@@ -111,13 +112,13 @@ private slots:
         const QString path = InFolder("sub/songs.nubi");
         WriteBytes(path, BankBytes(stored) + QByteArray(extraBytes, '\x7f'));
 
-        document.Modified = modified;
+        SetModified(document, modified);
         prompts.fileAnswers = {path};
         files->Open1Click();
 
         QVERIFY(document.Bank == stored);
         QCOMPARE(refreshes, 1);
-        QCOMPARE(document.Modified, modified);
+        QVERIFY(!document.Modified());  // the bank is what the file holds
         QCOMPARE(files->CurrentFileName, path);
         QCOMPARE(files->OpenDialog1.fileName, path);
         QCOMPARE(QDir::currentPath(), QFileInfo(path).absolutePath());
@@ -132,6 +133,57 @@ private slots:
         QCOMPARE(prompts.filesAsked.size(), 1);
     }
 
+    // A file named at start is opened as the dialog's choice would be; a
+    // relative name is taken from the working directory it was given in.
+    void openFileByName_data() {
+        QTest::addColumn<QString>("given");
+        QTest::newRow("relative") << "sub/given.nubi";
+        QTest::newRow("absolute") << "";
+    }
+    void openFileByName() {
+        QFETCH(QString, given);
+        QVERIFY(QDir().mkpath(InFolder("sub")));
+        const QString path = InFolder("sub/given.nubi");
+        if (given.isEmpty()) given = path;
+        SceneBank stored;
+        FillDistinct(stored, 4);
+        WriteBytes(path, BankBytes(stored));
+
+        files->OpenFile(given);
+
+        QVERIFY(document.Bank == stored);
+        QCOMPARE(refreshes, 1);
+        QCOMPARE(files->CurrentFileName, path);
+        QCOMPARE(files->OpenDialog1.fileName, path);
+        QCOMPARE(files->SaveDialog1.fileName, path);
+        QCOMPARE(QDir::currentPath(), QFileInfo(path).absolutePath());
+        QVERIFY(prompts.filesAsked.isEmpty());
+        ExpectNoQuestions();
+    }
+
+    // A shared preset the user may read but not write opens; saving over it is refused.
+    void readOnlyFileOpensAndSaveLeavesItAlone() {
+        SceneBank stored;
+        FillDistinct(stored, 7);
+        const QString path = InFolder("preset.nubi");
+        WriteBytes(path, BankBytes(stored));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
+
+        prompts.fileAnswers = {path};
+        files->Open1Click();
+        QVERIFY(document.Bank == stored);
+        FillDistinct(document.Bank, 8);
+        try {
+            files->Save1Click();
+            QFAIL("the save did not fail");
+        } catch (const FileError& error) {
+            QCOMPARE(QString::fromStdString(error.Reason()), QStringLiteral("File access denied"));
+        }
+        QCOMPARE(FileBytes(path), BankBytes(stored));
+        QVERIFY(!QFileInfo::exists(InFolder("preset.BAK")));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    }
+
     void openCancelledChangesNothing() {
         const SceneBank before = document.Bank;
         files->CurrentFileName = QStringLiteral("kept.nubi");
@@ -143,19 +195,18 @@ private slots:
         QCOMPARE(QDir::currentPath(), QDir(folder->Path()).absolutePath());
     }
 
-    void openFailsPartway_data() {
+    // A failed open changes no scene: a later Save cannot write scenes the user never saw.
+    void openFailsAndChangesNothing_data() {
         QTest::addColumn<int>("size");  // -1: no such file
-        QTest::addColumn<int>("scenesRead");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("one byte short") << 3919 << 3 << "Read beyond end of file";
-        QTest::newRow("empty") << 0 << 0 << "Read beyond end of file";
-        QTest::newRow("two records") << 1960 << 2 << "Read beyond end of file";
-        QTest::newRow("missing") << -1 << 0 << "File not found";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("one byte short") << 3919 << "Read beyond end of file";
+        QTest::newRow("empty") << 0 << "Read beyond end of file";
+        QTest::newRow("two records") << 1960 << "Read beyond end of file";
+        QTest::newRow("missing") << -1 << "File not found";
     }
-    void openFailsPartway() {
+    void openFailsAndChangesNothing() {
         QFETCH(int, size);
-        QFETCH(int, scenesRead);
-        QFETCH(QString, message);
+        QFETCH(QString, reason);
         SceneBank stored;
         FillDistinct(stored, 3);
         const QString path = InFolder("short.nubi");
@@ -168,10 +219,10 @@ private slots:
             files->Open1Click();
             QFAIL("the open did not fail");
         } catch (const FileError& error) {
-            QCOMPARE(QString::fromStdString(error.what()), message);
+            // The reason first, then the file in quotes: the report adds no full stop after it.
+            QCOMPARE(QString::fromUtf8(error.what()), FileErrorMessage(reason, path));
         }
-        for (int scene = 1; scene <= SceneCount; ++scene)
-            QVERIFY(document.Bank[scene] == (scene <= scenesRead ? stored[scene] : before[scene]));
+        QVERIFY(document.Bank == before);
         QCOMPARE(refreshes, 0);
         QCOMPARE(files->CurrentFileName, QStringLiteral("previous.nubi"));
     }
@@ -180,13 +231,13 @@ private slots:
         const QString path = InFolder("songs.nubi");
         WriteBytes(path, QByteArray("old content"));
         files->CurrentFileName = path;
-        document.Modified = true;
+        SetModified(document, true);
         files->Save1Click();
         QCOMPARE(FileBytes(path), BankBytes(document.Bank));
         QCOMPARE(FileBytes(path).size(), qsizetype(3920));
         QCOMPARE(FileBytes(InFolder("songs.BAK")), QByteArray("old content"));
         QVERIFY(prompts.filesAsked.isEmpty());
-        QVERIFY(document.Modified);  // saving does not clear it
+        QVERIFY(!document.Modified());  // the file holds the bank
     }
 
     void saveWithoutAFileNameRunsSaveAs() {
@@ -274,12 +325,12 @@ private slots:
         QFETCH(bool, goOn);
         QFETCH(bool, modifiedAfter);
         QFETCH(bool, saved);
-        document.Modified = modified;
+        SetModified(document, modified);
         prompts.answers = answers;
         if (dialogAnswer != "-") prompts.fileAnswers = {dialogAnswer.isEmpty() ? QString() : InFolder(dialogAnswer)};
 
         QCOMPARE(files->OfferToSave(), goOn);
-        QCOMPARE(document.Modified, modifiedAfter);
+        QCOMPARE(document.Modified(), modifiedAfter);
         QCOMPARE(QFileInfo::exists(InFolder("out.nubi")), saved);
         QCOMPARE(prompts.asked.size(), answers.size());
         if (!answers.isEmpty()) {
@@ -292,21 +343,33 @@ private slots:
     }
 
     void offerToSaveWithAFailingSaveEndsWithTheErrorAndKeepsModified() {
-        document.Modified = true;
+        SetModified(document, true);
         prompts.answers = {Prompts::Answer::Yes};
         prompts.fileAnswers = {InFolder("missing/x.nubi")};
         QVERIFY_THROWS_EXCEPTION(FileError, files->OfferToSave());
-        QVERIFY(document.Modified);
+        QVERIFY(document.Modified());
     }
 
-    void saveDoesNotClearModifiedSoTheQuestionComesAgain() {
-        document.Modified = true;
+    // A save clears Modified, so the question does not come; a change after
+    // the save brings it back.
+    void saveClearsModifiedUntilTheNextChange() {
+        SetModified(document, true);
         files->CurrentFileName = InFolder("kept.nubi");
         files->Save1Click();
-        QVERIFY(document.Modified);
+        QVERIFY(!document.Modified());
+        QVERIFY(files->OfferToSave());
+        QVERIFY(prompts.asked.isEmpty());
+        document.Bank[2].KeyTrans += 1;
         prompts.answers = {Prompts::Answer::Cancel};
         QVERIFY(!files->OfferToSave());
         QCOMPARE(prompts.Texts(), QStringList{"Do you want to save changes?"});
+    }
+
+    void failedSaveKeepsModified() {
+        SetModified(document, true);
+        files->CurrentFileName = InFolder("missing/kept.nubi");
+        QVERIFY_THROWS_EXCEPTION(FileError, files->Save1Click());
+        QVERIFY(document.Modified());
     }
 
     void writtenFileReadsBackByteForByte() {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
@@ -32,6 +33,13 @@ inline void FillDistinct(SceneBank& bank, int salt = 0) {
         }
         SetName(record, "SCENE-" + std::to_string(scene) + "-" + std::to_string(salt % 100));
     }
+}
+
+// Unsaved changes or none, the bank left as it is: only what it is compared
+// with changes.
+inline void SetModified(SceneDocument& document, bool modified) {
+    document.MarkSaved();
+    if (modified) document.Saved[SceneCount].BendSpeed += 1;
 }
 
 // Puts the working directory back when a test ends, however it ends.
@@ -81,6 +89,12 @@ inline QByteArray BankBytes(const SceneBank& bank) {
 inline QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the error report shows for a failed step on a file: the reason with
+// its full stop, then the file's full path in quotes on a line of its own.
+inline QString FileErrorMessage(const QString& reason, const QString& path) {
+    return reason + ".\n\"" + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) + "\"";
 }
 
 inline void WriteBytes(const QString& path, const QByteArray& bytes) {

@@ -1,4 +1,6 @@
+#include "app/widgets/ColourSwatch.h"
 #include "app/widgets/DropDownList.h"
+#include "app/widgets/IntegerInput.h"
 #include "app/widgets/NumberField.h"
 #include "app/widgets/OverlayCaption.h"
 #include "app/widgets/SceneButton.h"
@@ -21,7 +23,9 @@
 #include <climits>
 #include <memory>
 
+using nubi::ColourSwatch;
 using nubi::DropDownList;
+using nubi::IntegerInput;
 using nubi::NumberField;
 using nubi::OverlayCaption;
 using nubi::SceneButton;
@@ -84,6 +88,22 @@ void SendMouseMove(QWidget& widget, QPoint pos) {
     QApplication::sendEvent(&widget, &move);
 }
 
+// A key that types `text`, for characters QTest::keyClicks cannot spell.
+void TypeKey(QWidget& widget, Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&widget, &release);
+}
+
+// One notch of the mouse wheel over the middle of `widget`, turned away from the user.
+void WheelDown(QWidget& widget) {
+    const QPointF at = QRectF(widget.rect()).center();
+    QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &wheel);
+}
+
 void FireRepeatTimer(SpinButton& button) {
     auto* timer = button.findChild<QTimer*>();
     QVERIFY(timer);
@@ -100,17 +120,20 @@ private slots:
     void dropDownListProgramIndex();
     void dropDownListUserPicks();
     void dropDownListLooks();
+    void dropDownListWheelOnlyWithFocus();
+    void numberFieldWheelOnlyWithFocus();
 
     void numberFieldSetValue_data();
     void numberFieldSetValue();
     void numberFieldSameTextEmitsNothing();
-    void numberFieldSetTextNotClamped_data();
-    void numberFieldSetTextNotClamped();
+    void numberFieldSetText_data();
+    void numberFieldSetText();
     void numberFieldKeySteps_data();
     void numberFieldKeySteps();
     void numberFieldArrowsStep();
-    void numberFieldFocusOutClamps_data();
-    void numberFieldFocusOutClamps();
+    void numberFieldTyping_data();
+    void numberFieldTyping();
+    void numberFieldPasteKeepsToNumbers();
     void numberFieldKeepsTextWhileWindowInactive();
     void numberFieldTypingEmitsEachChange();
     void retypingTheShownTextEmitsNothing();
@@ -121,14 +144,22 @@ private slots:
     void textFieldTyping();
     void textFieldSetTextAsGiven();
     void textFieldPasteUpperCases();
+    void textFieldInputRule();
+    void textFieldPrintableAscii();
 
     void captionBreaksAtCarriageReturn_data();
     void captionBreaksAtCarriageReturn();
     void captionSameTextNoRedraw();
     void captionHighlightBackground();
     void captionClicks();
+    void spokenCaption_data();
+    void spokenCaption();
+    void captionAccessibleName();
+    void captionLight();
+    void colourSwatch();
 
     void sceneButtonsStayDown();
+    void sceneButtonFromTheKeyboard();
 
     void spinButtonHalves_data();
     void spinButtonHalves();
@@ -206,6 +237,42 @@ void EditorWidgetsTest::dropDownListLooks() {
     QCOMPARE(list->ItemText(3), QString());
 }
 
+void EditorWidgetsTest::numberFieldWheelOnlyWithFocus() {
+    auto* field = new NumberField(0, 127);
+    Window window(field);
+    QVERIFY(window.Ready());
+    field->SetValue(64);
+    window.other->setFocus();
+
+    WheelDown(*field);
+    QCOMPARE(field->Value(), 64);
+    QVERIFY(!field->hasFocus());
+
+    field->setFocus();
+    WheelDown(*field);
+    QCOMPARE(field->Value(), 63);
+}
+
+void EditorWidgetsTest::dropDownListWheelOnlyWithFocus() {
+    auto* list = ThreeItems();
+    Window window(list);
+    QVERIFY(window.Ready());
+    list->SetIndex(0);
+    QSignalSpy picked(list, &DropDownList::Picked);
+    window.other->setFocus();
+    QVERIFY(!list->hasFocus());
+
+    WheelDown(*list);
+    QCOMPARE(list->Index(), 0);
+    QCOMPARE(picked.count(), 0);
+    QVERIFY(!list->hasFocus());  // the wheel gives no focus either
+
+    list->setFocus();
+    WheelDown(*list);
+    QCOMPARE(list->Index(), 1);
+    QCOMPARE(picked.count(), 1);
+}
+
 void EditorWidgetsTest::numberFieldSetValue_data() {
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
@@ -254,28 +321,43 @@ void EditorWidgetsTest::numberFieldSameTextEmitsNothing() {
     QCOMPARE(field.Text(), QString("12"));
 }
 
-void EditorWidgetsTest::numberFieldSetTextNotClamped_data() {
+void EditorWidgetsTest::numberFieldSetText_data() {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("value");
-    QTest::newRow("above the range") << "200" << 200;
-    QTest::newRow("below the range") << "-5" << -5;
-    QTest::newRow("hex") << "$10" << 16;
-    QTest::newRow("0x") << "0x14" << 20;
-    QTest::newRow("leading blank") << " 7" << 7;
-    QTest::newRow("trailing blank") << "7 " << 10;
-    QTest::newRow("empty") << "" << 10;
-    QTest::newRow("letters") << "abc" << 10;
-    QTest::newRow("beyond 32 bits") << "99999999999" << 10;
+    QTest::newRow("above the range") << "200"
+                                     << "20" << 20;
+    QTest::newRow("below the range") << "-5"
+                                     << "10" << 10;
+    QTest::newRow("hex") << "$10"
+                         << "$10" << 16;
+    QTest::newRow("0x") << "0x14"
+                        << "0x14" << 20;
+    QTest::newRow("hex above") << "$FF"
+                               << "20" << 20;
+    QTest::newRow("leading blank") << " 17"
+                                   << " 17" << 17;
+    QTest::newRow("trailing blank") << "17 "
+                                    << "17 " << 10;
+    QTest::newRow("empty") << ""
+                           << "" << 10;
+    QTest::newRow("letters") << "abc"
+                             << "abc" << 10;
+    QTest::newRow("beyond 32 bits") << "99999999999"
+                                    << "20" << 20;
 }
 
-void EditorWidgetsTest::numberFieldSetTextNotClamped() {
+// A program's text is shown as given, except that a number never shows
+// beyond the range; whatever is shown, the value lies within it.
+void EditorWidgetsTest::numberFieldSetText() {
     QFETCH(QString, text);
+    QFETCH(QString, shown);
     QFETCH(int, value);
     NumberField field(10, 20);
 
     field.SetText(text);
 
-    QCOMPARE(field.Text(), text);
+    QCOMPARE(field.Text(), shown);
     QCOMPARE(field.Value(), value);
     QCOMPARE(field.Minimum(), 10);
     QCOMPARE(field.Maximum(), 20);
@@ -290,9 +372,9 @@ void EditorWidgetsTest::numberFieldKeySteps_data() {
     QTest::newRow("down") << "15" << int(Qt::Key_Down) << "14" << 1;
     QTest::newRow("up at the top") << "20" << int(Qt::Key_Up) << "20" << 0;
     QTest::newRow("down at the bottom") << "10" << int(Qt::Key_Down) << "10" << 0;
-    QTest::newRow("up from a typed 200") << "200" << int(Qt::Key_Up) << "20" << 1;
-    QTest::newRow("down from a typed 200") << "200" << int(Qt::Key_Down) << "20" << 1;
-    QTest::newRow("up from below") << "-5" << int(Qt::Key_Up) << "10" << 1;
+    QTest::newRow("up from a set 200") << "200" << int(Qt::Key_Up) << "20" << 0;  // shown as 20 already
+    QTest::newRow("down from a set 200") << "200" << int(Qt::Key_Down) << "19" << 1;
+    QTest::newRow("up from below") << "-5" << int(Qt::Key_Up) << "11" << 1;
     QTest::newRow("up from no number") << "abc" << int(Qt::Key_Up) << "11" << 1;
     QTest::newRow("down from no number") << "abc" << int(Qt::Key_Down) << "10" << 1;
 }
@@ -331,23 +413,42 @@ void EditorWidgetsTest::numberFieldArrowsStep() {
     QCOMPARE(changed.count(), 2);
 }
 
-void EditorWidgetsTest::numberFieldFocusOutClamps_data() {
+void EditorWidgetsTest::numberFieldTyping_data() {
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("whileTyping");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("afterwards");
     // clang-format off
-    QTest::newRow("above") << "200" << "127";
-    QTest::newRow("below") << "-5" << "0";
-    QTest::newRow("inside") << "64" << "64";
-    QTest::newRow("hex inside is kept") << "$7F" << "$7F";
-    QTest::newRow("hex above") << "$80" << "127";
-    QTest::newRow("no number is kept") << "abc" << "abc";
+    QTest::newRow("above") << 0 << 127 << "200" << "127" << 127 << "127";
+    QTest::newRow("far above") << 0 << 127 << "1000" << "127" << 127 << "127";
+    QTest::newRow("no minus where none fits") << 0 << 127 << "-5" << "5" << 5 << "5";
+    QTest::newRow("inside") << 0 << 127 << "64" << "64" << 64 << "64";
+    QTest::newRow("leading blank") << 0 << 127 << " 64" << " 64" << 64 << " 64";
+    QTest::newRow("hex inside") << 0 << 127 << "$7F" << "$7F" << 127 << "$7F";
+    QTest::newRow("0x inside") << 0 << 127 << "0x7f" << "0x7f" << 127 << "0x7f";
+    QTest::newRow("hex above") << 0 << 127 << "$80" << "127" << 127 << "127";
+    QTest::newRow("letters refused") << 0 << 127 << "abc" << "" << 0 << "0";
+    QTest::newRow("letter after a digit refused") << 0 << 127 << "1x2" << "12" << 12 << "12";
+    QTest::newRow("trailing blank refused") << 0 << 127 << "12 " << "12" << 12 << "12";
+    QTest::newRow("negative range, below") << -12 << 12 << "-15" << "-12" << -12 << "-12";
+    QTest::newRow("negative range, sign alone") << -12 << 12 << "-" << "-" << -12 << "-12";
+    QTest::newRow("below a positive minimum") << 1 << 4 << "0" << "0" << 1 << "1";
+    QTest::newRow("above a small maximum") << 1 << 4 << "9" << "4" << 4 << "4";
     // clang-format on
 }
 
-void EditorWidgetsTest::numberFieldFocusOutClamps() {
+// Typed text keeps to numbers; a number beyond the range becomes the bound
+// at once, and what is left of the typing shows as the value on leaving.
+void EditorWidgetsTest::numberFieldTyping() {
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
     QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    auto* field = new NumberField(0, 127);
+    QFETCH(QString, whileTyping);
+    QFETCH(int, value);
+    QFETCH(QString, afterwards);
+    auto* field = new NumberField(minimum, maximum);
     Window window(field);
     QVERIFY(window.Ready());
     field->setFocus();
@@ -355,25 +456,43 @@ void EditorWidgetsTest::numberFieldFocusOutClamps() {
     field->SetText("");
 
     QTest::keyClicks(field, typed);
-    QCOMPARE(field->Text(), typed);  // not clamped while typing
+    QCOMPARE(field->Text(), whileTyping);
+    QCOMPARE(field->Value(), value);
 
     window.other->setFocus();
     QVERIFY(!field->hasFocus());
-    QCOMPARE(field->Text(), shown);
+    QCOMPARE(field->Text(), afterwards);
+    QCOMPARE(field->Value(), value);
+}
+
+void EditorWidgetsTest::numberFieldPasteKeepsToNumbers() {
+    auto* field = new NumberField(0, 127);
+    Window window(field);
+    QVERIFY(window.Ready());
+    field->setFocus();
+    field->SetText("");
+    auto* edit = field->findChild<QLineEdit*>();
+    QVERIFY(edit);
+    QApplication::clipboard()->setText("abc");
+    edit->paste();
+    QCOMPARE(field->Text(), QString());
+    QApplication::clipboard()->setText("99999999999");
+    edit->paste();
+    QCOMPARE(field->Text(), QString("127"));
 }
 
 void EditorWidgetsTest::numberFieldKeepsTextWhileWindowInactive() {
     // A message box or a menu takes the focus for a while; the typing is not over.
-    NumberField field(0, 127);
-    field.SetText("200");
+    NumberField field(-12, 12);
+    field.SetText("-");
     for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
         QFocusEvent focusOut(QEvent::FocusOut, reason);
         QApplication::sendEvent(&field, &focusOut);
-        QCOMPARE(field.Text(), QString("200"));
+        QCOMPARE(field.Text(), QString("-"));
     }
     QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&field, &focusOut);
-    QCOMPARE(field.Text(), QString("127"));
+    QCOMPARE(field.Text(), QString("-12"));
 }
 
 void EditorWidgetsTest::numberFieldTypingEmitsEachChange() {
@@ -499,6 +618,65 @@ void EditorWidgetsTest::textFieldPasteUpperCases() {
     QCOMPARE(changed.count(), 2);
 }
 
+// Typing keeps to the rule; the program's text does not have to.
+void EditorWidgetsTest::textFieldInputRule() {
+    auto* field = new TextField;
+    Window window(field);
+    QVERIFY(window.Ready());
+    IntegerInput rule(0, 127);
+    field->SetInputRule(&rule);
+    field->setFocus();
+    field->SetText("C#4");
+    QCOMPARE(field->Text(), QString("C#4"));
+
+    field->selectAll();
+    QTest::keyClicks(field, "2x0");
+    QCOMPARE(field->Text(), QString("20"));
+    QTest::keyClicks(field, "0");
+    QCOMPARE(field->Text(), QString("127"));
+    // Left with no number, it shows what it holds.
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->Text(), QString());
+    window.other->setFocus();
+    QCOMPARE(field->Text(), QString("0"));
+
+    field->setFocus();
+    field->SetInputRule(nullptr);
+    field->selectAll();
+    QTest::keyClicks(field, "c#4");
+    QCOMPARE(field->Text(), QString("C#4"));
+}
+
+void EditorWidgetsTest::textFieldPrintableAscii() {
+    auto* field = new TextField;
+    Window window(field);
+    QVERIFY(window.Ready());
+    field->SetPrintableAsciiOnly();
+    field->setFocus();
+    field->SetText("");
+
+    QTest::keyClicks(field, "a");
+    TypeKey(*field, Qt::Key_Eacute, QString::fromUtf8("\u00e9"));
+    QTest::keyClicks(field, " ~");
+    QCOMPARE(field->Text(), QString("A ~"));
+    QApplication::clipboard()->setText(QString::fromLatin1("x\ty"));
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->Text(), QString("A ~"));
+
+    // A name from a file may hold such bytes: typing beside them and deleting them still work.
+    field->SetText(QString::fromLatin1("AB\x01"));
+    field->end(false);
+    QTest::keyClicks(field, "c");
+    QCOMPARE(field->Text(), QString::fromLatin1("AB\x01"
+                                                "C"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->Text(), QString("AB"));
+    TypeKey(*field, Qt::Key_Eacute, QString::fromUtf8("\u00e9"));
+    QCOMPARE(field->Text(), QString("AB"));
+}
+
 void EditorWidgetsTest::captionBreaksAtCarriageReturn_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shown");
@@ -595,6 +773,91 @@ void EditorWidgetsTest::captionClicks() {
     QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(80, 20));
     QCOMPARE(clicked.count(), 1);
+}
+
+void EditorWidgetsTest::spokenCaption_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("spoken");
+    // clang-format off
+    QTest::newRow("CC number") << "CC#\r74" << "CC 74";
+    QTest::newRow("note") << "Note\rC#4" << "Note C#4";
+    QTest::newRow("lower/left") << "L/L\r5" << "L/L 5";
+    QTest::newRow("carriage return and line feed") << "ON\r\n100" << "ON 100";
+    QTest::newRow("dash") << "---" << "none";
+    QTest::newRow("one line") << "Moment" << "Moment";
+    QTest::newRow("empty") << "" << "";
+    // clang-format on
+}
+
+void EditorWidgetsTest::spokenCaption() {
+    QFETCH(QString, caption);
+    QFETCH(QString, spoken);
+    QCOMPARE(nubi::SpokenCaption(caption), spoken);
+}
+
+void EditorWidgetsTest::captionAccessibleName() {
+    OverlayCaption label;
+    label.SetCaption("CC#\r74");
+    label.SetSubject("Knob-1");
+    QCOMPARE(label.accessibleName(), QString("Knob-1: CC 74"));
+    label.SetCaption("---");
+    QCOMPARE(label.accessibleName(), QString("Knob-1: none"));
+}
+
+// The light shows as a pale face inside a rim of its colour, also within the highlight.
+void EditorWidgetsTest::captionLight() {
+    QWidget top;
+    top.resize(100, 100);
+    QPalette black = top.palette();
+    black.setColor(QPalette::Window, Qt::black);
+    top.setPalette(black);
+    top.setAutoFillBackground(true);
+    auto* label = new OverlayCaption(&top);
+    label->setGeometry(10, 10, 65, 46);
+    label->SetCaption("x");
+    const QPoint rim(12, 30);   // on the rim, away from the text
+    const QPoint face(18, 18);  // inside it
+
+    QCOMPARE(top.grab().toImage().pixelColor(face), QColor(Qt::black));
+    label->SetLight(QColor(255, 0, 0));
+    QCOMPARE(label->Light(), QColor(255, 0, 0));
+    QImage lit = top.grab().toImage();
+    QCOMPARE(lit.pixelColor(face), QColor(255, 127, 127));
+    QCOMPARE(lit.pixelColor(rim), QColor(255, 0, 0));
+
+    label->SetHighlighted(true);
+    lit = top.grab().toImage();
+    QCOMPARE(lit.pixelColor(QPoint(11, 11)), QColor(0, 128, 255));
+    QCOMPARE(lit.pixelColor(face), QColor(255, 127, 127));
+
+    label->SetLight(QColor());
+    QCOMPARE(top.grab().toImage().pixelColor(face), QColor(0, 128, 255));
+}
+
+void EditorWidgetsTest::colourSwatch() {
+    ColourSwatch swatch;
+    swatch.resize(28, 90);
+    swatch.SetColour(QColor(0, 96, 255));
+    const QImage shown = swatch.grab().toImage();
+    QCOMPARE(shown.pixelColor(14, 45), QColor(0, 96, 255));
+    QCOMPARE(swatch.Colour(), QColor(0, 96, 255));
+    QCOMPARE(swatch.focusPolicy(), Qt::NoFocus);
+}
+
+void EditorWidgetsTest::sceneButtonFromTheKeyboard() {
+    auto* button = new SceneButton;
+    Window window(button);
+    QVERIFY(window.Ready());
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    QCOMPARE(button->focusPolicy(), Qt::TabFocus);
+    window.other->setFocus();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(window.other->hasFocus());  // a click leaves the focus where it was
+
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(clicked.count(), 2);
+    QVERIFY(button->isChecked());
 }
 
 void EditorWidgetsTest::sceneButtonsStayDown() {
