@@ -55,7 +55,7 @@ SceneBank AsDeviceHoldsIt(const SceneBank& bank) {
     SceneBank held = bank;
     for (int scene = 1; scene <= SceneCount; ++scene) {
         SceneRecord& record = held[scene];
-        record.NameLength = SceneNameCapacity;
+        record.NameLength = static_cast<std::uint8_t>(NameLengthOf(record.SceneName));
         for (const FieldInfo& info : SceneFields)
             for (std::int32_t& value : Elements(record, info.id)) value = static_cast<std::uint8_t>(value);
     }

@@ -97,11 +97,10 @@ TEST_F(NubiOverJack, SendVerifiesAndDiffComparesWithTheDevice) {
 
     const Outcome differs = Nubi({"diff", "device", "a.nubi"});
     EXPECT_EQ(differs.status, 1) << differs;
-    // The device holds all 12 name bytes: the tails left by longer names show.
     EXPECT_EQ(differs.out,
-              "Scene  Control  Setting     device          a.nubi\n"
-              "2      Knob-3   CC Number   74              22\n"
-              "4      Common   Scene Name  \"ENCORENUMBER\"  \"LIVE4-NUMBER\"\n");
+              "Scene  Control  Setting     device    a.nubi\n"
+              "2      Knob-3   CC Number   74        22\n"
+              "4      Common   Scene Name  \"ENCORE\"  \"LIVE4\"\n");
 }
 
 TEST_F(NubiOverJack, ADeviceThatStoresAByteWronglyFailsTheVerify) {

@@ -120,15 +120,18 @@ TEST(CompareBanks, RowsComeByScenesThenControlListThenRecordOrder) {
     EXPECT_EQ(rows[4].Control, "Knob-1");
 }
 
-TEST(AsDeviceHoldsIt, KeepsLowBytesAndTwelveNameCharacters) {
+TEST(AsDeviceHoldsIt, KeepsLowBytesAndNamesUpToTheirFirstZeroByte) {
     SceneBank bank = Base();
     bank[1].KonbCCNumber[0] = 256;
     bank[1].PadCR[0] = -1;
+    bank[2].NameLength = 2;  // "SC", then "ENE2" that the device gets too
+    bank[3].SceneName.fill('X');
     const SceneBank held = AsDeviceHoldsIt(bank);
     EXPECT_EQ(held[1].KonbCCNumber[0], 0);
     EXPECT_EQ(held[1].PadCR[0], 255);
-    EXPECT_EQ(held[1].NameLength, 12);
-    EXPECT_EQ(std::string(NameOf(held[1])), std::string("SCENE1\0\0\0\0\0\0", 12));
+    EXPECT_EQ(NameOf(held[1]), "SCENE1");
+    EXPECT_EQ(NameOf(held[2]), "SCENE2");
+    EXPECT_EQ(NameOf(held[3]), "XXXXXXXXXXXX");
     EXPECT_EQ(held[3].KonbCCNumber, bank[3].KonbCCNumber);
 }
 
