@@ -55,7 +55,6 @@ SceneBank AsDeviceHoldsIt(const SceneBank& bank) {
     SceneBank held = bank;
     for (int scene = 1; scene <= SceneCount; ++scene) {
         SceneRecord& record = held[scene];
-        // The image carries the 12 bytes, not the length: a read ends the name at its first zero byte.
         record.NameLength = static_cast<std::uint8_t>(NameLengthOf(record.SceneName));
         for (const FieldInfo& info : SceneFields)
             for (std::int32_t& value : Elements(record, info.id)) value = static_cast<std::uint8_t>(value);

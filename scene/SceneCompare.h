@@ -30,8 +30,8 @@ constexpr std::string_view NameBytesCaption = "Scene Name bytes";
 // compared. A pad's number is shown in each bank's own form (number or note).
 std::vector<Difference> CompareBanks(const SceneBank& a, const SceneBank& b, const NoteNames& notes);
 
-// The record as the device gives it back: each name ending at its first zero byte, every
-// field reduced to its low 8 bits.
+// The record as the device gives it back: each name up to its first zero
+// byte, all 12 bytes kept, every field reduced to its low 8 bits.
 SceneBank AsDeviceHoldsIt(const SceneBank& bank);
 
 }  // namespace nubi

@@ -4,6 +4,7 @@
 #include "scene/NoteNames.h"
 #include "scene/SceneCompare.h"
 #include "scene/SceneFile.h"
+#include "scene/SceneJson.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,10 +51,14 @@ nubi::SceneBank DefaultBank() {
     return bank;
 }
 
+nubi::NoteNames Notes() {
+    return nubi::NoteNames(nubi::LineList::FromFile(fs::path(NUBI_ASSETS_DIR) / "NotePara.ini"));
+}
+
 // Compare with Device after its read: the editor's bank as the device holds
 // it, against a device that differs in `changed` settings of every scene.
 void CompareWithDevice(benchmark::State& state) {
-    const nubi::NoteNames notes(nubi::LineList::FromFile(fs::path(NUBI_ASSETS_DIR) / "NotePara.ini"));
+    const nubi::NoteNames notes = Notes();
     const nubi::SceneBank editor = DefaultBank();
     nubi::SceneBank device = nubi::AsDeviceHoldsIt(editor);
     const auto changed = static_cast<int>(state.range(0));
@@ -69,15 +74,39 @@ void CompareWithDevice(benchmark::State& state) {
 }
 BENCHMARK(CompareWithDevice)->Arg(0)->Arg(25)->Unit(benchmark::kMicrosecond);
 
+// The worst case of a comparison: every setting of every scene differs.
+void CompareEverythingDiffers(benchmark::State& state) {
+    const nubi::SceneBank a = DefaultBank();
+    nubi::SceneBank b = a;
+    for (int scene = 1; scene <= nubi::SceneCount; ++scene) {
+        nubi::SetName(b[scene], "OTHER");
+        for (const nubi::FieldInfo& info : nubi::SceneFields)
+            for (std::int32_t& value : nubi::Elements(b[scene], info.id)) value ^= 1;
+    }
+    const nubi::NoteNames notes = Notes();
+    for (auto _ : state) benchmark::DoNotOptimize(nubi::CompareBanks(a, b, notes));
+}
+BENCHMARK(CompareEverythingDiffers)->Unit(benchmark::kMicrosecond);
+
+void CompareEqual(benchmark::State& state) {
+    const nubi::SceneBank a = DefaultBank();
+    const nubi::NoteNames notes = Notes();
+    for (auto _ : state) benchmark::DoNotOptimize(nubi::CompareBanks(a, a, notes));
+}
+BENCHMARK(CompareEqual)->Unit(benchmark::kMicrosecond);
+
 // The mapping check the window runs with every caption refresh.
 void CheckMappings(benchmark::State& state) {
     const nubi::SceneBank bank = DefaultBank();
-    for (auto _ : state) {
-        const nubi::MappingReport report = nubi::CheckMappings(bank);
-        benchmark::DoNotOptimize(report.Clashes.data());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(nubi::CheckMappings(bank));
 }
 BENCHMARK(CheckMappings)->Unit(benchmark::kMicrosecond);
+
+void JsonExportAndImport(benchmark::State& state) {
+    const nubi::SceneBank bank = DefaultBank();
+    for (auto _ : state) benchmark::DoNotOptimize(nubi::BankFromJson(nubi::BankToJson(bank)));
+}
+BENCHMARK(JsonExportAndImport)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -67,14 +68,14 @@ inline Outcome RunNubi(const std::vector<std::string>& arguments, const fs::path
     return run;
 }
 
-// An ordinary bank with every value in range: scene names with tails left by
-// longer names, a Note pad, channels on "Global".
+// An ordinary bank with every value in range: scene names with bytes behind
+// them (as a file from elsewhere may hold), a Note pad, channels on "Global".
 inline SceneBank TypicalBank() {
     SceneBank bank;
     for (int scene = 1; scene <= SceneCount; ++scene) {
         SceneRecord& r = bank[scene];
-        SetName(r, "SCENE-NUMBER" + std::to_string(scene));
         SetName(r, "LIVE" + std::to_string(scene));
+        std::copy_n("TAIL", 4, r.SceneName.begin() + 8);
         r.PianoKeyCh = 16;
         r.BendSpeed = 1;
         r.KeyTrans = 13;
@@ -122,6 +123,8 @@ protected:
         folder_ = fs::temp_directory_path() / ("nubi-cli-" + std::to_string(getpid()) + "-" + name);
         fs::remove_all(folder_);
         fs::create_directories(folder_);
+        // nubi remembers the device's ports under here, not in the user's folder.
+        setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
     }
     void TearDown() override { fs::remove_all(folder_); }
 

@@ -120,20 +120,18 @@ TEST(CompareBanks, RowsComeByScenesThenControlListThenRecordOrder) {
     EXPECT_EQ(rows[4].Control, "Knob-1");
 }
 
-// The image carries the 12 name bytes but no length: a read ends the name at
-// its first zero byte and keeps the bytes behind it.
-TEST(AsDeviceHoldsIt, KeepsLowBytesAndEndsNamesAtTheirFirstZeroByte) {
+TEST(AsDeviceHoldsIt, KeepsLowBytesAndNamesUpToTheirFirstZeroByte) {
     SceneBank bank = Base();
     bank[1].KonbCCNumber[0] = 256;
     bank[1].PadCR[0] = -1;
-    bank[2].NameLength = 12;
-    bank[2].SceneName = {'A', 'B', '\0', 'T', 'A', 'I', 'L', '\0', '\0', '\0', '\0', '\0'};
+    bank[2].NameLength = 2;  // "SC", then "ENE2" that the device gets too
+    bank[3].SceneName.fill('X');
     const SceneBank held = AsDeviceHoldsIt(bank);
     EXPECT_EQ(held[1].KonbCCNumber[0], 0);
     EXPECT_EQ(held[1].PadCR[0], 255);
-    EXPECT_EQ(std::string(NameOf(held[1])), "SCENE1");
-    EXPECT_EQ(held[2].NameLength, 2);
-    EXPECT_EQ(held[2].SceneName, bank[2].SceneName);
+    EXPECT_EQ(NameOf(held[1]), "SCENE1");
+    EXPECT_EQ(NameOf(held[2]), "SCENE2");
+    EXPECT_EQ(NameOf(held[3]), "XXXXXXXXXXXX");
     EXPECT_EQ(held[3].KonbCCNumber, bank[3].KonbCCNumber);
 }
 
