@@ -9,12 +9,14 @@ namespace {
 
 class RealPrompts final : public Prompts {
 public:
-    Answer Message(QWidget* parent, Kind kind, const QString& caption, const QString& text, Buttons buttons) override {
+    Answer Message(QWidget* parent, Kind kind, const QString& caption, const QString& text, Buttons buttons,
+                   const QString& informative) override {
         QMessageBox box(parent);
         box.setWindowTitle(kind == Kind::Error ? QApplication::applicationDisplayName() : caption);
         // Paths and scene names are data: a folder named "<b>x</b>" shows as typed.
         box.setTextFormat(Qt::PlainText);
         box.setText(text);
+        box.setInformativeText(informative);
         switch (kind) {
         case Kind::Warning: box.setIcon(QMessageBox::Warning); break;
         case Kind::Confirmation: box.setIcon(QMessageBox::Question); break;

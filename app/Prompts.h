@@ -25,9 +25,10 @@ public:
 
     virtual ~Prompts() = default;
 
-    // Caption and icon follow the kind; the title is the application's for Error.
-    virtual Answer Message(QWidget* parent, Kind kind, const QString& caption, const QString& text,
-                           Buttons buttons) = 0;
+    // Caption and icon follow the kind; the title is the application's for
+    // Error. `informative`, when given, is a smaller second text below `text`.
+    virtual Answer Message(QWidget* parent, Kind kind, const QString& caption, const QString& text, Buttons buttons,
+                           const QString& informative = {}) = 0;
 
     // Empty result: cancelled. Otherwise the chosen file's full path.
     virtual QString OpenFile(QWidget* parent, const FileDialog& dialog) = 0;

@@ -9,6 +9,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Also where QSettings keeps the device's ports: ~/.config/Pavox/Pavox Nubi.conf on Linux.
+    QApplication::setOrganizationName(QStringLiteral("Pavox"));
     QApplication::setApplicationName(QStringLiteral("Pavox Nubi"));
     QApplication::setApplicationDisplayName(QStringLiteral("Pavox Nubi"));
 

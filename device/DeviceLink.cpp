@@ -2,6 +2,8 @@
 
 #include "device/ProtocolMessages.h"
 
+#include <algorithm>
+#include <cctype>
 #include <thread>
 
 namespace nubi {
@@ -16,9 +18,45 @@ constexpr int WriteLongPausePosition = 510;
 constexpr int WriteLongPause = 1000;
 constexpr int WriteMessagePause = 2;
 
+// After the last reply of a read, how long a late extra reply is waited for:
+// twice the slowest round trip of the read, within these bounds.
+constexpr std::chrono::milliseconds LastReplyGraceMin{5};
+constexpr std::chrono::milliseconds LastReplyGraceMax{250};
+
 // Lengths beyond the transfer buffer would send or store bytes that are not
 // there, and a length below 1 leaves the write no block to send.
 bool LengthFits(std::int32_t length) { return length >= 1 && length <= static_cast<std::int32_t>(TransferBufferSize); }
+
+// Every reply the device sends is a Note On, on whatever channel; anything
+// else on its input (a knob or the bender touched, a stray data byte) comes
+// from elsewhere and is no reply.
+bool IsNoteOn(PackedMessage message) { return (message & 0xF0) == 0x90; }
+
+// An ALSA port's name without its trailing " <client>:<port>" numbers; the
+// rest still holds the client's name and the port's, joined by a colon.
+std::string WithoutAddress(const std::string& name) {
+    const std::size_t space = name.find_last_of(' ');
+    if (space == std::string::npos || name.find(':') >= space) return name;
+    const std::string address = name.substr(space + 1);
+    const std::size_t colon = address.find(':');
+    const auto digits = [](const std::string& text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    };
+    if (colon == std::string::npos || !digits(address.substr(0, colon)) || !digits(address.substr(colon + 1))) {
+        return name;
+    }
+    return name.substr(0, space);
+}
+
+int FindPort(const std::vector<std::string>& names, const std::string& wanted) {
+    if (wanted.empty()) return -1;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (pass == 0 ? names[i] == wanted : SamePort(wanted, names[i])) return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
 
 // Hides the progress bar on every way out of a transfer.
 class ProgressHider {
@@ -45,6 +83,12 @@ void PauseAtLeast(int milliseconds) {
     while (Clock::now() < end) std::this_thread::yield();
 }
 
+std::string ClientOfPort(const std::string& portName) { return portName.substr(0, portName.find(':')); }
+
+bool SamePort(const std::string& remembered, const std::string& listed) {
+    return remembered == listed || WithoutAddress(remembered) == WithoutAddress(listed);
+}
+
 DeviceLink::DeviceLink(MidiSystem& midi) : midi_(midi) {}
 
 // The input callback refers to this link's ring, so the input must not
@@ -54,39 +98,190 @@ DeviceLink::~DeviceLink() {
 }
 
 bool DeviceLink::Identified(std::int32_t saved, std::int32_t expectedAnswer) const {
-    return ring_.WaitForArrivals(saved, 2) && ring_.Slot(saved) == CmdIdentify &&
+    return ring_.WaitForArrivals(saved, 2, DetectWaitAtLeast) && ring_.Slot(saved) == CmdIdentify &&
            ring_.Slot(saved + 1) == static_cast<PackedMessage>(expectedAnswer);
 }
 
 int DeviceLink::DetectDevice(std::int32_t expectedAnswer) {
-    const int outputs = midi_.OutputCount();
-    const int inputs = midi_.InputCount();
-    for (int output = 0; output < outputs; ++output) {
-        if (midi_.IsOutputOpen()) midi_.CloseOutput();
-        if (!midi_.OpenOutput(output)) continue;
-        for (int input = 0; input < inputs; ++input) {
-            if (midi_.IsInputOpen()) midi_.CloseInput();
-            if (!midi_.OpenInput(input, [this](PackedMessage message) { ring_.MidiInCallback(message); })) continue;
-            if (!midi_.Send(CmdIdentify)) continue;
-            const std::int32_t saved = ring_.ReplyIndex();
-            if (!midi_.Send(IdentifyChallenge)) continue;
-            if (Identified(saved, expectedAnswer)) return 0;
-            // A device that is still busy gets more chances, but one that
-            // only answers after many of them is not trusted on this pair.
-            for (int retry = 0; retry < RetryCount; ++retry) {
-                if (!midi_.Send(CmdIdentify) || !midi_.Send(IdentifyChallenge)) continue;
-                if (!Identified(saved, expectedAnswer)) continue;
-                if (retry <= LastAcceptedRetry) return 0;
-                break;
-            }
-        }
-    }
+    if (std::optional<PortPair> stored = LoadPair()) remembered_ = std::move(stored);
+    const Search search = SearchPorts(expectedAnswer);
+    if (search.Found) return 0;
+    midi_.Send(CmdEnd);
+    // A MIDI server that was restarted, or a sequencer connection that was
+    // lost, leaves the old connection without working ports until it is
+    // opened afresh. Search again only if that could have changed anything.
+    if (!midi_.Reopen()) return 1;
+    std::vector<std::string> outputs(static_cast<std::size_t>(std::max(0, midi_.OutputCount())));
+    std::vector<std::string> inputs(static_cast<std::size_t>(std::max(0, midi_.InputCount())));
+    for (std::size_t i = 0; i < outputs.size(); ++i) outputs[i] = midi_.OutputName(static_cast<int>(i));
+    for (std::size_t i = 0; i < inputs.size(); ++i) inputs[i] = midi_.InputName(static_cast<int>(i));
+    if (!search.PortFailed && outputs == search.Outputs && inputs == search.Inputs) return 1;
+    if (SearchPorts(expectedAnswer).Found) return 0;
     midi_.Send(CmdEnd);
     return 1;
 }
 
-bool DeviceLink::AwaitTransferReply(std::int32_t saved, int count) const {
-    return ring_.WaitForArrivals(saved, count, TransferWaitAtLeast);
+DeviceLink::Search DeviceLink::SearchPorts(std::int32_t expectedAnswer) {
+    Search search;
+    const int outputCount = std::max(0, midi_.OutputCount());
+    const int inputCount = std::max(0, midi_.InputCount());
+    for (int o = 0; o < outputCount; ++o) search.Outputs.push_back(midi_.OutputName(o));
+    for (int i = 0; i < inputCount; ++i) search.Inputs.push_back(midi_.InputName(i));
+
+    if (inputCount == 0) {
+        // Nothing to pair with; the outputs are still opened in turn, so the
+        // closing CmdEnd goes where it always went.
+        for (int o = 0; o < outputCount; ++o) {
+            if (midi_.IsOutputOpen()) midi_.CloseOutput();
+            if (!midi_.OpenOutput(o)) search.PortFailed = true;
+        }
+        return search;
+    }
+
+    std::vector<bool> outputFailed(static_cast<std::size_t>(outputCount), false);
+    std::vector<bool> outputProbed(static_cast<std::size_t>(outputCount), false);
+    int openOutput = -1;
+    for (const auto& [output, input] : ProbeOrder(search)) {
+        const auto o = static_cast<std::size_t>(output);
+        if (outputFailed[o]) continue;
+        if (output != openOutput) {
+            if (midi_.IsOutputOpen()) midi_.CloseOutput();
+            openOutput = -1;
+            if (!midi_.OpenOutput(output)) {
+                outputFailed[o] = true;
+                search.PortFailed = true;
+                continue;
+            }
+            openOutput = output;
+        }
+        if (midi_.IsInputOpen()) midi_.CloseInput();
+        if (!midi_.OpenInput(input, [this](PackedMessage message) { ring_.MidiInCallback(message); })) {
+            search.PortFailed = true;
+            continue;
+        }
+        const bool firstOnThisOutput = !outputProbed[o];
+        outputProbed[o] = true;
+        const Probe probe = ProbePair(expectedAnswer);
+        if (probe == Probe::SendFailed) search.PortFailed = true;
+        if (probe != Probe::FoundAtFirstTry && probe != Probe::FoundOnRetry) continue;
+
+        // Requests this output got before the one that was answered may
+        // still be answered; the next transfer lets those replies go by.
+        settle_ = probe == Probe::FoundOnRetry || !firstOnThisOutput;
+        PortPair found{search.Outputs[o], search.Inputs[static_cast<std::size_t>(input)]};
+        if (!found.Output.empty() && !found.Input.empty() && found != remembered_) {
+            remembered_ = found;
+            SavePair(found);
+        }
+        search.Found = true;
+        return search;
+    }
+    return search;
+}
+
+std::vector<std::pair<int, int>> DeviceLink::ProbeOrder(const Search& search) const {
+    const int outputs = static_cast<int>(search.Outputs.size());
+    const int inputs = static_cast<int>(search.Inputs.size());
+    std::vector<bool> taken(static_cast<std::size_t>(outputs * inputs), false);
+    std::vector<std::pair<int, int>> order;
+    const auto add = [&](int o, int i) {
+        const auto at = static_cast<std::size_t>(o * inputs + i);
+        if (taken[at]) return;
+        taken[at] = true;
+        order.emplace_back(o, i);
+    };
+    if (remembered_) {
+        const int o = FindPort(search.Outputs, remembered_->Output);
+        const int i = FindPort(search.Inputs, remembered_->Input);
+        if (o >= 0 && i >= 0) add(o, i);
+    }
+    for (int o = 0; o < outputs; ++o) {
+        for (int i = 0; i < inputs; ++i) {
+            if (ClientOfPort(search.Outputs[static_cast<std::size_t>(o)]) ==
+                ClientOfPort(search.Inputs[static_cast<std::size_t>(i)])) {
+                add(o, i);
+            }
+        }
+    }
+    for (int o = 0; o < outputs; ++o) {
+        for (int i = 0; i < inputs; ++i) add(o, i);
+    }
+    return order;
+}
+
+DeviceLink::Probe DeviceLink::ProbePair(std::int32_t expectedAnswer) {
+    if (!midi_.Send(CmdIdentify)) return Probe::SendFailed;
+    const std::int32_t saved = ring_.ReplyIndex();
+    if (!midi_.Send(IdentifyChallenge)) return Probe::SendFailed;
+    if (Identified(saved, expectedAnswer)) return Probe::FoundAtFirstTry;
+    // A device that is still busy gets more chances, but one that only
+    // answers after many of them is not trusted on this pair.
+    for (int retry = 0; retry < RetryCount; ++retry) {
+        if (!midi_.Send(CmdIdentify) || !midi_.Send(IdentifyChallenge)) continue;
+        if (!Identified(saved, expectedAnswer)) continue;
+        return retry <= LastAcceptedRetry ? Probe::FoundOnRetry : Probe::NotFound;
+    }
+    return Probe::NotFound;
+}
+
+void DeviceLink::Settle() {
+    if (!settle_) return;
+    settle_ = false;
+    const Clock::time_point start = Now();
+    Clock::time_point quietSince = start;
+    std::uint32_t seen = ring_.Arrivals();
+    for (;;) {
+        const Clock::time_point now = Now();
+        const std::uint32_t arrivals = ring_.Arrivals();
+        if (arrivals != seen) {
+            seen = arrivals;
+            quietSince = now;
+        } else if (now - quietSince >= SettleQuiet) {
+            return;
+        }
+        if (now - start >= SettleLimit) return;
+        std::this_thread::yield();
+    }
+}
+
+// Reads the message at next_, then checks that the callback has not since
+// overwritten or cleared its slot. False when messages were lost that way.
+bool DeviceLink::TakeMessage(PackedMessage& message) {
+    message = ring_.Slot(static_cast<int>(next_ % ReplySlotCount));
+    if (ring_.Arrivals() - next_ > static_cast<std::uint32_t>(ReplyHistory)) return false;
+    ++next_;
+    return true;
+}
+
+bool DeviceLink::TakeReply(PackedMessage& reply) {
+    for (;;) {
+        if (ring_.Arrivals() == next_ && !ring_.WaitBeyond(next_, TransferWaitAtLeast)) return false;
+        PackedMessage message = 0;
+        if (!TakeMessage(message)) return false;
+        if (IsNoteOn(message)) {
+            reply = message;
+            return true;
+        }
+    }
+}
+
+// True when a reply has come that nothing asked for (or messages were lost);
+// other messages are passed over.
+bool DeviceLink::ReplyWaiting() {
+    while (ring_.Arrivals() != next_) {
+        PackedMessage message = 0;
+        if (!TakeMessage(message) || IsNoteOn(message)) return true;
+    }
+    return false;
+}
+
+bool DeviceLink::QuietFor(Clock::duration time) {
+    const Clock::time_point end = Now() + time;
+    do {
+        if (ReplyWaiting()) return false;
+        std::this_thread::yield();
+    } while (Now() < end);
+    return !ReplyWaiting();
 }
 
 void DeviceLink::ShowProgress(int percent) {
@@ -105,35 +300,43 @@ void DeviceLink::Pause(int milliseconds) {
 int DeviceLink::ReadDeviceData(std::int32_t length, TransferBuffer& buffer) {
     const ProgressHider hider([this] { HideProgress(); });
     if (!LengthFits(length)) return 1;
+    Settle();
 
-    const std::int32_t saved = ring_.ReplyIndex();
+    next_ = ring_.Arrivals();
     if (!midi_.Send(CmdBeginRead)) return 1;
     // The echo and one more message; only the echo is looked at.
-    if (!AwaitTransferReply(saved, 2) || ring_.Slot(saved) != CmdBeginRead) return 1;
-    ring_.ResetIndex();
+    PackedMessage reply = 0;
+    if (!TakeReply(reply) || reply != CmdBeginRead || !TakeReply(reply)) return 1;
 
+    // Each request must get exactly one reply. A reply that came before its
+    // request, or one more after the last, means a stray Note On was taken
+    // for a byte and every byte from there on is shifted: the read fails.
+    Clock::duration slowest{};
     for (int position = 0; position < ReadRequestCount; ++position) {
+        if (ReplyWaiting()) return 1;
+        const Clock::time_point asked = Now();
         if (!midi_.Send(CmdNextByte)) return 1;
-        // With the index back at 0, one arrival is ReplyIndex >= 1.
-        if (!AwaitTransferReply(0, 1)) return 1;
-        ring_.ResetIndex();
-        if (position < length) buffer[static_cast<std::size_t>(position)] = DecodeReply(ring_.Slot(0));
+        if (!TakeReply(reply)) return 1;
+        slowest = std::max(slowest, Now() - asked);
+        if (position < length) buffer[static_cast<std::size_t>(position)] = DecodeReply(reply);
         ShowProgress(position * 100 / ReadRequestCount + 1);
     }
+    const Clock::duration grace = std::clamp<Clock::duration>(2 * slowest, LastReplyGraceMin, LastReplyGraceMax);
+    if (!QuietFor(grace)) return 1;
     return midi_.Send(CmdEnd) ? 0 : 1;
 }
 
 int DeviceLink::WriteDeviceData(std::int32_t length, const TransferBuffer& buffer) {
     const ProgressHider hider([this] { HideProgress(); });
     if (!LengthFits(length)) return 1;
+    Settle();
 
-    std::int32_t expected = ring_.ReplyIndex();
+    next_ = ring_.Arrivals();
     const int blocks = (length + WriteBlockSize - 1) / WriteBlockSize;
     const int messages = WriteBlockSize * blocks;
-    const auto replyIs = [&](PackedMessage reply) {
-        if (!AwaitTransferReply(expected, 1) || ring_.Slot(expected) != reply) return false;
-        expected = (expected + 1) % ReplySlotCount;
-        return true;
+    const auto replyIs = [this](PackedMessage expected) {
+        PackedMessage reply = 0;
+        return TakeReply(reply) && reply == expected;
     };
 
     if (!midi_.Send(CmdBeginWrite) || !midi_.Send(BlockCountMessage(static_cast<std::uint8_t>(blocks)))) return 1;

@@ -7,17 +7,38 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace nubi {
 
 // Sleeps for at least `milliseconds`, and not much longer: the write's pacing.
 void PauseAtLeast(int milliseconds);
 
+// An output and an input port by the names the MIDI system lists them under.
+struct PortPair {
+    std::string Output;
+    std::string Input;
+    bool operator==(const PortPair&) const = default;
+};
+
+// The client a port belongs to: its name up to the first ':' ("Midi
+// Through:Midi Through Port-0 14:0"), or the whole name when it has none.
+std::string ClientOfPort(const std::string& portName);
+
+// True when a listed port is the one remembered by this name. An ALSA port
+// name ends in the client and port numbers ("... 24:0"), which change when
+// the device is plugged in again; the rest of the name must match.
+bool SamePort(const std::string& remembered, const std::string& listed);
+
 // The editor's side of the device protocol: finding the device among the
 // MIDI ports, then reading or writing its image. Every operation runs to the
 // end on the calling thread and returns 0 for success, 1 for failure.
 class DeviceLink {
 public:
+    using Clock = std::chrono::steady_clock;
+
     explicit DeviceLink(MidiSystem& midi);
     ~DeviceLink();
     DeviceLink(const DeviceLink&) = delete;
@@ -25,8 +46,12 @@ public:
 
     ReplyRing& Ring() { return ring_; }
 
-    // Tries every output/input pair, output-major, with the identify
-    // exchange. On 0 the answering pair stays open for the transfers.
+    // Tries output/input pairs with the identify exchange: first the pair
+    // that answered last time, then pairs whose two ports belong to one
+    // client, then every other pair, output-major. When nothing answers the
+    // MIDI system is opened afresh and, if that brought other ports or a port
+    // had failed, searched once more. On 0 the answering pair stays open for
+    // the transfers and is remembered.
     int DetectDevice(std::int32_t expectedAnswer);
 
     // Requests all 1012 image bytes and stores those below `length`.
@@ -35,6 +60,9 @@ public:
     // Sends buffer positions 0..length-1 in 512-message blocks.
     int WriteDeviceData(std::int32_t length, const TransferBuffer& buffer);
 
+    // The pair that answered last, loaded from LoadPair or found since.
+    const std::optional<PortPair>& RememberedPair() const { return remembered_; }
+
     // The progress bar: shown with a percent 1..100 for every byte moved,
     // and hidden (visible false, the last percent) when a transfer returns.
     std::function<void(bool visible, int percent)> Progress = [](bool, int) {};
@@ -42,13 +70,46 @@ public:
     // The write's pacing.
     std::function<void(int milliseconds)> Sleep = &PauseAtLeast;
 
+    // The clock of the waits for a quiet input.
+    std::function<Clock::time_point()> Now = &Clock::now;
+
+    // Where the answering pair is kept from one run to the next. LoadPair is
+    // asked at every detection, SavePair told when another pair answered;
+    // the defaults keep nothing beyond this link's life.
+    std::function<std::optional<PortPair>()> LoadPair = [] { return std::optional<PortPair>(); };
+    std::function<void(const PortPair&)> SavePair = [](const PortPair&) {};
+
     // A transfer's wait times out only after ReplyPollLimit polls and at
     // least this long, however fast the processor polls.
     static constexpr std::chrono::milliseconds TransferWaitAtLeast{250};
+    // The same floor for each wait of the identify exchange.
+    static constexpr std::chrono::milliseconds DetectWaitAtLeast{10};
+    // Before a transfer whose detection left identify requests unanswered,
+    // their late replies are let in and dropped until the input has been
+    // quiet this long, for at most SettleLimit.
+    static constexpr std::chrono::milliseconds SettleQuiet{50};
+    static constexpr std::chrono::milliseconds SettleLimit{1000};
 
 private:
+    enum class Probe { FoundAtFirstTry, FoundOnRetry, NotFound, SendFailed };
+    struct Search {
+        bool Found = false;
+        bool PortFailed = false;
+        std::vector<std::string> Outputs;
+        std::vector<std::string> Inputs;
+    };
+
+    Search SearchPorts(std::int32_t expectedAnswer);
+    std::vector<std::pair<int, int>> ProbeOrder(const Search& search) const;
+    Probe ProbePair(std::int32_t expectedAnswer);
     bool Identified(std::int32_t saved, std::int32_t expectedAnswer) const;
-    bool AwaitTransferReply(std::int32_t saved, int count) const;
+
+    void Settle();
+    bool TakeMessage(PackedMessage& message);
+    bool TakeReply(PackedMessage& reply);
+    bool ReplyWaiting();
+    bool QuietFor(Clock::duration time);
+
     void ShowProgress(int percent);
     void HideProgress();
     void Pause(int milliseconds);
@@ -56,6 +117,10 @@ private:
     MidiSystem& midi_;
     ReplyRing ring_;
     int percent_ = 0;
+    std::optional<PortPair> remembered_;
+    bool settle_ = false;
+    // The arrival number of the next message a transfer looks at.
+    std::uint32_t next_ = 0;
 };
 
 }  // namespace nubi

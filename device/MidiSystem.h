@@ -34,6 +34,11 @@ public:
 
     // True when the message went out; false also when no output is open.
     virtual bool Send(PackedMessage message) = 0;
+
+    // Drops the connection to the MIDI layer and makes a new one, closing
+    // both ports: how ports come back after the MIDI server was restarted.
+    // False when there is nothing to open afresh.
+    virtual bool Reopen() { return false; }
 };
 
 // A MIDI layer with no ports at all.

@@ -3,9 +3,13 @@
 #include "device/ProtocolMessages.h"
 #include "scene/DefaultParams.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QProgressBar>
+#include <QSettings>
 #include <QWidget>
 
+#include <optional>
 #include <span>
 
 namespace nubi {
@@ -25,6 +29,41 @@ std::span<std::uint8_t, DeviceImageSize> ImageIn(TransferBuffer& buffer) {
     return std::span<std::uint8_t, TransferBufferSize>(buffer).first<DeviceImageSize>();
 }
 
+// The GUI thread is about to block: let the window system catch up first
+// (the area under a closed dialog is exposed, a new cursor reaches the
+// screen), without taking any input from the user.
+void CatchUpWithTheWindowSystem() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+class BusyCursor {
+public:
+    BusyCursor() {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        CatchUpWithTheWindowSystem();
+    }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// The pair that answered, in the user's settings, so that the next run
+// tries it before any other instrument.
+const QString OutputKey = QStringLiteral("Device/Output");
+const QString InputKey = QStringLiteral("Device/Input");
+
+std::optional<PortPair> LoadRememberedPair() {
+    const QSettings settings;
+    const QString output = settings.value(OutputKey).toString();
+    const QString input = settings.value(InputKey).toString();
+    if (output.isEmpty() || input.isEmpty()) return std::nullopt;
+    return PortPair{output.toStdString(), input.toStdString()};
+}
+
+void SaveRememberedPair(const PortPair& pair) {
+    QSettings settings;
+    settings.setValue(OutputKey, QString::fromStdString(pair.Output));
+    settings.setValue(InputKey, QString::fromStdString(pair.Input));
+}
+
 }  // namespace
 
 DeviceCommands::DeviceCommands(SceneDocument& document, const DefaultParams& defaults, Prompts& prompts,
@@ -38,6 +77,14 @@ DeviceCommands::DeviceCommands(SceneDocument& document, const DefaultParams& def
       refresh_(std::move(refresh)),
       offerToSave_(std::move(offerToSave)),
       link_(midi) {
+    link_.LoadPair = &LoadRememberedPair;
+    link_.SavePair = &SaveRememberedPair;
+    // The percentage is drawn in the bar's colour; with the bar drawn as a
+    // line along its foot, the part it has reached stays readable.
+    if (progressBar_) {
+        progressBar_->setStyleSheet(progressBar_->styleSheet() +
+                                    QStringLiteral("QProgressBar::chunk { margin-top: 12px; }"));
+    }
     // No event loop runs during a transfer, so the bar paints itself at once.
     link_.Progress = [this](bool visible, int percent) {
         if (!progressBar_) return;
@@ -60,8 +107,15 @@ bool DeviceCommands::TakeSceneDataLen() {
 }
 
 bool DeviceCommands::DeviceFound() {
-    if (link_.DetectDevice(IdentifyAnswer) == 0) return true;
-    Tell(Prompts::Kind::Warning, QStringLiteral("Pavox Nubi Device is not exist."));
+    int result = 1;
+    {
+        const BusyCursor busy;
+        result = link_.DetectDevice(IdentifyAnswer);
+    }
+    if (result == 0) return true;
+    prompts_.Message(window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
+                     QStringLiteral("Pavox Nubi Device is not exist."), Prompts::Buttons::Ok,
+                     QStringLiteral("Check that it is connected by USB and that no other program is using it."));
     return false;
 }
 
@@ -74,7 +128,10 @@ bool DeviceCommands::Transfer(const QString& question, const QString& what, cons
     if (!TakeSceneDataLen()) return false;
     if (!DeviceFound()) return false;
     if (!Confirmed(question)) return false;
-    if (window_) window_->repaint();
+    if (window_) {
+        CatchUpWithTheWindowSystem();
+        window_->repaint();
+    }
     // Both ways start from the scenes' image: a read shorter than the image
     // stores only its first bytes, and the rest then keeps the scenes' own
     // settings rather than stale bytes.

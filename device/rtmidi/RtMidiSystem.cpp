@@ -104,8 +104,14 @@ constexpr auto JackSettleTime = std::chrono::milliseconds(20);
 
 }  // namespace
 
-RtMidiSystem::RtMidiSystem(Api api, std::string clientName) : clientName_(std::move(clientName)) {
-    const Api chosen = Choose(api);
+RtMidiSystem::RtMidiSystem(Api api, std::string clientName) : clientName_(std::move(clientName)), wanted_(api) {
+    Connect();
+}
+
+RtMidiSystem::~RtMidiSystem() { Disconnect(); }
+
+void RtMidiSystem::Connect() {
+    const Api chosen = Choose(wanted_);
     if (chosen == Api::None) return;
     api_ = chosen;
     try {
@@ -123,12 +129,21 @@ RtMidiSystem::RtMidiSystem(Api api, std::string clientName) : clientName_(std::m
     }
 }
 
-RtMidiSystem::~RtMidiSystem() {
+void RtMidiSystem::Disconnect() {
     CloseInput();
     CloseOutput();
     if (api_ == Api::Jack) std::this_thread::sleep_for(JackSettleTime);
     in_.reset();
     out_.reset();
+    api_ = Api::None;
+    outputNames_.clear();
+    inputNames_.clear();
+}
+
+bool RtMidiSystem::Reopen() {
+    Disconnect();
+    Connect();
+    return api_ != Api::None;
 }
 
 const char* RtMidiSystem::ApiName(Api api) {

@@ -56,6 +56,10 @@ public:
 
     bool Send(PackedMessage message) override;
 
+    // Closes both clients and opens new ones with the API asked for at
+    // construction, chosen afresh. False when no MIDI system answers.
+    bool Reopen() override;
+
     // Opens a virtual output and input port that other programs connect to
     // (ALSA, JACK, CoreMIDI; not the Windows multimedia functions).
     bool OpenVirtualPorts(const std::string& outputName, const std::string& inputName, InputCallback callback);
@@ -66,9 +70,12 @@ private:
     int FindPort(bool outputs, const std::string& name) const;
     bool IsOwnPort(const std::string& name) const;
     bool StartInput(InputCallback callback);
+    void Connect();
+    void Disconnect();
 
     Api api_ = Api::None;
     std::string clientName_;
+    Api wanted_;
     std::unique_ptr<RtMidiOut> out_;
     std::unique_ptr<RtMidiIn> in_;
     std::vector<std::string> outputNames_;

@@ -98,7 +98,8 @@ void DeviceModel::HandleNextByte() {
         silent_ = true;
         return;
     }
-    Send(DataMessage(image_[static_cast<std::size_t>(readPosition_++)]));
+    const PackedMessage reply = DataMessage(image_[static_cast<std::size_t>(readPosition_++)]);
+    Send(faults_.DecoratedReplies ? (reply | 0x0C | 0x00707000u) : reply);
 }
 
 void DeviceModel::HandleWriteByte(PackedMessage message) {
@@ -124,6 +125,9 @@ void DeviceModel::HandleWriteByte(PackedMessage message) {
 void DeviceModel::Send(PackedMessage message) {
     ++replies_;
     if (replies_ == faults_.StrayNoteBeforeReply) reply_(StrayNote);
+    for (const auto& [before, stray] : faults_.StraysBeforeReply) {
+        if (before == replies_) reply_(stray);
+    }
     reply_(message);
 }
 

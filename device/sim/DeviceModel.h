@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace nubi {
@@ -48,6 +49,13 @@ public:
         // Sends StrayNote just before its reply number N, counted from 1 over
         // all replies since the model was made (-1: never).
         int StrayNoteBeforeReply = -1;
+        // Sends each image byte of a read on channel 13 with the upper bits of
+        // both data bytes set, as some devices do.
+        bool DecoratedReplies = false;
+        // Other messages the device's input passes on among its replies (a
+        // knob turned, the bender moved during a read): each is sent just
+        // before reply number `first`, counted as above.
+        std::vector<std::pair<int, PackedMessage>> StraysBeforeReply{};
     };
     Faults& Fault() { return faults_; }
 

@@ -1,5 +1,7 @@
 #include "device/sim/InProcessMidi.h"
 
+#include "device/ProtocolMessages.h"
+
 #include <algorithm>
 
 namespace nubi {
@@ -10,14 +12,12 @@ bool Contains(const std::vector<int>& ports, int port) {
     return std::find(ports.begin(), ports.end(), port) != ports.end();
 }
 
-std::string PortName(int port, int devicePort) {
-    return port == devicePort ? "In-process device" : "Silent port " + std::to_string(port);
-}
-
 }  // namespace
 
 InProcessMidi::InProcessMidi(Layout layout)
-    : layout_(std::move(layout)), model_([this](PackedMessage message) { Deliver(message); }) {
+    : layout_(std::move(layout)),
+      model_([this](PackedMessage message) { Deliver(message, layout_.DeviceInput); }),
+      second_([this](PackedMessage message) { Deliver(message, layout_.SecondDeviceInput); }) {
     if (layout_.ThreadedReplies) deliverer_ = std::thread([this] { DeliverLoop(); });
 }
 
@@ -30,13 +30,40 @@ InProcessMidi::~InProcessMidi() {
     if (deliverer_.joinable()) deliverer_.join();
 }
 
-std::string InProcessMidi::OutputName(int port) { return PortName(port, layout_.DeviceOutput); }
-std::string InProcessMidi::InputName(int port) { return PortName(port, layout_.DeviceInput); }
+int InProcessMidi::OutputCount() { return lost_ ? 0 : layout_.Outputs; }
+int InProcessMidi::InputCount() { return lost_ ? 0 : layout_.Inputs; }
+
+int InProcessMidi::EchoInputOf(int output) const {
+    for (const auto& [out, in] : layout_.EchoPairs) {
+        if (out == output) return in;
+    }
+    return -1;
+}
+
+std::string InProcessMidi::OutputName(int port) {
+    if (lost_ || port < 0 || port >= layout_.Outputs) return {};
+    if (port < static_cast<int>(layout_.OutputNames.size())) return layout_.OutputNames[static_cast<std::size_t>(port)];
+    if (port == layout_.DeviceOutput) return "Nubi Device:Nubi Device MIDI 1";
+    if (port == layout_.SecondDeviceOutput) return "Nubi Device 2:Nubi Device MIDI 1";
+    if (EchoInputOf(port) >= 0) return "Midi Through:Midi Through Port-" + std::to_string(port);
+    return "Silent Out " + std::to_string(port) + ":Port";
+}
+
+std::string InProcessMidi::InputName(int port) {
+    if (lost_ || port < 0 || port >= layout_.Inputs) return {};
+    if (port < static_cast<int>(layout_.InputNames.size())) return layout_.InputNames[static_cast<std::size_t>(port)];
+    if (port == layout_.DeviceInput) return "Nubi Device:Nubi Device MIDI 1";
+    if (port == layout_.SecondDeviceInput) return "Nubi Device 2:Nubi Device MIDI 1";
+    for (const auto& [out, in] : layout_.EchoPairs) {
+        if (in == port) return "Midi Through:Midi Through Port-" + std::to_string(out);
+    }
+    return "Silent In " + std::to_string(port) + ":Port";
+}
 
 bool InProcessMidi::OpenOutput(int port) {
     if (output_ >= 0) CloseOutput();
     const std::string name = "open out " + std::to_string(port);
-    if (port < 0 || port >= layout_.Outputs || Contains(layout_.UnopenableOutputs, port)) {
+    if (lost_ || port < 0 || port >= layout_.Outputs || Contains(layout_.UnopenableOutputs, port)) {
         portLog_.push_back(name + " failed");
         return false;
     }
@@ -48,7 +75,7 @@ bool InProcessMidi::OpenOutput(int port) {
 bool InProcessMidi::OpenInput(int port, InputCallback callback) {
     if (IsInputOpen()) CloseInput();
     const std::string name = "open in " + std::to_string(port);
-    if (port < 0 || port >= layout_.Inputs || Contains(layout_.UnopenableInputs, port)) {
+    if (lost_ || port < 0 || port >= layout_.Inputs || Contains(layout_.UnopenableInputs, port)) {
         portLog_.push_back(name + " failed");
         return false;
     }
@@ -83,12 +110,39 @@ int InProcessMidi::OpenInputPort() const {
     return input_;
 }
 
+void InProcessMidi::LoseConnection() {
+    const std::lock_guard lock(mutex_);
+    lost_ = true;
+}
+
+bool InProcessMidi::Reopen() {
+    if (!lost_) return false;
+    portLog_.push_back("reopen");
+    {
+        const std::lock_guard lock(mutex_);
+        lost_ = false;
+        input_ = -1;
+        callback_ = nullptr;
+    }
+    output_ = -1;
+    ++reopens_;
+    return true;
+}
+
 bool InProcessMidi::Send(PackedMessage message) {
-    const bool accepted = output_ >= 0 && !Contains(layout_.BrokenOutputs, output_) && sendsLeft_ != 0;
+    const bool accepted = !lost_ && output_ >= 0 && !Contains(layout_.BrokenOutputs, output_) && sendsLeft_ != 0;
     sent_.push_back({output_, message, accepted});
     if (!accepted) return false;
     if (sendsLeft_ > 0) --sendsLeft_;
-    if (output_ == layout_.DeviceOutput) model_.Receive(message);
+    const bool identify = message == CmdIdentify || message == IdentifyChallenge;
+    extraDelay_ = identify ? layout_.IdentifyReplyDelay : std::chrono::microseconds(0);
+    if (output_ == layout_.DeviceOutput) {
+        model_.Receive(message);
+    } else if (output_ == layout_.SecondDeviceOutput) {
+        second_.Receive(message);
+    } else if (const int echo = EchoInputOf(output_); echo >= 0) {
+        Deliver(message, echo);
+    }
     return true;
 }
 
@@ -100,20 +154,30 @@ std::vector<PackedMessage> InProcessMidi::SentToDevice() const {
     return messages;
 }
 
+int InProcessMidi::SentOn(int output) const {
+    return static_cast<int>(std::count_if(sent_.begin(), sent_.end(), [output](const SentMessage& sent) {
+        return sent.Accepted && sent.Output == output;
+    }));
+}
+
 void InProcessMidi::ClearLogs() {
     sent_.clear();
     portLog_.clear();
 }
 
-void InProcessMidi::Deliver(PackedMessage message) {
+void InProcessMidi::Deliver(PackedMessage message, int input) {
     if (!layout_.ThreadedReplies) {
         // Called from Send, on the only thread that touches the input side.
-        if (DeviceListening()) callback_(message);
+        if (!lost_ && input_ == input && callback_) callback_(message);
         return;
     }
     {
         const std::lock_guard lock(mutex_);
-        pending_.push_back({std::chrono::steady_clock::now() + layout_.ReplyDelay, message});
+        const Pending pending{std::chrono::steady_clock::now() + layout_.ReplyDelay + extraDelay_, message, input};
+        // Later than every reply due at the same time, so that order holds.
+        const auto at = std::upper_bound(pending_.begin(), pending_.end(), pending.due,
+                                         [](auto due, const Pending& other) { return due < other.due; });
+        pending_.insert(at, pending);
     }
     wake_.notify_all();
 }
@@ -123,11 +187,15 @@ void InProcessMidi::DeliverLoop() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
         if (stopping_) return;
-        // Every reply has the same delay, so the front is always due first.
-        if (wake_.wait_until(lock, pending_.front().due, [this] { return stopping_; })) return;
-        const PackedMessage message = pending_.front().message;
+        const auto due = pending_.front().due;
+        // A reply due earlier may come in meanwhile; look again then.
+        if (wake_.wait_until(lock, due, [this, due] { return stopping_ || pending_.front().due < due; })) {
+            if (stopping_) return;
+            continue;
+        }
+        const Pending pending = pending_.front();
         pending_.pop_front();
-        if (DeviceListening()) callback_(message);
+        if (!lost_ && input_ == pending.input && callback_) callback_(pending.message);
     }
 }
 

@@ -9,15 +9,17 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace nubi {
 
-// A MIDI system with a simulated device behind one output/input pair and
-// nothing behind the other ports. Replies come back either at once on the
-// sending thread, or from a second thread after a delay, as a real MIDI
-// layer would deliver them. Records what was sent and which ports were
-// opened, for tests.
+// A MIDI system with a simulated device behind one output/input pair, and
+// optionally a second device and pairs that echo everything back, as a MIDI
+// through port does; nothing answers on the other ports. Replies come back
+// either at once on the sending thread, or from a second thread after a
+// delay, as a real MIDI layer would deliver them. Records what was sent and
+// which ports were opened, for tests.
 class InProcessMidi : public MidiSystem {
 public:
     struct Layout {
@@ -33,6 +35,18 @@ public:
         // device made it.
         bool ThreadedReplies = false;
         std::chrono::microseconds ReplyDelay{0};
+        // Added to ReplyDelay for the replies to the identify exchange.
+        std::chrono::microseconds IdentifyReplyDelay{0};
+        // Output/input pairs that send every message straight back.
+        std::vector<std::pair<int, int>> EchoPairs{};
+        // A second device, which answers as the first one does (-1: none).
+        int SecondDeviceOutput = -1;
+        int SecondDeviceInput = -1;
+        // Port names; ports beyond these are named after what is behind them
+        // ("Nubi Device:...", "Midi Through:...", "Silent Out 2:..."), the two
+        // ports of a device or an echo pair in one client.
+        std::vector<std::string> OutputNames{};
+        std::vector<std::string> InputNames{};
     };
 
     InProcessMidi() : InProcessMidi(Layout{}) {}
@@ -42,9 +56,10 @@ public:
     InProcessMidi& operator=(const InProcessMidi&) = delete;
 
     DeviceModel& Model() { return model_; }
+    DeviceModel& SecondModel() { return second_; }
 
-    int OutputCount() override { return layout_.Outputs; }
-    int InputCount() override { return layout_.Inputs; }
+    int OutputCount() override;
+    int InputCount() override;
     std::string OutputName(int port) override;
     std::string InputName(int port) override;
     bool OpenOutput(int port) override;
@@ -54,9 +69,17 @@ public:
     bool IsOutputOpen() const override { return output_ >= 0; }
     bool IsInputOpen() const override;
     bool Send(PackedMessage message) override;
+    // Comes back from LoseConnection with no port open; false, doing
+    // nothing, while the connection is whole.
+    bool Reopen() override;
 
     // After `count` more accepted messages every send fails (-1: never).
     void FailSendsAfter(int count) { sendsLeft_ = count; }
+
+    // As when the MIDI server restarts: the open ports stop working and no
+    // ports are listed or open until Reopen.
+    void LoseConnection();
+    int Reopens() const { return reopens_; }
 
     struct SentMessage {
         int Output;
@@ -68,6 +91,8 @@ public:
     const std::vector<SentMessage>& Sent() const { return sent_; }
     // The messages that reached the device, in order.
     std::vector<PackedMessage> SentToDevice() const;
+    // Accepted messages sent on this output.
+    int SentOn(int output) const;
     // Opens and closes in order: "open out 1", "open in 0 failed", "close in 0", ...
     const std::vector<std::string>& PortLog() const { return portLog_; }
     void ClearLogs();
@@ -79,16 +104,21 @@ private:
     struct Pending {
         std::chrono::steady_clock::time_point due;
         PackedMessage message;
+        int input;
     };
 
-    void Deliver(PackedMessage message);
+    void Deliver(PackedMessage message, int input);
     void DeliverLoop();
-    bool DeviceListening() const { return input_ == layout_.DeviceInput && callback_; }
+    int EchoInputOf(int output) const;
 
     Layout layout_;
     DeviceModel model_;
+    DeviceModel second_;
     int output_ = -1;
     int sendsLeft_ = -1;
+    bool lost_ = false;
+    int reopens_ = 0;
+    std::chrono::microseconds extraDelay_{0};
     std::vector<SentMessage> sent_;
     std::vector<std::string> portLog_;
 

@@ -17,6 +17,7 @@ public:
         QString caption;
         QString text;
         Buttons buttons;
+        QString informative;
     };
     struct FileAsked {
         bool save;
@@ -28,8 +29,9 @@ public:
     QList<Asked> asked;
     QList<FileAsked> filesAsked;
 
-    Answer Message(QWidget*, Kind kind, const QString& caption, const QString& text, Buttons buttons) override {
-        asked.append({kind, caption, text, buttons});
+    Answer Message(QWidget*, Kind kind, const QString& caption, const QString& text, Buttons buttons,
+                   const QString& informative = {}) override {
+        asked.append({kind, caption, text, buttons, informative});
         if (answers.isEmpty()) {
             QTest::qFail(qPrintable("unscripted message: " + text), __FILE__, __LINE__);
             return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;

@@ -58,14 +58,15 @@ TEST(ReplyRingTest, TwoArrivalsAfterFourteenFillSlotsFourteenAndFifteen) {
     EXPECT_EQ(ring.Slot(15), Message(51));
 }
 
-TEST(ReplyRingTest, ResetSendsTheNextArrivalToSlotZero) {
+// The total tells a reader how many messages went past while it looked
+// away, which the index alone cannot once sixteen have come.
+TEST(ReplyRingTest, CountsEveryArrivalBeyondALap) {
     ReplyRing ring;
-    Arrive(ring, 5);
-    ring.ResetIndex();
-    EXPECT_EQ(ring.ReplyIndex(), 0);
-    Arrive(ring, 1, 9);
-    EXPECT_EQ(ring.Slot(0), Message(9));
+    Arrive(ring, 17);
+    EXPECT_EQ(ring.Arrivals(), 17u);
     EXPECT_EQ(ring.ReplyIndex(), 1);
+    EXPECT_TRUE(ring.WaitBeyond(16, std::chrono::milliseconds(0)));
+    EXPECT_FALSE(ring.WaitBeyond(17, std::chrono::milliseconds(0)));
 }
 
 struct ArrivalCase {
@@ -142,7 +143,6 @@ TEST(ReplyRingTest, AnswersFromAnotherThreadAreSeenInTheirSlots) {
         const PackedMessage expected =
             Pack(0x90, static_cast<std::uint8_t>(round & 0x7F), static_cast<std::uint8_t>((round >> 7) & 0x7F));
         wrong += ring.Slot(saved) == expected ? 0 : 1;
-        if (round % 7 == 0) ring.ResetIndex();
     }
     device.join();
     EXPECT_EQ(wrong, 0);

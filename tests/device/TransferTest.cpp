@@ -9,6 +9,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <thread>
 
 namespace nubi {
 namespace {
@@ -247,6 +248,155 @@ TEST_F(TransferThreaded, ReadThatStopsInTheMiddleFailsAtThatByte) {
     EXPECT_EQ(Midi.Sent().size(), 502u);
     EXPECT_EQ(Midi.Sent().back().Message, CmdNextByte);
 }
+
+}  // namespace
+}  // namespace nubi
+
+namespace nubi {
+namespace {
+
+// After the detection the device has sent two replies: a read's echo is
+// reply 3, its announcement reply 4 and image byte p reply 5 + p.
+constexpr int ReplyOfByte(int position) { return 5 + position; }
+
+constexpr PackedMessage ControlChange = Pack(0xB0, 0x4A, 0x40);
+constexpr PackedMessage PitchBend = Pack(0xE0, 0x00, 0x50);
+constexpr PackedMessage NoteOff = Pack(0x80, 0x3C, 0x40);
+constexpr PackedMessage DataByte = 0x3C;  // a byte without a status
+constexpr PackedMessage NoteOnChannel5 = Pack(0x94, 0x24, 0x7F);
+
+struct StrayCase {
+    const char* name;
+    std::vector<std::pair<int, PackedMessage>> strays;
+    int result;
+};
+
+void PrintTo(const StrayCase& stray, std::ostream* out) { *out << stray.name; }
+
+class TransferReadStrays : public TransferTest, public testing::WithParamInterface<StrayCase> {};
+
+// A stray that cannot be a reply is passed over; one that can (a Note On)
+// leaves a reply too many, and the read fails rather than shift the bytes.
+TEST_P(TransferReadStrays, NeverStoresAStrayAsData) {
+    const TransferBuffer image = Pattern();
+    std::copy_n(image.begin(), DeviceImageSize, Midi.Model().Image().begin());
+    Midi.Model().Fault().StraysBeforeReply = GetParam().strays;
+    TransferBuffer buffer{};
+    const int result = Link.ReadDeviceData(1012, buffer);
+    EXPECT_EQ(result, GetParam().result);
+    if (result == 0) {
+        EXPECT_EQ(buffer, image);
+        EXPECT_EQ(Midi.SentToDevice().size(), 1u + 1012u + 1u);
+        EXPECT_EQ(Midi.SentToDevice().back(), CmdEnd);
+    } else {
+        EXPECT_NE(Midi.SentToDevice().back(), CmdEnd);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TransferTest, TransferReadStrays,
+    testing::Values(
+        StrayCase{"ControlChangeBeforeTheEcho", {{3, ControlChange}}, 0},
+        StrayCase{"PitchBendBeforeTheAnnouncement", {{4, PitchBend}}, 0},
+        StrayCase{"ControlChangeBeforeByte10", {{ReplyOfByte(10), ControlChange}}, 0},
+        StrayCase{"NoteOffBeforeByte300", {{ReplyOfByte(300), NoteOff}}, 0},
+        StrayCase{"DataByteBeforeByte500", {{ReplyOfByte(500), DataByte}}, 0},
+        StrayCase{"SeveralBeforeTheLastByte",
+                  {{ReplyOfByte(1011), ControlChange}, {ReplyOfByte(1011), PitchBend}, {ReplyOfByte(1011), DataByte}},
+                  0},
+        StrayCase{"NoteOnBeforeByte10", {{ReplyOfByte(10), DeviceModel::StrayNote}}, 1},
+        StrayCase{"NoteOnOfAnotherChannelBeforeTheLastByte", {{ReplyOfByte(1011), NoteOnChannel5}}, 1},
+        StrayCase{"NoteOnBeforeTheAnnouncement", {{4, DeviceModel::StrayNote}}, 1},
+        // More than the ring holds between two looks: what was lost is unknown.
+        StrayCase{"BurstThatOverrunsTheRing",
+                  std::vector<std::pair<int, PackedMessage>>(20, {ReplyOfByte(7), PitchBend}), 1}),
+    [](const testing::TestParamInfo<StrayCase>& info) { return std::string(info.param.name); });
+
+// Devices set other channels and upper bits in their replies; those still
+// decode from the low nibbles.
+TEST_F(TransferTest, ReadDecodesRepliesOfAnyChannelAndUpperBits) {
+    const TransferBuffer image = Pattern();
+    std::copy_n(image.begin(), DeviceImageSize, Midi.Model().Image().begin());
+    Midi.Model().Fault().DecoratedReplies = true;
+    TransferBuffer buffer{};
+    ASSERT_EQ(Link.ReadDeviceData(1012, buffer), 0);
+    EXPECT_EQ(buffer, image);
+}
+
+TEST_F(TransferTest, WritePassesOverStraysThatAreNoAcknowledgement) {
+    Midi.Model().Fault().StraysBeforeReply = {{3, ControlChange}, {4, PitchBend}, {5, DataByte}};
+    const TransferBuffer written = Pattern();
+    ASSERT_EQ(Link.WriteDeviceData(1012, written), 0);
+    EXPECT_TRUE(std::equal(Midi.Model().Image().begin(), Midi.Model().Image().end(), written.begin()));
+}
+
+// With replies from another thread a stray Note On is taken for a byte,
+// and the real reply then answers the next request: everything after is
+// one byte late, and only the reply left over after the last one shows it.
+class TransferThreadedStrays : public testing::Test, public ConnectedLink {
+protected:
+    TransferThreadedStrays() : ConnectedLink({.ThreadedReplies = true, .ReplyDelay = std::chrono::microseconds(50)}) {}
+    void SetUp() override { Connect(); }
+};
+
+class TransferThreadedStrayNote : public TransferThreadedStrays, public testing::WithParamInterface<int> {};
+
+TEST_P(TransferThreadedStrayNote, FailsTheRead) {
+    std::copy_n(Pattern().begin(), DeviceImageSize, Midi.Model().Image().begin());
+    Midi.Model().Fault().StraysBeforeReply = {{ReplyOfByte(GetParam()), DeviceModel::StrayNote}};
+    TransferBuffer buffer{};
+    EXPECT_EQ(Link.ReadDeviceData(1012, buffer), 1);
+    EXPECT_NE(Midi.SentToDevice().back(), CmdEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(TransferTest, TransferThreadedStrayNote, testing::Values(0, 200, 1011),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "BeforeByte" + std::to_string(info.param);
+                         });
+
+TEST_F(TransferThreadedStrays, ReadWithStraysThatAreNoRepliesSucceeds) {
+    const TransferBuffer image = Pattern();
+    std::copy_n(image.begin(), DeviceImageSize, Midi.Model().Image().begin());
+    Midi.Model().Fault().StraysBeforeReply = {{ReplyOfByte(0), ControlChange}, {ReplyOfByte(600), PitchBend}};
+    TransferBuffer buffer{};
+    ASSERT_EQ(Link.ReadDeviceData(1012, buffer), 0);
+    EXPECT_EQ(buffer, image);
+}
+
+// A device slower to answer than one wait of the detection is found on a
+// retry; the replies to the requests it had not answered yet come in later
+// and must not be taken for the transfer's first replies.
+struct SlowCase {
+    Direction direction;
+};
+
+class TransferAfterSlowDetection : public testing::TestWithParam<Direction> {};
+
+TEST_P(TransferAfterSlowDetection, LetsTheLateIdentifyRepliesGoBy) {
+    InProcessMidi midi({.ThreadedReplies = true,
+                        .ReplyDelay = std::chrono::microseconds(20),
+                        .IdentifyReplyDelay = std::chrono::milliseconds(25)});
+    DeviceLink link(midi);
+    link.Sleep = [](int) {};
+    ASSERT_EQ(link.DetectDevice(static_cast<std::int32_t>(IdentifyAnswer)), 0);
+    ASSERT_GT(midi.Model().IdentifyTries(), 1);  // found on a retry
+
+    const TransferBuffer image = Pattern();
+    TransferBuffer buffer{};
+    if (GetParam() == Direction::Read) {
+        std::copy_n(image.begin(), DeviceImageSize, midi.Model().Image().begin());
+        ASSERT_EQ(link.ReadDeviceData(1012, buffer), 0);
+        EXPECT_EQ(buffer, image);
+    } else {
+        ASSERT_EQ(link.WriteDeviceData(1012, image), 0);
+        EXPECT_TRUE(std::equal(midi.Model().Image().begin(), midi.Model().Image().end(), image.begin()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TransferTest, TransferAfterSlowDetection, testing::Values(Direction::Read, Direction::Write),
+                         [](const testing::TestParamInfo<Direction>& info) {
+                             return info.param == Direction::Read ? "Read" : "Write";
+                         });
 
 }  // namespace
 }  // namespace nubi

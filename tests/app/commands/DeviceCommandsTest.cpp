@@ -5,14 +5,20 @@
 #include "tests/app/ScriptedPrompts.h"
 #include "tests/app/commands/TestScenes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QImage>
 #include <QPainter>
 #include <QProgressBar>
+#include <QSettings>
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace nubi;
 
@@ -27,9 +33,10 @@ public:
     ScriptedPrompts script;
     std::function<void(const QString&)> onMessage;
 
-    Answer Message(QWidget* parent, Kind kind, const QString& caption, const QString& text, Buttons buttons) override {
+    Answer Message(QWidget* parent, Kind kind, const QString& caption, const QString& text, Buttons buttons,
+                   const QString& informative = {}) override {
         if (onMessage) onMessage(text);
-        return script.Message(parent, kind, caption, text, buttons);
+        return script.Message(parent, kind, caption, text, buttons, informative);
     }
     QString OpenFile(QWidget* parent, const FileDialog& dialog) override { return script.OpenFile(parent, dialog); }
     QString SaveFile(QWidget* parent, const FileDialog& dialog) override { return script.SaveFile(parent, dialog); }
@@ -63,10 +70,12 @@ protected:
 class LoggedBar : public QProgressBar {
 public:
     explicit LoggedBar(QStringList& log, QWidget* parent) : QProgressBar(parent), log_(log) {}
+    std::function<void()> onPaint;
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         log_ << QStringLiteral("bar %1").arg(value());
+        if (onPaint) onPaint();
         QProgressBar::paintEvent(event);
     }
 
@@ -323,8 +332,9 @@ private slots:
         if (written) QCOMPARE(pauses, 1025);  // after each of 1024 messages, and once before byte 510
     }
 
-    // Nothing but the window (once) and the bar paint while a transfer
-    // runs, and no queued event is handled before it ends.
+    // The window system catches up before the detection and again once the
+    // question is answered, then the window paints once; from there to the
+    // end of the transfer only the bar paints and no queued event runs.
     void transferPaintsOnlyTheProgressBar_data() {
         QTest::addColumn<bool>("sending");
         QTest::newRow("read") << false;
@@ -335,24 +345,33 @@ private slots:
         Make(Device::Present, "1012");
         prompts.script.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
         QStringList& log = window->log;
-        QTimer::singleShot(0, [&log] { log << "queued event"; });
+        QTimer::singleShot(0, [&log] { log << "queued before"; });
         bool barShownWhileTold = true;
         prompts.onMessage = [&](const QString& text) {
+            if (text.startsWith("Are you sure")) QTimer::singleShot(0, [&log] { log << "queued at the question"; });
             if (text.endsWith("OK.")) barShownWhileTold = bar->isVisible();
+        };
+        bool posted = false;
+        bar->onPaint = [&] {
+            if (!std::exchange(posted, true)) QTimer::singleShot(0, [&log] { log << "queued during"; });
         };
         if (sending)
             commands->SendSceneData1Click();
         else
             commands->ReadSceneData1Click();
         QVERIFY(!barShownWhileTold);
-        QVERIFY(!log.contains("queued event"));
+        QVERIFY(posted);
+        QVERIFY(!log.contains("queued during"));
         QCoreApplication::processEvents();
-        QVERIFY(log.contains("queued event"));
+        QVERIFY(log.contains("queued during"));
 
-        QVERIFY(log.size() > 3);
-        QCOMPARE(log.first(), QStringLiteral("window"));
-        QStringList bars = log.mid(1, log.indexOf("queued event") - 1);
+        QCOMPARE(log.indexOf("queued before"), 0);
+        const int question = log.indexOf("queued at the question");
+        QVERIFY(question > 0);
+        QCOMPARE(log.value(question + 1), QStringLiteral("window"));
+        QStringList bars = log.mid(question + 2, log.indexOf("queued during") - question - 2);
         bars.removeAll("window");  // the repaint after the bar hid itself
+        QVERIFY(bars.size() > 2);
         QCOMPARE(bars.first(), QStringLiteral("bar 1"));
         QVERIFY(bars.contains("bar 50"));
         QVERIFY(bars.contains("bar 100"));
@@ -364,6 +383,93 @@ private slots:
             last = value;
         }
         QVERIFY(bar->isHidden());
+    }
+
+    // The cursor says "busy" while the ports are searched, and only then.
+    void busyCursorDuringDetection() {
+        Make(Device::Present, "1012");
+        prompts.script.answers = {Prompts::Answer::No};
+        bool busyWhileSearched = false;
+        midi->Model().OnEvent = [&](DeviceModel::Event) {
+            busyWhileSearched =
+                QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        };
+        bool busyAtTheQuestion = true;
+        prompts.onMessage = [&](const QString&) { busyAtTheQuestion = QApplication::overrideCursor() != nullptr; };
+        commands->ReadSceneData1Click();
+        QVERIFY(busyWhileSearched);
+        QVERIFY(!busyAtTheQuestion);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void notFoundSaysWhatToCheck() {
+        Make(Device::Absent, "1012");
+        prompts.script.answers = {Prompts::Answer::Ok};
+        commands->SendSceneData1Click();
+        QCOMPARE(prompts.script.Texts(), QStringList{"Pavox Nubi Device is not exist."});
+        const QString hint = prompts.script.asked.first().informative;
+        QVERIFY(hint.contains("USB"));
+        QVERIFY(hint.contains("other program"));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // The pair that answered is kept in the user's settings, and a new
+    // window's first command tries it before every other port.
+    void remembersTheDevicesPortsInTheSettings() {
+        InProcessMidi::Layout layout{
+            .Outputs = 3, .Inputs = 3, .DeviceOutput = 2, .DeviceInput = 2, .EchoPairs = {{0, 0}}};
+        Make(Device::Present, "1012");
+        commands.reset();  // before the MIDI system it uses
+        midi = std::make_unique<InProcessMidi>(layout);
+        commands = std::make_unique<DeviceCommands>(
+            document, defaults, prompts, *midi, window.get(), bar, [this] { ++refreshes; },
+            [this] { return files->OfferToSave(); });
+        prompts.script.answers = {Prompts::Answer::No};
+        commands->SendSceneData1Click();
+        QCOMPARE(QSettings().value("Device/Output").toString(), QStringLiteral("Nubi Device:Nubi Device MIDI 1"));
+        QCOMPARE(QSettings().value("Device/Input").toString(), QStringLiteral("Nubi Device:Nubi Device MIDI 1"));
+
+        commands.reset();
+        midi = std::make_unique<InProcessMidi>(layout);
+        commands = std::make_unique<DeviceCommands>(
+            document, defaults, prompts, *midi, window.get(), bar, [this] { ++refreshes; },
+            [this] { return files->OfferToSave(); });
+        prompts.script.answers = {Prompts::Answer::No};
+        commands->SendSceneData1Click();
+        QCOMPARE(midi->SentOn(0) + midi->SentOn(1), 0);
+        QCOMPARE(midi->SentOn(2), 2);
+    }
+
+    // The window draws bar and text in one colour; the percentage must
+    // still show where the bar has reached it.
+    void progressPercentageIsReadableOverTheBar() {
+        Make(Device::Present, "1012");
+        const QColor colour(0x00, 0x66, 0xCC);
+        bar->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: transparent; color: %1; }"
+                                          "QProgressBar::chunk { background: %1; }")
+                               .arg(colour.name()));
+        bar->setAlignment(Qt::AlignCenter);
+        commands.reset();
+        commands = std::make_unique<DeviceCommands>(
+            document, defaults, prompts, *midi, window.get(), bar, [this] { ++refreshes; },
+            [this] { return files->OfferToSave(); });
+        bar->setRange(0, 100);
+        bar->setValue(100);
+        bar->show();
+        const QImage image = bar->grab().toImage();
+        const int width = bar->fontMetrics().horizontalAdvance(bar->text());
+        int text = 0;
+        int other = 0;
+        for (int x = (bar->width() - width) / 2; x < (bar->width() + width) / 2; ++x) {
+            for (int y = 0; y < image.height() * 3 / 4; ++y) {
+                const QColor pixel = image.pixelColor(x, y);
+                const int distance = std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                                     std::abs(pixel.blue() - colour.blue());
+                (distance < 48 ? text : other) += 1;
+            }
+        }
+        QVERIFY(text > 0);
+        QVERIFY(other > 0);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -49,7 +50,11 @@ private:
 // directory comes back before the folder is removed.
 class WorkingFolder {
 public:
-    WorkingFolder() : entered_(folder_.isValid() && QDir::setCurrent(folder_.path())) {}
+    // The user's settings go to the folder too, so that no test reads or
+    // changes the real ones, nor sees another test's.
+    WorkingFolder() : entered_(folder_.isValid() && QDir::setCurrent(folder_.path())) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.filePath(QStringLiteral("settings")));
+    }
 
     // False when the folder could not be made or entered.
     bool IsValid() const { return entered_; }
