@@ -39,16 +39,21 @@ cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
-mkdir -p "$corpus/lines" "$corpus/integer" "$corpus/scene"
+mkdir -p "$corpus/lines" "$corpus/integer" "$corpus/scene" "$corpus/json"
 cp assets/DefPara.ini assets/NotePara.ini "$corpus/lines/"
 printf '0x7F' >"$corpus/integer/hex"
 head -c 3920 /dev/zero >"$corpus/scene/zero.nubi"
-for target in LineListFuzzer:lines IntegerTextFuzzer:integer SceneFileFuzzer:scene; do
-  name=${target%%:*}
-  dir=$corpus/${target##*:}
+# A whole exported bank (by the default build's nubi) seeds the JSON reader.
+build/default/tools/nubi/nubi --quiet export "$corpus/scene/zero.nubi" | sed 's/"KeyTrans": 0/"KeyTrans": 13/' >"$corpus/json/bank.json"
+# target:corpus:longest input[:dictionary]
+for target in LineListFuzzer:lines:8192 IntegerTextFuzzer:integer:8192 SceneFileFuzzer:scene:8192 \
+  SceneJsonFuzzer:json:32768:tests/fuzz/SceneJson.dict; do
+  IFS=: read -r name dir max_len dict <<<"$target"
+  extra=()
+  [ -n "$dict" ] && extra=(-dict="$dict")
   echo "-- $name"
-  build/fuzz/tests/fuzz/"$name" -max_total_time="$fuzz_seconds" -max_len=8192 -print_final_stats=0 \
-    -artifact_prefix="$corpus/" "$dir" 2>&1 | tail -n 2
+  build/fuzz/tests/fuzz/"$name" -max_total_time="$fuzz_seconds" -max_len="$max_len" -print_final_stats=0 \
+    -artifact_prefix="$corpus/" "${extra[@]}" "$corpus/$dir" 2>&1 | tail -n 2
   # libFuzzer exits non-zero on a crash or sanitizer report; pipefail carries it.
 done
 

@@ -26,10 +26,11 @@ constexpr const char* OutputPortName = "Nubi Out";
 constexpr const char* InputPortName = "Nubi In";
 
 constexpr const char* Usage =
-    "usage: nubi-virtual-device [--api alsa|jack] [--load FILE] [--save FILE]\n"
+    "usage: nubi-virtual-device [--api alsa|jack] [--load FILE] [--save FILE] [--fault corrupt-write]\n"
     "  --api alsa|jack  the MIDI system (default: the ALSA sequencer if there is one, else JACK)\n"
     "  --load FILE      start with the four scenes of a scene file (.nubi)\n"
-    "  --save FILE      write the four scenes to a scene file after every completed Send\n";
+    "  --save FILE      write the four scenes to a scene file after every completed Send\n"
+    "  --fault corrupt-write  store one byte of every Send wrongly (byte 100 with its low bit flipped)\n";
 
 std::atomic<bool> stopRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
@@ -40,7 +41,11 @@ struct Options {
     RtMidiSystem::Api api = RtMidiSystem::Api::Automatic;
     std::string load;
     std::string save;
+    bool corruptWrite = false;
 };
+
+// The byte that --fault corrupt-write spoils: Key-6's ON value in scene 1.
+constexpr std::size_t CorruptedByte = 100;
 
 // False with a message for what is not understood.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
@@ -50,7 +55,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             error.clear();
             return false;
         }
-        if (option != "--api" && option != "--load" && option != "--save") {
+        if (option != "--api" && option != "--load" && option != "--save" && option != "--fault") {
             error = "unknown option " + std::string(option);
             return false;
         }
@@ -63,6 +68,12 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.load = value;
         } else if (option == "--save") {
             options.save = value;
+        } else if (option == "--fault") {
+            if (value != "corrupt-write") {
+                error = "--fault takes corrupt-write, not " + value;
+                return false;
+            }
+            options.corruptWrite = true;
         } else if (value == "alsa") {
             options.api = RtMidiSystem::Api::Alsa;
         } else if (value == "jack") {
@@ -141,6 +152,7 @@ int main(int argc, char** argv) {
         case DeviceModel::Event::Identified: happenings.identified.fetch_add(1); break;
         case DeviceModel::Event::ReadDone: happenings.reads.fetch_add(1); break;
         case DeviceModel::Event::WriteDone: {
+            if (options.corruptWrite) model.Image()[CorruptedByte] ^= 0x01;
             const unsigned count = happenings.writes.load(std::memory_order_relaxed);
             happenings.written[count % 2] = model.Image();
             happenings.writes.store(count + 1, std::memory_order_release);

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "scene/NoteNames.h"
+#include "scene/SceneRecord.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nubi {
+
+// The texts the property panels show, in one place for the window, the
+// command-line tool and the comparison.
+
+constexpr std::string_view GlobalChannelText = "Global";
+constexpr int GlobalChannel = 16;  // list position of "Global"
+
+constexpr std::array<std::string_view, 4> VelocityCurveItems{"Light", "Normal", "Heavy", "Const"};
+constexpr std::array<std::string_view, 2> EnableItems{"Disable", "Enable"};
+constexpr std::array<std::string_view, 3> PadAssignItems{"No Assign", "Control Change", "Note"};
+constexpr std::array<std::string_view, 2> BehaviorItems{"Momentary", "Toggle"};
+
+constexpr int PadTypeNoAssign = 0;
+constexpr int PadTypeControlChange = 1;
+constexpr int PadTypeNote = 2;
+
+constexpr std::string_view SceneNameCaption = "Scene Name";
+
+// How an editor shows a stored value.
+enum class SettingEditor {
+    Channel,        // list "1" .. "16"
+    ChannelGlobal,  // list "1" .. "16", "Global"
+    VelocityCurve,
+    Enable,
+    PadAssign,
+    Behavior,
+    Level,      // list "0" .. "127"
+    Number,     // number field: shown = stored + ShownOffset
+    PadNumber,  // the pad number entry: a number, or a note name for type Note
+};
+
+struct SettingInfo {
+    FieldId Field;
+    std::string_view Caption;  // the panel's label
+    SettingEditor Editor;
+    std::int32_t Minimum;  // the stored range the editor offers
+    std::int32_t Maximum;
+    std::int32_t ShownOffset;  // number fields only
+};
+
+constexpr std::array<SettingInfo, 31> SettingTable{{
+    {FieldId::SceneMIDICh, "Global MIDI Ch", SettingEditor::Channel, 0, 15, 0},
+    {FieldId::PianoKeyCh, "Piano Key CC# Ch", SettingEditor::ChannelGlobal, 0, 16, 0},
+    {FieldId::BendSpeed, "Pitch Bend Speed", SettingEditor::Number, 0, 3, 1},
+    {FieldId::KeyTrans, "Key Transpose", SettingEditor::Number, 1, 25, -13},
+    {FieldId::KeyVelocityCurve, "Key Velocity Curve", SettingEditor::VelocityCurve, 0, 3, 0},
+    {FieldId::KeyConstVelocity, "Key Const Velocity", SettingEditor::Number, 0, 127, 0},
+    {FieldId::PadVelocityCurve, "Pad Velocity Curve", SettingEditor::VelocityCurve, 0, 3, 0},
+    {FieldId::PadConstVelocity, "Pad Const Velocity", SettingEditor::Number, 0, 127, 0},
+    {FieldId::MIDICh, "MIDI Channel", SettingEditor::ChannelGlobal, 0, 16, 0},
+    {FieldId::KonbEnable, "Enable", SettingEditor::Enable, 0, 1, 0},
+    {FieldId::KonbCCNumber, "CC Number", SettingEditor::Number, 0, 127, 0},
+    {FieldId::KonbURValue, "Upper/Right Value", SettingEditor::Number, 0, 127, 0},
+    {FieldId::KonbLLValue, "Lower/Left Value", SettingEditor::Number, 0, 127, 0},
+    {FieldId::SliderEnable, "Enable", SettingEditor::Enable, 0, 1, 0},
+    {FieldId::SliderCCNumber, "CC Number", SettingEditor::Number, 0, 127, 0},
+    {FieldId::SliderURValue, "Upper/Right Value", SettingEditor::Number, 0, 127, 0},
+    {FieldId::SliderLLValue, "Lower/Left Value", SettingEditor::Number, 0, 127, 0},
+    {FieldId::KeyAssignType, "Assign Type", SettingEditor::Enable, 0, 1, 0},
+    {FieldId::KeyCCNumber, "CC/Note Number", SettingEditor::Number, 0, 127, 0},
+    {FieldId::KeyONValue, "ON Value", SettingEditor::Number, 0, 127, 0},
+    {FieldId::KeyOFFValue, "OFF Value", SettingEditor::Number, 0, 127, 0},
+    {FieldId::KeyBehavior, "Key Behavior", SettingEditor::Behavior, 0, 1, 0},
+    {FieldId::PadAssignType, "Assign Type", SettingEditor::PadAssign, 0, 2, 0},
+    {FieldId::PadCCNumber, "CC/Note Number", SettingEditor::PadNumber, 0, 127, 0},
+    {FieldId::PadONValue, "ON Value", SettingEditor::Number, 0, 127, 0},
+    {FieldId::PadOFFValue, "OFF Value", SettingEditor::Number, 0, 127, 0},
+    {FieldId::PadBehavior, "Pad Behavior", SettingEditor::Behavior, 0, 1, 0},
+    {FieldId::PadMIDICh, "MIDI Channel", SettingEditor::ChannelGlobal, 0, 16, 0},
+    {FieldId::PadCR, "CR", SettingEditor::Level, 0, 127, 0},
+    {FieldId::PadCG, "CG", SettingEditor::Level, 0, 127, 0},
+    {FieldId::PadCB, "CB", SettingEditor::Level, 0, 127, 0},
+}};
+
+namespace detail {
+constexpr bool SettingTableInRecordOrder() {
+    for (std::size_t i = 0; i < SettingTable.size(); ++i)
+        if (SettingTable[i].Field != SceneFields[i].id) return false;
+    return true;
+}
+}  // namespace detail
+static_assert(detail::SettingTableInRecordOrder());
+
+constexpr const SettingInfo& SettingOf(FieldId field) { return SettingTable[static_cast<std::size_t>(field)]; }
+
+constexpr bool InRange(const SettingInfo& setting, std::int32_t value) {
+    return value >= setting.Minimum && value <= setting.Maximum;
+}
+
+// The items of a drop-down list, in list order; empty for the number fields.
+std::vector<std::string> ListItems(SettingEditor editor);
+
+// "1" .. "16" for 0..15, "Global" for 16; empty for anything else.
+std::string ChannelText(std::int32_t index);
+
+// What the panel shows for `value` of `setting`: the item text, the shown
+// number, or for the pad number the note name when `padType` is Note. A
+// value the editor cannot show (no such item, no such note name) is written
+// "(stored N)" so that it never reads as an empty setting.
+std::string ShownValue(const SettingInfo& setting, std::int32_t value, const NoteNames& notes,
+                       std::int32_t padType = PadTypeControlChange);
+
+// The setting of one control as its panel shows it (listIndex 0..45).
+std::string ShownValue(const SceneRecord& record, int listIndex, FieldId field, const NoteNames& notes);
+
+// A scene name as readable text in double quotes; bytes outside the
+// printable ASCII range appear as \xNN.
+std::string QuotedName(std::string_view name);
+
+}  // namespace nubi

@@ -1,0 +1,149 @@
+// The device commands of nubi as whole processes, over a private JACK server
+// (run through scripts/with-jack.sh), against nubi-virtual-device.
+#include "device/DeviceImage.h"
+#include "device/rtmidi/RtMidiSystem.h"
+#include "tests/cli/RunNubi.h"
+#include "tests/device/JackTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace nubi::clitest {
+namespace {
+
+using jacktest::WaitFor;
+
+constexpr const char* DevicePorts = "Nubi Virtual Device";
+
+bool Listed(MidiSystem& midi) {
+    const auto has = [](int count, auto name) {
+        for (int i = 0; i < count; ++i)
+            if (name(i).rfind(DevicePorts, 0) == 0) return true;
+        return false;
+    };
+    return has(midi.OutputCount(), [&](int i) { return midi.OutputName(i); }) &&
+           has(midi.InputCount(), [&](int i) { return midi.InputName(i); });
+}
+
+// What a read of a device holding `bank` gives back.
+SceneBank AsRead(const SceneBank& bank) {
+    std::array<std::uint8_t, DeviceImageSize> image{};
+    PackDeviceImage(bank, image);
+    SceneBank read;
+    UnpackDeviceImage(image, read);
+    return read;
+}
+
+class NubiOverJack : public NubiFolder {
+protected:
+    void SetUp() override {
+        if (!jacktest::UnderHarness()) GTEST_SKIP() << "run through scripts/with-jack.sh";
+        NubiFolder::SetUp();
+        WriteBankToFile(TypicalBank(), Path("a.nubi"));
+    }
+
+    // The virtual device holding the scenes of a.nubi, saving what it is sent.
+    void StartDevice(const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> arguments{NUBI_VIRTUAL_DEVICE,     "--api",  "jack",          "--load",
+                                           Path("a.nubi").string(), "--save", Saved().string()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        ASSERT_TRUE(device_.Start(arguments, Path("device.log")));
+        RtMidiSystem midi(RtMidiSystem::Api::Jack, "Nubi Test Watcher");
+        ASSERT_TRUE(WaitFor([&] { return !device_.Running() || Listed(midi); }) && device_.Running())
+            << Contents(Path("device.log"));
+    }
+
+    fs::path Saved() const { return Path("saved-by-device.nubi"); }
+
+    jacktest::ChildProcess device_;
+};
+
+TEST_F(NubiOverJack, ReadWritesTheDevicesScenesInEitherForm) {
+    StartDevice();
+    const Outcome run = Nubi({"read", "got.nubi"});
+    ASSERT_EQ(run.status, 0) << run;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("Read data OK."), std::string::npos) << run;
+    SceneBank got;
+    ReadBankFromFile(got, Path("got.nubi"));
+    EXPECT_TRUE(got == AsRead(TypicalBank()));
+
+    const Outcome json = Nubi({"--quiet", "read", "--json", "got.json"});
+    ASSERT_EQ(json.status, 0) << json;
+    EXPECT_EQ(json.err, "");
+    ASSERT_EQ(Nubi({"import", "got.json", "-o", "again.nubi"}).status, 0);
+    EXPECT_EQ(Contents(Path("again.nubi")), Contents(Path("got.nubi")));
+}
+
+TEST_F(NubiOverJack, SendVerifiesAndDiffComparesWithTheDevice) {
+    StartDevice();
+    SceneBank changed = TypicalBank();
+    changed[2].KonbCCNumber[2] = 74;
+    SetName(changed[4], "ENCORE");
+    WriteBankToFile(changed, Path("b.nubi"));
+
+    const Outcome sent = Nubi({"send", "b.nubi"});
+    ASSERT_EQ(sent.status, 0) << sent;
+    EXPECT_EQ(sent.out, "");
+    EXPECT_NE(sent.err.find("Send data OK."), std::string::npos) << sent;
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(Saved()); })) << Contents(Path("device.log"));
+    SceneBank saved;
+    ReadBankFromFile(saved, Saved());
+    EXPECT_TRUE(saved == AsRead(changed));
+
+    const Outcome same = Nubi({"diff", "b.nubi", "device"});
+    EXPECT_EQ(same.status, 0) << same;
+    EXPECT_NE(same.err.find("No differences."), std::string::npos) << same;
+
+    const Outcome differs = Nubi({"diff", "device", "a.nubi"});
+    EXPECT_EQ(differs.status, 1) << differs;
+    // The device holds all 12 name bytes: the tails left by longer names show.
+    EXPECT_EQ(differs.out,
+              "Scene  Control  Setting     device          a.nubi\n"
+              "2      Knob-3   CC Number   74              22\n"
+              "4      Common   Scene Name  \"ENCORENUMBER\"  \"LIVE4-NUMBER\"\n");
+}
+
+TEST_F(NubiOverJack, ADeviceThatStoresAByteWronglyFailsTheVerify) {
+    StartDevice({"--fault", "corrupt-write"});
+    const Outcome run = Nubi({"send", "a.nubi"});
+    EXPECT_EQ(run.status, 1) << run;
+    EXPECT_EQ(run.out,
+              "Scene  Control  Setting   sent  device\n"
+              "1      Key-6    ON Value  100   101\n");
+    EXPECT_NE(run.err.find("Send data failed: 1 setting differs on the device."), std::string::npos) << run;
+    EXPECT_EQ(run.err.find("Send data OK."), std::string::npos) << run;
+
+    // Without the read-back nobody notices.
+    const Outcome unverified = Nubi({"send", "--no-verify", "a.nubi"});
+    EXPECT_EQ(unverified.status, 0) << unverified;
+}
+
+TEST_F(NubiOverJack, PortsShowsWhereTheDeviceAnswersAndPortPicksByName) {
+    StartDevice();
+    const Outcome ports = Nubi({"ports"});
+    ASSERT_EQ(ports.status, 0) << ports;
+    EXPECT_NE(ports.out.find("MIDI system: JACK"), std::string::npos) << ports;
+    EXPECT_NE(ports.out.find("The device answers on output \"Nubi Virtual Device"), std::string::npos) << ports;
+
+    const Outcome none = Nubi({"--port", "No Such Port", "read", "x.nubi"});
+    EXPECT_EQ(none.status, 2) << none;
+    EXPECT_NE(none.err.find("no MIDI output and input pair has \"No Such Port\""), std::string::npos) << none;
+    EXPECT_FALSE(fs::exists(Path("x.nubi")));
+
+    const Outcome named = Nubi({"read", "x.nubi", "--port", "Virtual Device"});
+    EXPECT_EQ(named.status, 0) << named;
+}
+
+TEST_F(NubiOverJack, NoDeviceIsAFailureAndWritesNothing) {
+    const Outcome read = Nubi({"read", "x.nubi"});
+    EXPECT_EQ(read.status, 2) << read;
+    EXPECT_NE(read.err.find("nubi: Pavox Nubi Device is not exist."), std::string::npos) << read;
+    EXPECT_FALSE(fs::exists(Path("x.nubi")));
+
+    const Outcome ports = Nubi({"ports"});
+    EXPECT_EQ(ports.status, 1) << ports;
+    EXPECT_NE(ports.out.find("The device answers on no pair."), std::string::npos) << ports;
+}
+
+}  // namespace
+}  // namespace nubi::clitest

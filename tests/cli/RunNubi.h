@@ -1,0 +1,134 @@
+#pragma once
+
+#include "scene/SceneFile.h"
+#include "scene/SceneJson.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace nubi::clitest {
+
+namespace fs = std::filesystem;
+
+inline std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+struct Outcome {
+    int status = -1;  // the exit status, -1 when the program did not exit
+    std::string out;
+    std::string err;
+};
+
+// Runs nubi with `arguments` in `folder` and collects what it printed.
+inline Outcome RunNubi(const std::vector<std::string>& arguments, const fs::path& folder) {
+    std::vector<std::string> all{NUBI_PROGRAM};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& argument : all) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const fs::path out = folder / ".nubi-out";
+    const fs::path err = folder / ".nubi-err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    pid_t pid = -1;
+    Outcome run;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = Contents(out);
+    run.err = Contents(err);
+    fs::remove(out);
+    fs::remove(err);
+    return run;
+}
+
+// An ordinary bank with every value in range: scene names with tails left by
+// longer names, a Note pad, channels on "Global".
+inline SceneBank TypicalBank() {
+    SceneBank bank;
+    for (int scene = 1; scene <= SceneCount; ++scene) {
+        SceneRecord& r = bank[scene];
+        SetName(r, "SCENE-NUMBER" + std::to_string(scene));
+        SetName(r, "LIVE" + std::to_string(scene));
+        r.PianoKeyCh = 16;
+        r.BendSpeed = 1;
+        r.KeyTrans = 13;
+        r.KeyVelocityCurve = 1;
+        r.MIDICh = {16, 16, 1, 2};
+        for (int i = 0; i < 4; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            r.KonbEnable[k] = 1;
+            r.KonbCCNumber[k] = 20 + i;
+            r.KonbURValue[k] = 127;
+            r.SliderEnable[k] = i % 2;
+            r.SliderCCNumber[k] = 30 + i;
+            r.SliderURValue[k] = 100 + scene;
+        }
+        for (int i = 0; i < 8; ++i) {
+            const auto p = static_cast<std::size_t>(i);
+            r.PadAssignType[p] = i == 0 ? 2 : 1;
+            r.PadCCNumber[p] = i == 0 ? 60 : 40 + i;
+            r.PadONValue[p] = 127;
+            r.PadMIDICh[p] = 9;
+            r.PadCR[p] = 16 * i;
+            r.PadCG[p] = 127 - 16 * i;
+            r.PadCB[p] = scene;
+        }
+        for (int i = 0; i < 25; ++i) {
+            const auto n = static_cast<std::size_t>(i);
+            r.KeyCCNumber[n] = 48 + i;
+            r.KeyONValue[n] = 100;
+            r.KeyBehavior[n] = i % 2;
+        }
+    }
+    return bank;
+}
+
+inline std::ostream& operator<<(std::ostream& stream, const Outcome& run) {
+    return stream << "status " << run.status << "\n--- stdout\n" << run.out << "--- stderr\n" << run.err;
+}
+
+// A fresh folder per test, removed afterwards.
+class NubiFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        folder_ = fs::temp_directory_path() / ("nubi-cli-" + std::to_string(getpid()) + "-" + name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path Path(const std::string& name) const { return folder_ / name; }
+    Outcome Nubi(const std::vector<std::string>& arguments) const { return RunNubi(arguments, folder_); }
+
+    fs::path folder_;
+};
+
+}  // namespace nubi::clitest

@@ -1,0 +1,22 @@
+#include "scene/MappingCheck.h"
+#include "scene/SceneJson.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+// Any text as the JSON form: either problems, each with a message, or a bank
+// whose every value is in range and that comes back the same through export.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const nubi::JsonImport first = nubi::BankFromJson(text);
+    if (!first.Ok()) {
+        for (const nubi::JsonProblem& problem : first.Problems)
+            if (problem.Message.empty()) std::abort();
+        return 0;
+    }
+    if (!nubi::CheckMappings(first.Bank).OutOfRangeValues.empty()) std::abort();
+    const nubi::JsonImport second = nubi::BankFromJson(nubi::BankToJson(first.Bank));
+    if (!second.Ok() || !(second.Bank == first.Bank)) std::abort();
+    return 0;
+}

@@ -1,0 +1,174 @@
+#include "scene/SceneFile.h"
+#include "scene/SceneJson.h"
+#include "scene/SettingTexts.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace nubi {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::vector<RecordImage> Images(const SceneBank& bank) {
+    std::vector<RecordImage> images;
+    for (int scene = 1; scene <= SceneCount; ++scene) images.push_back(ToImage(bank[scene]));
+    return images;
+}
+
+// Every field at one end of its range, or alternating ends; names with tails.
+SceneBank Crafted(int pattern) {
+    SceneBank bank;
+    for (int scene = 1; scene <= SceneCount; ++scene) {
+        SceneRecord& r = bank[scene];
+        int n = 0;
+        for (const SettingInfo& setting : SettingTable)
+            for (std::int32_t& value : Elements(r, setting.Field)) {
+                const bool high = pattern == 1 || (pattern == 2 && (n + scene) % 2 == 0);
+                value = high ? setting.Maximum : setting.Minimum;
+                ++n;
+            }
+        for (int i = 0; i < SceneNameCapacity; ++i)
+            r.SceneName[static_cast<std::size_t>(i)] = static_cast<char>(pattern == 1 ? 0xF4 + i % 12 : i * 21);
+        r.NameLength = static_cast<std::uint8_t>(pattern == 0 ? 0 : pattern == 1 ? 12 : scene + 1);
+        r.Alignment = {static_cast<std::uint8_t>(pattern), 0xFF, static_cast<std::uint8_t>(scene)};
+    }
+    return bank;
+}
+
+class JsonRoundTrip : public testing::TestWithParam<int> {};
+
+TEST_P(JsonRoundTrip, ExportThenImportGivesTheSameBytes) {
+    const SceneBank bank = Crafted(GetParam());
+    const JsonImport back = BankFromJson(BankToJson(bank));
+    ASSERT_TRUE(back.Ok()) << ProblemText(back.Problems.front());
+    EXPECT_EQ(Images(back.Bank), Images(bank));
+}
+
+INSTANTIATE_TEST_SUITE_P(RangeEnds, JsonRoundTrip, testing::Values(0, 1, 2));
+
+TEST(SceneJson, CarriesRecordNamesGroupedByControl) {
+    SceneBank bank;
+    SetName(bank[1], "AB\xE9");
+    bank[1].SceneName[5] = 'Q';
+    bank[3].KonbCCNumber[2] = 74;
+    bank[4].PadCB[7] = 9;
+    const Json doc = Json::parse(BankToJson(bank));
+    EXPECT_EQ(doc["format"], "nubi-scenes");
+    EXPECT_EQ(doc["version"], 1);
+    EXPECT_EQ(doc["scenes"][0]["name"], "AB\xC3\xA9");  // 8-bit characters as their code points
+    EXPECT_EQ(doc["scenes"][0]["nameBytes"][5], 'Q');
+    EXPECT_EQ(doc["scenes"][2]["knobs"][2]["KonbCCNumber"], 74);
+    EXPECT_EQ(doc["scenes"][3]["pads"][7]["PadCB"], 9);
+    EXPECT_EQ(doc["scenes"][0]["keys"].size(), 25u);
+    EXPECT_EQ(doc["scenes"][0]["common"].size(), 8u);
+}
+
+TEST(SceneJson, NameIsWrittenOverTheStartOfItsBytes) {
+    Json doc = Json::parse(BankToJson(Crafted(0)));
+    doc["scenes"][1]["nameBytes"] = Json::array({88, 89, 90, 0, 0, 0, 0, 0, 0, 0, 0, 87});
+    doc["scenes"][1]["name"] = "AB";
+    doc["scenes"][2].erase("nameBytes");
+    doc["scenes"][2].erase("alignment");
+    doc["scenes"][2]["name"] = "C";
+    const JsonImport back = BankFromJson(doc.dump());
+    ASSERT_TRUE(back.Ok()) << ProblemText(back.Problems.front());
+    EXPECT_EQ(back.Bank[2].NameLength, 2);
+    EXPECT_EQ(std::string(back.Bank[2].SceneName.data(), 12), std::string("ABZ\0\0\0\0\0\0\0\0W", 12));
+    EXPECT_EQ(std::string(back.Bank[3].SceneName.data(), 12), std::string("C\0\0\0\0\0\0\0\0\0\0\0", 12));
+}
+
+struct BadCase {
+    const char* name;
+    std::function<void(Json&)> damage;
+    const char* path;
+    const char* message;  // a part of the message
+};
+
+class JsonImportErrors : public testing::TestWithParam<BadCase> {};
+
+TEST_P(JsonImportErrors, NameThePathAndGiveNoBank) {
+    Json doc = Json::parse(BankToJson(Crafted(2)));
+    GetParam().damage(doc);
+    const JsonImport result = BankFromJson(doc.dump());
+    ASSERT_FALSE(result.Ok());
+    ASSERT_EQ(result.Problems.size(), 1u) << ProblemText(result.Problems[1]);
+    EXPECT_EQ(result.Problems[0].Path, GetParam().path);
+    EXPECT_NE(result.Problems[0].Message.find(GetParam().message), std::string::npos) << result.Problems[0].Message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, JsonImportErrors,
+    testing::Values(
+        BadCase{"Text", [](Json& d) { d["scenes"][0]["knobs"][2]["KonbCCNumber"] = "74"; },
+                "scenes[0].knobs[2].KonbCCNumber", "expected an integer, not string"},
+        BadCase{"Fraction", [](Json& d) { d["scenes"][1]["common"]["BendSpeed"] = 1.5; }, "scenes[1].common.BendSpeed",
+                "expected an integer, not number"},
+        BadCase{"Boolean", [](Json& d) { d["scenes"][3]["keys"][24]["KeyBehavior"] = true; },
+                "scenes[3].keys[24].KeyBehavior", "not boolean"},
+        BadCase{"AboveRange", [](Json& d) { d["scenes"][0]["pads"][7]["PadCCNumber"] = 128; },
+                "scenes[0].pads[7].PadCCNumber", "128 is outside 0..127"},
+        BadCase{"BelowRange", [](Json& d) { d["scenes"][2]["common"]["KeyTrans"] = 0; }, "scenes[2].common.KeyTrans",
+                "0 is outside 1..25"},
+        BadCase{"GlobalWhereThereIsNone", [](Json& d) { d["scenes"][0]["common"]["SceneMIDICh"] = 16; },
+                "scenes[0].common.SceneMIDICh", "16 is outside 0..15"},
+        BadCase{"Huge", [](Json& d) { d["scenes"][0]["groups"][0]["MIDICh"] = 18446744073709551615ull; },
+                "scenes[0].groups[0].MIDICh", "is outside 0..16"},
+        BadCase{"MissingField", [](Json& d) { d["scenes"][3]["pads"][7].erase("PadCB"); }, "scenes[3].pads[7].PadCB",
+                "missing"},
+        BadCase{"MissingGroup", [](Json& d) { d["scenes"][1].erase("sliders"); }, "scenes[1].sliders", "missing"},
+        BadCase{"MissingName", [](Json& d) { d["scenes"][1].erase("name"); }, "scenes[1].name", "missing"},
+        BadCase{"TooFewKeys", [](Json& d) { d["scenes"][0]["keys"].erase(0); }, "scenes[0].keys",
+                "an array of 25 objects"},
+        BadCase{"ThreeScenes", [](Json& d) { d["scenes"].erase(3); }, "scenes", "an array of 4 scenes"},
+        BadCase{"MisspeltField", [](Json& d) { d["scenes"][0]["knobs"][0]["KnobCCNumber"] = 1; },
+                "scenes[0].knobs[0].KnobCCNumber", "unknown key"},
+        BadCase{"UnknownVersion", [](Json& d) { d["version"] = 2; }, "version", "unknown version 2"},
+        BadCase{"MissingVersion", [](Json& d) { d.erase("version"); }, "version", "missing"},
+        BadCase{"OtherFormat", [](Json& d) { d["format"] = "something"; }, "format", "expected \"nubi-scenes\""},
+        BadCase{"NameTooLong", [](Json& d) { d["scenes"][2]["name"] = "ABCDEFGHIJKLM"; }, "scenes[2].name",
+                "longer than 12"},
+        BadCase{"NameBeyondEightBits", [](Json& d) { d["scenes"][2]["name"] = "\xE2\x82\xAC"; }, "scenes[2].name",
+                "beyond the 8-bit range"},
+        BadCase{"NameBytesShort", [](Json& d) { d["scenes"][0]["nameBytes"].erase(0); }, "scenes[0].nameBytes",
+                "an array of 12 bytes"},
+        BadCase{"NameByteTooBig", [](Json& d) { d["scenes"][0]["nameBytes"][3] = 256; }, "scenes[0].nameBytes[3]",
+                "256 is outside 0..255"},
+        BadCase{"AlignmentNegative", [](Json& d) { d["scenes"][0]["alignment"][2] = -1; }, "scenes[0].alignment[2]",
+                "-1 is outside 0..255"},
+        BadCase{"NotAnObject", [](Json& d) { d = Json::array(); }, "", "expected an object"}),
+    [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
+
+TEST(SceneJson, EveryProblemIsReported) {
+    Json doc = Json::parse(BankToJson(SceneBank{}));
+    doc["scenes"][0]["common"]["KeyTrans"] = 0;  // a zero bank holds KeyTrans 0, outside 1..25
+    doc["scenes"][3]["keys"][0]["KeyONValue"] = -3;
+    const JsonImport result = BankFromJson(doc.dump());
+    std::vector<std::string> paths;
+    for (const JsonProblem& problem : result.Problems) paths.push_back(problem.Path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"scenes[0].common.KeyTrans", "scenes[1].common.KeyTrans",
+                                               "scenes[2].common.KeyTrans", "scenes[3].common.KeyTrans",
+                                               "scenes[3].keys[0].KeyONValue"}));
+}
+
+TEST(SceneJson, NumberBeyondEveryTypeIsAProblemNotACrash) {
+    std::string text = BankToJson(Crafted(0));
+    text.replace(text.find("\"KonbCCNumber\": 0"), 18, "\"KonbCCNumber\": 1e999");
+    const JsonImport result = BankFromJson(text);
+    ASSERT_EQ(result.Problems.size(), 1u);
+    EXPECT_NE(result.Problems[0].Message.find("number overflow"), std::string::npos) << result.Problems[0].Message;
+}
+
+TEST(SceneJson, TextThatIsNoJsonSaysWhere) {
+    const JsonImport result = BankFromJson("{\"format\": \"nubi-scenes\",\n \"version\": 1,,}");
+    ASSERT_EQ(result.Problems.size(), 1u);
+    EXPECT_EQ(result.Problems[0].Path, "");
+    EXPECT_NE(result.Problems[0].Message.find("line 2"), std::string::npos) << result.Problems[0].Message;
+    EXPECT_EQ(ProblemText(result.Problems[0]).rfind("(document): parse error", 0), 0u);
+}
+
+}  // namespace
+}  // namespace nubi

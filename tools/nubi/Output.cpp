@@ -1,0 +1,103 @@
+#include "tools/nubi/Output.h"
+
+#include "scene/FileError.h"
+#include "scene/SceneFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace nubi::cli {
+
+namespace fs = std::filesystem;
+
+void PrintTable(std::ostream& out, const std::vector<std::string>& header,
+                const std::vector<std::vector<std::string>>& rows, std::string_view indent) {
+    std::vector<std::size_t> widths(header.size(), 0);
+    const auto measure = [&](const std::vector<std::string>& row) {
+        for (std::size_t i = 0; i < row.size() && i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], row[i].size());
+    };
+    measure(header);
+    for (const auto& row : rows) measure(row);
+    const auto print = [&](const std::vector<std::string>& row) {
+        std::string line(indent);
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            line += row[i];
+            if (i + 1 < row.size()) line.append(widths[i] - row[i].size() + 2, ' ');
+        }
+        out << line << '\n';
+    };
+    print(header);
+    for (const auto& row : rows) print(row);
+}
+
+void ProgressBar::Show(bool visible, int percent) {
+    if (!enabled_) return;
+    if (!visible) {
+        if (shown_ >= 0) out_ << '\r' << std::string(label_.size() + 30, ' ') << '\r' << std::flush;
+        shown_ = -1;
+        return;
+    }
+    if (percent == shown_) return;
+    shown_ = percent;
+    constexpr int Width = 20;
+    const int filled = std::clamp(percent, 0, 100) * Width / 100;
+    out_ << '\r' << label_ << " [" << std::string(static_cast<std::size_t>(filled), '#')
+         << std::string(static_cast<std::size_t>(Width - filled), '.') << "] " << percent << "%" << std::flush;
+}
+
+namespace {
+
+[[noreturn]] void Fail(int code) { throw FileError(FileErrorText(code), code); }
+
+}  // namespace
+
+void WriteTextFile(const std::string& text, const fs::path& file) {
+    const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".saving");
+    {
+        errno = 0;
+        std::FILE* out = std::fopen(temporary.string().c_str(), "wb");
+        if (!out) Fail(errno ? errno : EIO);
+        const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
+                             ::fsync(::fileno(out)) == 0;
+        const int error = errno ? errno : ENOSPC;
+        const bool closed = std::fclose(out) == 0;
+        if (!written || !closed) {
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            Fail(error);
+        }
+    }
+    std::error_code error;
+    const fs::path backup = BackupName(file);
+    bool backedUp = false;
+    if (fs::is_regular_file(file, error) && !fs::exists(backup, error)) {
+        fs::rename(file, backup, error);
+        backedUp = !error;
+    }
+    fs::rename(temporary, file, error);
+    if (error) {
+        std::error_code ignored;
+        if (backedUp) fs::rename(backup, file, ignored);
+        fs::remove(temporary, ignored);
+        Fail(error.value());
+    }
+}
+
+std::string ReadTextFile(const fs::path& file) {
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) Fail(errno ? errno : ENOENT);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) Fail(EIO);
+    return text.str();
+}
+
+}  // namespace nubi::cli

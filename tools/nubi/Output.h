@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nubi::cli {
+
+// Columns aligned by their widest cell, two spaces apart.
+void PrintTable(std::ostream& out, const std::vector<std::string>& header,
+                const std::vector<std::vector<std::string>>& rows, std::string_view indent = "");
+
+// The transfer's progress on one terminal line, redrawn in place; nothing at
+// all when `enabled` is false (stderr is no terminal, or --quiet).
+class ProgressBar {
+public:
+    ProgressBar(std::ostream& out, bool enabled) : out_(out), enabled_(enabled) {}
+    void SetLabel(std::string label) { label_ = std::move(label); }
+    void Show(bool visible, int percent);
+
+private:
+    std::ostream& out_;
+    bool enabled_;
+    std::string label_;
+    int shown_ = -1;
+};
+
+// Replaces `file` with `text` as the scene files are replaced: a temporary
+// file beside it first, then the old file to its backup name in the working
+// directory (when that name is free), then the new one into place. Throws
+// FileError.
+void WriteTextFile(const std::string& text, const std::filesystem::path& file);
+
+std::string ReadTextFile(const std::filesystem::path& file);
+
+}  // namespace nubi::cli
