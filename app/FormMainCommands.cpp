@@ -4,27 +4,62 @@
 #include "app/FormMainUi.h"
 #include "app/commands/About.h"
 #include "app/commands/DeviceCommands.h"
+#include "app/commands/DeviceFollow.h"
 #include "device/MidiSystem.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QSettings>
 
 namespace nubi {
+namespace {
+
+const QString FollowKey = QStringLiteral("Device/Follow");
+
+// Following lets the device's input go while a transfer has the ports, and
+// takes it again afterwards, however the transfer ends.
+class TransferRuns {
+public:
+    explicit TransferRuns(DeviceFollow& follow) : follow_(follow) { follow_.Suspend(); }
+    ~TransferRuns() { follow_.Resume(); }
+    TransferRuns(const TransferRuns&) = delete;
+    TransferRuns& operator=(const TransferRuns&) = delete;
+
+private:
+    DeviceFollow& follow_;
+};
+
+}  // namespace
 
 // Made at the first device command, so that a window that never talks to the
 // device never opens the MIDI system.
+MidiSystem& TFormMain::Midi() {
+    if (options_.midi) return *options_.midi;
+    if (!ownMidi_ && options_.midiFactory) ownMidi_ = options_.midiFactory();
+    if (!ownMidi_) ownMidi_ = std::make_unique<NoMidiSystem>();
+    return *ownMidi_;
+}
+
 DeviceCommands& TFormMain::Devices() {
     if (!devices_) {
-        MidiSystem* midi = options_.midi;
-        if (!midi) {
-            if (options_.midiFactory) ownMidi_ = options_.midiFactory();
-            if (!ownMidi_) ownMidi_ = std::make_unique<NoMidiSystem>();
-            midi = ownMidi_.get();
-        }
         devices_ = std::make_unique<DeviceCommands>(
-            document_, defaults_, prompts_, *midi, this, ui_->ProgressBar1, [this] { ControlListClick(); },
+            document_, defaults_, prompts_, Midi(), this, ui_->ProgressBar1, [this] { ControlListClick(); },
             [this] { return files_.OfferToSave(); });
     }
     return *devices_;
+}
+
+void TFormMain::FollowDevice1Click(bool checked) {
+    QSettings().setValue(FollowKey, checked);
+    follow_->SetFollowing(checked, true);
+}
+
+void TFormMain::MIDIMonitor1Click() { follow_->ShowMonitor(); }
+
+void TFormMain::RestoreFollowDevice() {
+    if (!QSettings().value(FollowKey, false).toBool()) return;
+    ui_->FollowDevice1->setChecked(true);
+    follow_->SetFollowing(true, false);
 }
 
 void TFormMain::New1Click() { files_.New1Click(); }
@@ -45,9 +80,15 @@ void TFormMain::Peast1Click() {
     if (clipboard_.Paste(SelectedKind, SelectedEntry(), document_.Current())) ControlListClick();
 }
 
-void TFormMain::ReadSceneData1Click() { Devices().ReadSceneData1Click(); }
+void TFormMain::ReadSceneData1Click() {
+    const TransferRuns transfer(*follow_);
+    Devices().ReadSceneData1Click();
+}
 
-void TFormMain::SendSceneData1Click() { Devices().SendSceneData1Click(); }
+void TFormMain::SendSceneData1Click() {
+    const TransferRuns transfer(*follow_);
+    Devices().SendSceneData1Click();
+}
 
 void TFormMain::About1Click() { ShowAbout(this); }
 

@@ -359,7 +359,11 @@ void FormMainUi::SetupMenu(QMainWindow* window) {
              {&Peast1, "Peast1", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V)}});
     addMenu(&Comminucation1, "Comminucation1", "Communication",
             {{&ReadSceneData1, "ReadSceneData1", "Read Scene Data", QKeySequence(Qt::CTRL | Qt::Key_L)},
-             {&SendSceneData1, "SendSceneData1", "Send Scene Data", QKeySequence(Qt::CTRL | Qt::Key_T)}});
+             {&SendSceneData1, "SendSceneData1", "Send Scene Data", QKeySequence(Qt::CTRL | Qt::Key_T)},
+             {&N2, "N2", nullptr, {}},
+             {&FollowDevice1, "FollowDevice1", "Follow Device", {}},
+             {&MIDIMonitor1, "MIDIMonitor1", "MIDI Monitor", {}}});
+    FollowDevice1->setCheckable(true);
     addMenu(&Help1, "Help1", "Help", {{&About1, "About1", "About", QKeySequence(Qt::CTRL | Qt::Key_H)}});
 }
 

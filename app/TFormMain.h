@@ -21,6 +21,7 @@
 namespace nubi {
 
 class DeviceCommands;
+class DeviceFollow;
 class FormMainProbe;
 struct FormMainUi;
 class MidiSystem;
@@ -171,7 +172,12 @@ private:
     void ReadSceneData1Click();
     void SendSceneData1Click();
     void About1Click();
+    void FollowDevice1Click(bool checked);
+    void MIDIMonitor1Click();
+    MidiSystem& Midi();
     DeviceCommands& Devices();
+    // Follow Device as the user left it last time.
+    void RestoreFollowDevice();
 
     const FormMainOptions options_;
     Prompts& prompts_;
@@ -188,6 +194,8 @@ private:
     ControlClipboard clipboard_;
     std::unique_ptr<MidiSystem> ownMidi_;  // made by the options' factory
     std::unique_ptr<DeviceCommands> devices_;
+    // Listens through the MIDI system above: declared after it, so it goes first.
+    std::unique_ptr<DeviceFollow> follow_;
 };
 
 }  // namespace nubi
