@@ -84,6 +84,7 @@ struct StartFiles {
     std::optional<QByteArray> notes = NoteFile();         // nullopt: no NotePara.ini
     bool inDataFolder = false;               // the files lie in a data folder, not in the working directory
     std::vector<Prompts::Answer> answers{};  // for the messages of the start-up
+    MidiSystem* midi = nullptr;              // nullptr: no MIDI ports
 };
 
 // Created and shown, as the program starts it.
@@ -102,6 +103,7 @@ public:
         FormMainOptions options;
         options.prompts = &prompts;
         options.dataFolders = {folder.filePath(QStringLiteral("data")).toStdString()};
+        options.midi = files.midi;
         form = std::make_unique<TFormMain>(options);
         form->show();
     }

@@ -6,6 +6,7 @@
 #include "app/FormMainUi.h"
 #include "app/TFormMain.h"
 #include "app/commands/DeviceCommands.h"
+#include "app/commands/DeviceFollow.h"
 // The widgets' own headers, so that what Ui() hands out can be used.
 #include "app/widgets/DropDownList.h"
 #include "app/widgets/NumberField.h"
@@ -28,6 +29,7 @@ public:
     FileCommands& Files() const { return form_.files_; }
     ControlClipboard& Clipboard() const { return form_.clipboard_; }
     DeviceCommands& Devices() const { return form_.Devices(); }
+    DeviceFollow& Follow() const { return *form_.follow_; }
 
     void Label31Click(QObject* sender) const { form_.Label31Click(sender); }
     void SelDispChange() const { form_.SelDispChange(); }
