@@ -168,6 +168,11 @@ DeviceLink::Search DeviceLink::SearchPorts(std::int32_t expectedAnswer) {
         // Requests this output got before the one that was answered may
         // still be answered; the next transfer lets those replies go by.
         settle_ = probe == Probe::FoundOnRetry || !firstOnThisOutput;
+        // Every try is owed its echo and its answer.
+        const std::uint32_t arrived = ring_.Arrivals() - arrivalsBeforeProbe_;
+        const auto expected = static_cast<std::uint32_t>(2 * tries_);
+        owed_ = arrived < expected ? expected - arrived : 0;
+        owedFrom_ = ring_.Arrivals();
         PortPair found{search.Outputs[o], search.Inputs[static_cast<std::size_t>(input)]};
         if (!found.Output.empty() && !found.Input.empty() && found != remembered_) {
             remembered_ = found;
@@ -210,6 +215,8 @@ std::vector<std::pair<int, int>> DeviceLink::ProbeOrder(const Search& search) co
 }
 
 DeviceLink::Probe DeviceLink::ProbePair(std::int32_t expectedAnswer) {
+    arrivalsBeforeProbe_ = ring_.Arrivals();
+    tries_ = 1;
     if (!midi_.Send(CmdIdentify)) return Probe::SendFailed;
     const std::int32_t saved = ring_.ReplyIndex();
     if (!midi_.Send(IdentifyChallenge)) return Probe::SendFailed;
@@ -217,6 +224,7 @@ DeviceLink::Probe DeviceLink::ProbePair(std::int32_t expectedAnswer) {
     // A device that is still busy gets more chances, but one that only
     // answers after many of them is not trusted on this pair.
     for (int retry = 0; retry < RetryCount; ++retry) {
+        ++tries_;
         if (!midi_.Send(CmdIdentify) || !midi_.Send(IdentifyChallenge)) continue;
         if (!Identified(saved, expectedAnswer)) continue;
         return retry <= LastAcceptedRetry ? Probe::FoundOnRetry : Probe::NotFound;
@@ -228,7 +236,10 @@ void DeviceLink::Settle() {
     if (!settle_) return;
     settle_ = false;
     const Clock::time_point start = Now();
-    Clock::time_point quietSince = start;
+    // First the replies the answering pair still owes, then a quiet spell
+    // for those of the requests other pairs sent to the same output.
+    while (ring_.Arrivals() - owedFrom_ < owed_ && Now() - start < SettleLimit) std::this_thread::yield();
+    Clock::time_point quietSince = Now();
     std::uint32_t seen = ring_.Arrivals();
     for (;;) {
         const Clock::time_point now = Now();

@@ -85,8 +85,9 @@ public:
     // The same floor for each wait of the identify exchange.
     static constexpr std::chrono::milliseconds DetectWaitAtLeast{10};
     // Before a transfer whose detection left identify requests unanswered,
-    // their late replies are let in and dropped until the input has been
-    // quiet this long, for at most SettleLimit.
+    // their late replies are let in and dropped: those the answering pair
+    // still owes, then whatever comes until the input has been quiet this
+    // long; all within SettleLimit.
     static constexpr std::chrono::milliseconds SettleQuiet{50};
     static constexpr std::chrono::milliseconds SettleLimit{1000};
 
@@ -119,6 +120,12 @@ private:
     int percent_ = 0;
     std::optional<PortPair> remembered_;
     bool settle_ = false;
+    // The identify exchange on the pair being probed, and the replies the
+    // answering pair still owed when it was accepted.
+    std::uint32_t arrivalsBeforeProbe_ = 0;
+    int tries_ = 0;
+    std::uint32_t owed_ = 0;
+    std::uint32_t owedFrom_ = 0;
     // The arrival number of the next message a transfer looks at.
     std::uint32_t next_ = 0;
 };

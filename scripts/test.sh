@@ -39,15 +39,16 @@ cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
-mkdir -p "$corpus/lines" "$corpus/integer" "$corpus/scene" "$corpus/json"
+mkdir -p "$corpus/lines" "$corpus/integer" "$corpus/scene" "$corpus/json" "$corpus/device"
 cp assets/DefPara.ini assets/NotePara.ini "$corpus/lines/"
 printf '0x7F' >"$corpus/integer/hex"
 head -c 3920 /dev/zero >"$corpus/scene/zero.nubi"
 # A whole exported bank (by the default build's nubi) seeds the JSON reader.
 build/default/tools/nubi/nubi --quiet export "$corpus/scene/zero.nubi" | sed 's/"KeyTrans": 0/"KeyTrans": 13/' >"$corpus/json/bank.json"
+head -c 2200 /dev/urandom >"$corpus/device/random"
 # target:corpus:longest input[:dictionary]
 for target in LineListFuzzer:lines:8192 IntegerTextFuzzer:integer:8192 SceneFileFuzzer:scene:8192 \
-  SceneJsonFuzzer:json:32768:tests/fuzz/SceneJson.dict; do
+  SceneJsonFuzzer:json:32768:tests/fuzz/SceneJson.dict DeviceLinkFuzzer:device:8192; do
   IFS=: read -r name dir max_len dict <<<"$target"
   extra=()
   [ -n "$dict" ] && extra=(-dict="$dict")

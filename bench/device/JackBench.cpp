@@ -5,6 +5,7 @@
 #include "device/DeviceLink.h"
 #include "device/ProtocolMessages.h"
 #include "device/rtmidi/RtMidiSystem.h"
+#include "tests/device/JackBystander.h"
 
 #include <RtMidi.h>
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -146,6 +148,39 @@ void BM_DeviceLinkRead(benchmark::State& state) {
     PerByte(state);
 }
 
+// From the command to the confirmation question the editor spends its time
+// finding the device: here behind an echoing and a silent bystander pair
+// listed before it (see main), with a fresh link each time, as a new run of
+// the editor has. The first time nothing is remembered and every pair before
+// the device's is probed; then the link is given the pair that answered.
+void BM_FindDevice(benchmark::State& state) {
+    const bool remembered = state.range(0) != 0;
+    std::optional<PortPair> pair;
+    {
+        RtMidiSystem midi(RtMidiSystem::Api::Jack, "Bench Editor");
+        DeviceLink link(midi);
+        link.SavePair = [&pair](const PortPair& found) { pair = found; };
+        if (remembered && link.DetectDevice(IdentifyAnswer) != 0) {
+            state.SkipWithError("DetectDevice did not find the virtual device");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        RtMidiSystem midi(RtMidiSystem::Api::Jack, "Bench Editor");
+        DeviceLink link(midi);
+        link.LoadPair = [&] { return remembered ? pair : std::nullopt; };
+        const auto start = std::chrono::steady_clock::now();
+        const int found = link.DetectDevice(IdentifyAnswer);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (found != 0) {
+            state.SkipWithError("DetectDevice did not find the virtual device");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_FindDevice)->ArgName("remembered")->Arg(0)->Iterations(2)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_FindDevice)->ArgName("remembered")->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 // Each read is over a second of JACK periods; a few of each are enough.
 // Both wait on JACK periods, so rates are taken over wall time, not CPU time.
 BENCHMARK(BM_BareRtMidiRead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->UseRealTime();
@@ -194,6 +229,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no JACK server: run this through scripts/with-jack.sh\n");
         return 1;
     }
+
+    // Listed before the device's ports, since they come first.
+    nubi::jacktest::Bystander echo("Bench Echo", true);
+    nubi::jacktest::Bystander silent("Bench Silent", false);
 
     char program[] = NUBI_VIRTUAL_DEVICE;
     char api[] = "--api";

@@ -160,19 +160,20 @@ TEST_P(NubiUsage, StatusAndMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NubiUsage,
-    testing::Values(UsageCase{"NoCommand", {}, 2, "A subcommand is required"},
-                    UsageCase{"UnknownCommand", {"--length", "500", "sned", "a.nubi"}, 2, "unknown command \"sned\""},
-                    UsageCase{"ImportWithoutOutput", {"import", "a.nubi"}, 2, "--output is required"},
-                    UsageCase{"MissingFile", {"show", "none.nubi"}, 2, "none.nubi"},
-                    UsageCase{"ShortFile", {"show", "short.nubi"}, 2, "short.nubi: Read beyond end of file"},
-                    UsageCase{"LengthNoNumber", {"--length", "many", "send", "a.nubi"}, 2, "--length"},
-                    UsageCase{"LengthTooBig",
-                              {"--length", "1025", "send", "a.nubi"},
-                              2,
-                              "the transfer length 1025 is outside 1..1024"},
-                    UsageCase{"LengthZero", {"send", "a.nubi", "--length", "0"}, 2, "outside 1..1024"},
-                    UsageCase{"ImportOfAScene", {"import", "a.nubi", "-o", "b.nubi"}, 2, "JSON form"},
-                    UsageCase{"Help", {"--help"}, 0, ""}),
+    testing::Values(
+        UsageCase{"NoCommand", {}, 2, "A subcommand is required"},
+        UsageCase{"UnknownCommand", {"--length", "500", "sned", "a.nubi"}, 2, "unknown command \"sned\""},
+        UsageCase{"ImportWithoutOutput", {"import", "a.nubi"}, 2, "--output is required"},
+        UsageCase{"MissingFile", {"show", "none.nubi"}, 2, "none.nubi"},
+        UsageCase{"ShortFile", {"show", "short.nubi"}, 2, "short.nubi: Read beyond end of file"},
+        UsageCase{"LengthNoNumber", {"--length", "many", "send", "a.nubi"}, 2, "--length"},
+        UsageCase{
+            "LengthTooBig", {"--length", "1025", "send", "a.nubi"}, 2, "the transfer length 1025 is outside 1..1024"},
+        UsageCase{"LengthZero", {"send", "a.nubi", "--length", "0"}, 2, "outside 1..1024"},
+        UsageCase{"JsonIntoASceneFileName", {"read", "--json", "x.nubi"}, 2, "name the file .json"},
+        UsageCase{"ExportOntoASceneFileName", {"export", "a.nubi", "-o", "b.nubi"}, 2, "name the file .json"},
+        UsageCase{"ImportOfAScene", {"import", "a.nubi", "-o", "b.nubi"}, 2, "JSON form"},
+        UsageCase{"Help", {"--help"}, 0, ""}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 TEST_F(NubiFiles, HelpDocumentsTheJsonFormAndVersion) {

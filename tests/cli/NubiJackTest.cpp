@@ -67,7 +67,8 @@ TEST_F(NubiOverJack, ReadWritesTheDevicesScenesInEitherForm) {
     ReadBankFromFile(got, Path("got.nubi"));
     EXPECT_TRUE(got == AsRead(TypicalBank()));
 
-    const Outcome json = Nubi({"--quiet", "read", "--json", "got.json"});
+    // A .json name alone asks for the JSON form.
+    const Outcome json = Nubi({"--quiet", "read", "got.json"});
     ASSERT_EQ(json.status, 0) << json;
     EXPECT_EQ(json.err, "");
     ASSERT_EQ(Nubi({"import", "got.json", "-o", "again.nubi"}).status, 0);
@@ -118,12 +119,58 @@ TEST_F(NubiOverJack, ADeviceThatStoresAByteWronglyFailsTheVerify) {
     EXPECT_EQ(unverified.status, 0) << unverified;
 }
 
+// The first `length` image bytes of a read of TypicalBank(); the rest of the
+// transfer buffer stays zero.
+SceneBank ReadOfLength(std::size_t length) {
+    std::array<std::uint8_t, DeviceImageSize> image{};
+    PackDeviceImage(TypicalBank(), image);
+    std::fill(image.begin() + static_cast<std::ptrdiff_t>(length), image.end(), 0);
+    SceneBank read;
+    UnpackDeviceImage(image, read);
+    return read;
+}
+
+TEST_F(NubiOverJack, TheLengthComesFromDefParaInTheWorkingFolderUnlessGiven) {
+    StartDevice();
+    WriteText(Path("DefPara.ini"), "SceneName1=X\nSceneDataLen= 50 \n");
+    SceneBank got;
+    ASSERT_EQ(Nubi({"read", "short.nubi"}).status, 0);
+    ReadBankFromFile(got, Path("short.nubi"));
+    EXPECT_TRUE(got == ReadOfLength(50));
+
+    ASSERT_EQ(Nubi({"--length", "300", "read", "longer.nubi"}).status, 0);
+    ReadBankFromFile(got, Path("longer.nubi"));
+    EXPECT_TRUE(got == ReadOfLength(300));
+}
+
+// Its identify replies come after detection has sent more requests; those
+// come late too and must not be taken for the transfer's replies.
+TEST_F(NubiOverJack, ADeviceThatAnswersLateStillGivesExactTransfers) {
+    StartDevice({"--fault", "late-identify"});
+    const Outcome read = Nubi({"read", "got.nubi"});
+    ASSERT_EQ(read.status, 0) << read;
+    SceneBank got;
+    ReadBankFromFile(got, Path("got.nubi"));
+    EXPECT_TRUE(got == AsRead(TypicalBank()));
+
+    SceneBank changed = TypicalBank();
+    changed[3].PadCR[4] = 99;
+    WriteBankToFile(changed, Path("b.nubi"));
+    const Outcome sent = Nubi({"send", "b.nubi"});
+    EXPECT_EQ(sent.status, 0) << sent;
+    EXPECT_NE(sent.err.find("Send data OK."), std::string::npos) << sent;
+}
+
 TEST_F(NubiOverJack, PortsShowsWhereTheDeviceAnswersAndPortPicksByName) {
     StartDevice();
     const Outcome ports = Nubi({"ports"});
     ASSERT_EQ(ports.status, 0) << ports;
     EXPECT_NE(ports.out.find("MIDI system: JACK"), std::string::npos) << ports;
     EXPECT_NE(ports.out.find("The device answers on output \"Nubi Virtual Device"), std::string::npos) << ports;
+    // The pair is remembered for the next run, which tries it first.
+    const std::string remembered = Contents(Path("config/pavox-nubi/nubi-ports"));
+    EXPECT_EQ(remembered.rfind("output=Nubi Virtual Device", 0), 0u) << remembered;
+    EXPECT_NE(remembered.find("\ninput=Nubi Virtual Device"), std::string::npos) << remembered;
 
     const Outcome none = Nubi({"--port", "No Such Port", "read", "x.nubi"});
     EXPECT_EQ(none.status, 2) << none;

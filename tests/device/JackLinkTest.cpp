@@ -5,6 +5,7 @@
 #include "device/ProtocolMessages.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "scene/SceneFile.h"
+#include "tests/device/JackBystander.h"
 #include "tests/device/JackTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace nubi {
 namespace {
@@ -139,6 +142,46 @@ TEST_F(JackLink, FindsTheDeviceAmongOtherPortsThenWritesAndReadsBack) {
     for (const char* line : {"Answered an identify request.", "Read: the editor has read the image.",
                              "Written: the editor has sent a new image.", "Saved the scenes to", "Stopped."})
         EXPECT_NE(log.find(line), std::string::npos) << "missing \"" << line << "\" in:\n" << log;
+}
+
+// A through port that echoes and a program that stays silent, both listed
+// before the device: the first search goes past them; once the pair is
+// known, a new link (as after a restart) sends them nothing at all.
+TEST_F(JackLink, BystandersGetNothingOnceTheDeviceIsKnown) {
+    const fs::path start = folder_ / "start.nubi";
+    WriteBankToFile(SceneBank{}, start);
+    jacktest::Bystander echo("Nubi Test Echo", true);
+    jacktest::Bystander silent("Nubi Test Silent", false);
+    ASSERT_TRUE(echo.Opened() && silent.Opened());
+
+    std::optional<PortPair> remembered;
+    {
+        RtMidiSystem midi(RtMidiSystem::Api::Jack);
+        StartDevice(midi, start, folder_ / "saved.nubi");
+        ASSERT_EQ(midi.OutputCount(), 3);
+        DeviceLink link(midi);
+        link.SavePair = [&](const PortPair& pair) { remembered = pair; };
+        ASSERT_EQ(link.DetectDevice(IdentifyAnswer), 0);
+        ASSERT_TRUE(remembered.has_value());
+        EXPECT_EQ(remembered->Output.rfind("Nubi Virtual Device", 0), 0u) << remembered->Output;
+        TransferBuffer buffer{};
+        EXPECT_EQ(link.ReadDeviceData(DeviceImageSize, buffer), 0);
+        EXPECT_GT(echo.Received() + silent.Received(), 0);  // the first search went past them
+    }
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    echo.Clear();
+    silent.Clear();
+    RtMidiSystem midi(RtMidiSystem::Api::Jack);
+    DeviceLink link(midi);
+    link.LoadPair = [&] { return remembered; };
+    ASSERT_EQ(link.DetectDevice(IdentifyAnswer), 0);
+    TransferBuffer buffer{};
+    ASSERT_EQ(link.ReadDeviceData(DeviceImageSize, buffer), 0);
+    ASSERT_EQ(link.WriteDeviceData(DeviceImageSize, buffer), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(echo.Received(), 0);
+    EXPECT_EQ(silent.Received(), 0);
 }
 
 }  // namespace

@@ -373,9 +373,14 @@ struct SlowCase {
 class TransferAfterSlowDetection : public testing::TestWithParam<Direction> {};
 
 TEST_P(TransferAfterSlowDetection, LetsTheLateIdentifyRepliesGoBy) {
+    // Half as long again as one wait of the detection takes in this build.
+    const ReplyRing idle;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(idle.WaitForArrivals(0, 2, DeviceLink::DetectWaitAtLeast));
+    const auto oneWait = std::chrono::steady_clock::now() - start;
     InProcessMidi midi({.ThreadedReplies = true,
                         .ReplyDelay = std::chrono::microseconds(20),
-                        .IdentifyReplyDelay = std::chrono::milliseconds(25)});
+                        .IdentifyReplyDelay = std::chrono::duration_cast<std::chrono::microseconds>(oneWait * 3 / 2)});
     DeviceLink link(midi);
     link.Sleep = [](int) {};
     ASSERT_EQ(link.DetectDevice(static_cast<std::int32_t>(IdentifyAnswer)), 0);

@@ -10,6 +10,7 @@
 #include "tests/app/FormMainProbe.h"
 #include "tests/app/ScriptedPrompts.h"
 #include "tests/app/commands/TestScenes.h"
+#include "tests/device/JackBystander.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -189,6 +190,50 @@ private slots:
         QVERIFY(prompts.asked.isEmpty());
         QCOMPARE(FileBytes(saved).size(), qsizetype(SceneFileSize));
         QCOMPARE(FileBytes(saved), FileBytes(loaded));
+    }
+
+    // A through port that echoes and a program that stays silent are listed
+    // before the device. The first command goes past them; after that, and
+    // after a restart of the editor, they get no message at all.
+    void bystandersHearNothingOnceTheDeviceWasFound() {
+        const WorkingFolder folder;  // also holds the user's settings
+        QVERIFY(folder.IsValid());
+        jacktest::Bystander echo("Nubi Test Echo", true);
+        jacktest::Bystander silent("Nubi Test Silent", false);
+        QVERIFY(echo.Opened() && silent.Opened());
+        RtMidiSystem watcher(RtMidiSystem::Api::Jack);
+        VirtualDevice device;
+        device.Start({}, watcher);
+        ScriptedPrompts prompts;
+        FormMainOptions options;
+        options.prompts = &prompts;
+        options.dataFolders = {NUBI_ASSETS_DIR};
+
+        for (const bool restarted : {false, true}) {
+            RtMidiSystem midi(RtMidiSystem::Api::Jack);
+            options.midi = &midi;
+            TFormMain window(options);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+            prompts.asked.clear();
+            prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+            Ui(window).SendSceneData1->trigger();
+            QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to send data?", "Send data OK."}));
+            if (!restarted) QVERIFY(echo.Received() + silent.Received() > 0);
+
+            QTest::qWait(100);
+            echo.Clear();
+            silent.Clear();
+            prompts.asked.clear();
+            prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+            Ui(window).ReadSceneData1->trigger();
+            QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to read data from device?", "Read data OK."}));
+            QTest::qWait(100);
+            QCOMPARE(echo.Received(), 0);
+            QCOMPARE(silent.Received(), 0);
+        }
+        device.Stop(watcher);
     }
 
     // Send the start-up scenes, so that the device is found and plays what

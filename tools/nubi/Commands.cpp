@@ -14,6 +14,7 @@
 #include "scene/SettingTexts.h"
 #include "scene/StartupFiles.h"
 #include "tools/nubi/Output.h"
+#include "tools/nubi/PairStore.h"
 #include "tools/nubi/PortSelection.h"
 
 #include <algorithm>
@@ -120,6 +121,8 @@ public:
           progress_(streams.err, streams.errIsTerminal && !options.quiet) {
         if (midi_.CurrentApi() == RtMidiSystem::Api::None) throw Failure("no MIDI system answers");
         link_.Progress = [this](bool visible, int percent) { progress_.Show(visible, percent); };
+        link_.LoadPair = [] { return LoadPair(PairFile()); };
+        link_.SavePair = [](const PortPair& pair) { SavePair(PairFile(), pair); };
         if (!options.port.empty() && (ports_.OutputCount() == 0 || ports_.InputCount() == 0))
             throw Failure("no MIDI output and input pair has \"" + options.port + "\" in its names");
     }
@@ -209,6 +212,10 @@ int Ports(const Options& options, Streams streams) {
 }
 
 int Read(const Options& options, Streams streams, const fs::path& file, bool json) {
+    // The form follows the name too, so that what nubi writes it reads back.
+    if (json && file.extension() == ".nubi")
+        throw Failure(Named(file, "--json writes the JSON form; name the file .json"));
+    json = json || IsJsonName(file);
     const SceneBank bank = ReadDevice(options, streams);
     SaveBank(bank, file, json);
     Note(options, streams, "Read data OK.");
@@ -277,6 +284,8 @@ int Show(const Options& options, Streams streams, const fs::path& file) {
 }
 
 int Export(const Options& options, Streams streams, const fs::path& file, const std::optional<fs::path>& output) {
+    if (output && output->extension() == ".nubi")
+        throw Failure(Named(*output, "export writes the JSON form; name the file .json"));
     const SceneBank bank = LoadBank(streams, file);
     WarnOutOfRange(options, streams, bank, "import refuses them until they are mended.");
     if (!output) {

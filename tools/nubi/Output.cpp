@@ -58,7 +58,7 @@ namespace {
 
 }  // namespace
 
-void WriteTextFile(const std::string& text, const fs::path& file) {
+void WriteTextFile(const std::string& text, const fs::path& file, bool backup) {
     const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".saving");
     {
         errno = 0;
@@ -75,16 +75,16 @@ void WriteTextFile(const std::string& text, const fs::path& file) {
         }
     }
     std::error_code error;
-    const fs::path backup = BackupName(file);
+    const fs::path backupName = BackupName(file);
     bool backedUp = false;
-    if (fs::is_regular_file(file, error) && !fs::exists(backup, error)) {
-        fs::rename(file, backup, error);
+    if (backup && fs::is_regular_file(file, error) && !fs::exists(backupName, error)) {
+        fs::rename(file, backupName, error);
         backedUp = !error;
     }
     fs::rename(temporary, file, error);
     if (error) {
         std::error_code ignored;
-        if (backedUp) fs::rename(backup, file, ignored);
+        if (backedUp) fs::rename(backupName, file, ignored);
         fs::remove(temporary, ignored);
         Fail(error.value());
     }

@@ -29,9 +29,9 @@ private:
 
 // Replaces `file` with `text` as the scene files are replaced: a temporary
 // file beside it first, then the old file to its backup name in the working
-// directory (when that name is free), then the new one into place. Throws
-// FileError.
-void WriteTextFile(const std::string& text, const std::filesystem::path& file);
+// directory (when that name is free and `backup` is set), then the new one
+// into place. Throws FileError.
+void WriteTextFile(const std::string& text, const std::filesystem::path& file, bool backup = true);
 
 std::string ReadTextFile(const std::filesystem::path& file);
 

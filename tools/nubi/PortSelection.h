@@ -26,6 +26,7 @@ public:
     bool IsOutputOpen() const override { return midi_.IsOutputOpen(); }
     bool IsInputOpen() const override { return midi_.IsInputOpen(); }
     bool Send(PackedMessage message) override { return midi_.Send(message); }
+    bool Reopen() override { return midi_.Reopen(); }
 
     // The names of the pair opened last.
     const std::string& OpenOutputName() const { return openOutput_; }

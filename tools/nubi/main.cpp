@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
                                     "read the device's four scenes into FILE (replaced safely, "
                                     "the old file kept as NAME.BAK in the working directory)");
     read->add_option("FILE", fileA, "the scene file to write")->required();
-    read->add_flag("--json", json, "write the JSON form instead of a .nubi file");
+    read->add_flag("--json", json, "write the JSON form (also chosen by a .json name)");
     read->callback([&] { run = [&](Streams s) { return Read(options, s, fileA, json); }; });
 
     auto* send = app.add_subcommand("send", "send FILE to the device, then read it back and list what differs");

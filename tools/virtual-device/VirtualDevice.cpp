@@ -3,6 +3,7 @@
 // controls, can be tried without the hardware and the tests can go through a
 // real MIDI system. Lines on standard input move its controls.
 #include "device/DeviceImage.h"
+#include "device/ProtocolMessages.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "device/sim/DeviceModel.h"
 #include "scene/MessageLookup.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -29,11 +31,12 @@ constexpr const char* OutputPortName = "Nubi Out";
 constexpr const char* InputPortName = "Nubi In";
 
 constexpr const char* Usage =
-    "usage: nubi-virtual-device [--api alsa|jack] [--load FILE] [--save FILE] [--fault corrupt-write]\n"
+    "usage: nubi-virtual-device [--api alsa|jack] [--load FILE] [--save FILE] [--fault corrupt-write|late-identify]\n"
     "  --api alsa|jack  the MIDI system (default: the ALSA sequencer if there is one, else JACK)\n"
     "  --load FILE      start with the four scenes of a scene file (.nubi)\n"
     "  --save FILE      write the four scenes to a scene file after every completed Send\n"
     "  --fault corrupt-write  store one byte of every Send wrongly (byte 100 with its low bit flipped)\n"
+    "  --fault late-identify  answer each identify request 40 ms late, as a busy device does\n"
     "Lines on standard input move the controls and send what the playing scene says they send:\n"
     "  knob N POSITION, slider N POSITION   N 1..4, POSITION 0..127 along the travel\n"
     "  pad N on [VELOCITY], pad N off       N 1..8\n"
@@ -50,6 +53,7 @@ struct Options {
     std::string load;
     std::string save;
     bool corruptWrite = false;
+    bool lateIdentify = false;
 };
 
 // The byte that --fault corrupt-write spoils: Key-6's ON value in scene 1.
@@ -77,11 +81,14 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         } else if (option == "--save") {
             options.save = value;
         } else if (option == "--fault") {
-            if (value != "corrupt-write") {
-                error = "--fault takes corrupt-write, not " + value;
+            if (value == "corrupt-write") {
+                options.corruptWrite = true;
+            } else if (value == "late-identify") {
+                options.lateIdentify = true;
+            } else {
+                error = "--fault takes corrupt-write or late-identify, not " + value;
                 return false;
             }
-            options.corruptWrite = true;
         } else if (value == "alsa") {
             options.api = RtMidiSystem::Api::Alsa;
         } else if (value == "jack") {
@@ -95,6 +102,45 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
 }
 
 using Image = std::array<std::uint8_t, DeviceImageSize>;
+
+// With --fault late-identify every reply goes through this queue, from the
+// MIDI thread to one sending thread, so that the replies keep their order
+// and the output has one writer; the identify replies are due 40 ms late.
+class LateReplies {
+public:
+    static constexpr auto Delay = std::chrono::milliseconds(40);
+
+    void Put(PackedMessage message) {
+        const bool identify = message == CmdIdentify || message == IdentifyAnswer;
+        const auto due = Clock::now() + (identify ? Delay : Clock::duration::zero());
+        const unsigned at = written_.load(std::memory_order_relaxed);
+        if (at - sent_.load(std::memory_order_acquire) >= Slots) return;  // full: dropped, as a busy device may
+        messages_[at % Slots] = message;
+        due_[at % Slots] = due;
+        written_.store(at + 1, std::memory_order_release);
+    }
+
+    // Sends what is due until `stop` is set.
+    void Run(RtMidiSystem& midi, const std::atomic<bool>& stop) {
+        while (!stop) {
+            const unsigned at = sent_.load(std::memory_order_relaxed);
+            if (at == written_.load(std::memory_order_acquire) || Clock::now() < due_[at % Slots]) {
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+                continue;
+            }
+            midi.Send(messages_[at % Slots]);
+            sent_.store(at + 1, std::memory_order_release);
+        }
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr unsigned Slots = 1024;
+    std::array<PackedMessage, Slots> messages_{};
+    std::array<Clock::time_point, Slots> due_{};
+    std::atomic<unsigned> written_{0};
+    std::atomic<unsigned> sent_{0};
+};
 
 // What the MIDI thread tells the main thread. The MIDI thread only counts
 // and copies into fixed buffers; the main thread prints and saves. A write
@@ -204,7 +250,14 @@ int main(int argc, char** argv) {
 
     // Replies go out from the MIDI input thread itself, as the device would
     // answer: no queue, no hand-over.
-    DeviceModel model([&midi](PackedMessage reply) { midi.Send(reply); });
+    auto late = std::make_unique<LateReplies>();
+    DeviceModel model([&](PackedMessage reply) {
+        if (options.lateIdentify) {
+            late->Put(reply);
+        } else {
+            midi.Send(reply);
+        }
+    });
     if (!options.load.empty()) PackDeviceImage(bank, model.Image());
 
     Happenings happenings;
@@ -244,6 +297,10 @@ int main(int argc, char** argv) {
     }
     std::thread(PlayFromInput).detach();
 
+    std::atomic<bool> senderStop{false};
+    std::thread sender;
+    if (options.lateIdentify) sender = std::thread([&] { late->Run(midi, senderStop); });
+
     unsigned identified = 0;
     unsigned reads = 0;
     unsigned writes = 0;
@@ -265,12 +322,17 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The ports close before the model they call into goes away.
+    // The ports close before the model they call into goes away, the input
+    // first so that nothing more is queued for the sender.
     {
         const std::lock_guard lock(modelMutex);
         playingModel = nullptr;
     }
     midi.CloseInput();
+    if (sender.joinable()) {
+        senderStop = true;
+        sender.join();
+    }
     midi.CloseOutput();
     Say("Stopped.");
     return 0;
