@@ -20,6 +20,9 @@ DeviceFollow::DeviceFollow(const SceneDocument& document, const NoteNames& notes
     entries_.reserve(InputQueue::Capacity);
     input_.OnBatch = [this](std::span<const TimedMessage> messages) { Take(messages); };
     input_.OnStateChange = [this] { ShowStatus(); };
+    selectPause_.setInterval(SelectIntervalMs);
+    selectPause_.setSingleShot(true);
+    connect(&selectPause_, &QTimer::timeout, this, &DeviceFollow::SelectWaiting);
 }
 
 // The monitor goes first, while what it calls back into still exists.
@@ -32,6 +35,7 @@ DeviceFollow::~DeviceFollow() {
 
 void DeviceFollow::SetFollowing(bool on, bool tell) {
     following_ = on;
+    if (!on) waitingEntry_.reset();
     UpdateWanted();
     if (!on || !tell) return;
     const QString port = QString::fromStdString(input_.PortName());
@@ -92,10 +96,26 @@ void DeviceFollow::Take(std::span<const TimedMessage> messages) {
         monitor_->Add(entries_);
         if (input_.Dropped() != droppedShown_) ShowStatus();
     }
-    // Only the last control of a burst is selected: one panel load per batch.
+    // Only the last control of a batch counts.
+    if (following_ && last) Select(*last);
+}
+
+void DeviceFollow::Select(int entry) {
+    if (selectPause_.isActive()) {
+        waitingEntry_ = entry;
+        return;
+    }
+    waitingEntry_.reset();
     // Not under a modal dialog, whose question may be about the selection.
-    if (following_ && last && !QApplication::activeModalWidget() && *last != hooks_.selectedEntry())
-        hooks_.selectEntry(*last);
+    if (QApplication::activeModalWidget() || entry == hooks_.selectedEntry()) return;
+    hooks_.selectEntry(entry);
+    selectPause_.start();
+}
+
+void DeviceFollow::SelectWaiting() {
+    if (!following_ || !waitingEntry_) return;
+    const int entry = *waitingEntry_;
+    Select(entry);
 }
 
 QString DeviceFollow::StatusText() const {

@@ -7,6 +7,7 @@
 #include "scene/SceneRecord.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -56,9 +57,15 @@ public:
     // The monitor's line about the input.
     QString StatusText() const;
 
+    // A selection follows the device at once, and then at most this often:
+    // loading a panel a hundred times a second shows nobody anything.
+    static constexpr int SelectIntervalMs = 100;
+
 private:
     void UpdateWanted();
     void ShowStatus();
+    void Select(int entry);
+    void SelectWaiting();
 
     const SceneDocument& document_;
     const NoteNames& notes_;
@@ -68,6 +75,8 @@ private:
     DeviceInput input_;
     std::unique_ptr<MidiMonitor> monitor_;
     std::vector<MonitorEntry> entries_;
+    QTimer selectPause_;
+    std::optional<int> waitingEntry_;
     bool following_ = false;
     bool monitorShown_ = false;
     std::uint64_t droppedShown_ = 0;

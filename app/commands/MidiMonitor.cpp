@@ -8,14 +8,43 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <optional>
 
 namespace nubi {
 namespace {
+
+// "HH:mm:ss.zzz" of a local time in milliseconds since the epoch. By hand:
+// a QDateTime's conversion asks the C library for the time zone each time,
+// which costs more than all the rest of a row.
+QString TimeOfDay(qint64 localMs) {
+    constexpr qint64 Day = 24 * 60 * 60 * 1000;
+    const qint64 ms = ((localMs % Day) + Day) % Day;
+    const auto two = [](qint64 value) { return QString::number(value).rightJustified(2, QLatin1Char('0')); };
+    return two(ms / 3'600'000) + QLatin1Char(':') + two(ms / 60'000 % 60) + QLatin1Char(':') + two(ms / 1000 % 60) +
+           QLatin1Char('.') + QString::number(ms % 1000).rightJustified(3, QLatin1Char('0'));
+}
+
+// Rows drawn as one line of plain text each. The style's own item drawing
+// lays every row out for wrapping and eliding, which a burst pays for on
+// every redraw.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected) painter->fillRect(option.rect, option.palette.highlight());
+        painter->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
+        painter->drawText(option.rect.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          index.data(Qt::DisplayRole).toString());
+    }
+};
 
 MessageBytes BytesOf(PackedMessage message) {
     return {static_cast<std::uint8_t>(message), static_cast<std::uint8_t>(message >> 8),
@@ -29,6 +58,12 @@ MonitorModel::MonitorModel(const NoteNames& notes, QObject* parent)
 
 void MonitorModel::Append(std::span<const MonitorEntry> entries) {
     if (entries.empty()) return;
+    // The offset of local time, looked up again now and then for a change of
+    // summer time while the monitor is open.
+    if (const qint64 newest = entries.back().WallMs; newest - offsetCheckedAt_ > OffsetRecheckMs) {
+        offsetCheckedAt_ = newest;
+        utcOffsetMs_ = qint64(QDateTime::fromMSecsSinceEpoch(newest).offsetFromUtc()) * 1000;
+    }
     if (entries.size() > static_cast<std::size_t>(Capacity)) entries = entries.last(Capacity);
     const int added = static_cast<int>(entries.size());
     // The oldest rows make room first, so that the view never holds more
@@ -60,9 +95,8 @@ QString MonitorModel::Text(int row) const {
     const MonitorEntry& entry = At(row);
     const MessageBytes bytes = BytesOf(entry.Message);
     const std::optional<int> control = entry.Control >= 0 ? std::optional<int>(entry.Control) : std::nullopt;
-    const QString time = QDateTime::fromMSecsSinceEpoch(entry.WallMs).toString(QStringLiteral("HH:mm:ss.zzz"));
     return QStringLiteral("%1  %2  %3")
-        .arg(time, QString::fromStdString(MessageBytesText(bytes)).leftJustified(8),
+        .arg(TimeOfDay(entry.WallMs + utcOffsetMs_), QString::fromStdString(MessageBytesText(bytes)).leftJustified(8),
              QString::fromStdString(DescribeMessage(control, entry.Scene, bytes, notes_)));
 }
 
@@ -83,6 +117,7 @@ MidiMonitor::MidiMonitor(const NoteNames& notes, QWidget* parent) : QWidget(pare
     list_->setModel(&model_);
     // Rows of one height let the view skip measuring each one: bursts stay cheap.
     list_->setUniformItemSizes(true);
+    list_->setItemDelegate(new RowDelegate(list_));
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
@@ -96,7 +131,14 @@ MidiMonitor::MidiMonitor(const NoteNames& notes, QWidget* parent) : QWidget(pare
     pause_->setCheckable(true);
     clear_ = new QPushButton(QStringLiteral("Clear"), this);
     clear_->setObjectName(QStringLiteral("MonitorClear"));
-    connect(clear_, &QPushButton::clicked, this, [this] { model_.Clear(); });
+    connect(clear_, &QPushButton::clicked, this, [this] {
+        pending_.clear();
+        model_.Clear();
+    });
+    pending_.reserve(MonitorModel::Capacity);
+    refresh_.setInterval(RefreshIntervalMs);
+    refresh_.setSingleShot(true);
+    connect(&refresh_, &QTimer::timeout, this, &MidiMonitor::Flush);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(status_, 1);
@@ -109,7 +151,24 @@ MidiMonitor::MidiMonitor(const NoteNames& notes, QWidget* parent) : QWidget(pare
 
 void MidiMonitor::Add(std::span<const MonitorEntry> entries) {
     if (Paused() || entries.empty()) return;
-    model_.Append(entries);
+    // Only the newest Capacity can be shown.
+    if (entries.size() >= static_cast<std::size_t>(MonitorModel::Capacity)) {
+        pending_.clear();
+        entries = entries.last(MonitorModel::Capacity);
+    } else if (const std::size_t total = pending_.size() + entries.size();
+               total > static_cast<std::size_t>(MonitorModel::Capacity)) {
+        pending_.erase(pending_.begin(),
+                       pending_.begin() + static_cast<std::ptrdiff_t>(total - MonitorModel::Capacity));
+    }
+    pending_.insert(pending_.end(), entries.begin(), entries.end());
+    if (!refresh_.isActive()) refresh_.start();
+}
+
+void MidiMonitor::Flush() {
+    refresh_.stop();
+    if (pending_.empty()) return;
+    model_.Append(pending_);
+    pending_.clear();
     list_->scrollToBottom();
 }
 

@@ -4,10 +4,12 @@
 #include "scene/NoteNames.h"
 
 #include <QAbstractListModel>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -49,6 +51,9 @@ private:
     std::vector<MonitorEntry> ring_;
     int first_ = 0;
     int count_ = 0;
+    static constexpr qint64 OffsetRecheckMs = 60'000;
+    qint64 offsetCheckedAt_ = std::numeric_limits<qint64>::min() / 2;
+    qint64 utcOffsetMs_ = 0;
 };
 
 // The MIDI Monitor window: the messages from the device, what each means
@@ -59,8 +64,13 @@ class MidiMonitor : public QWidget {
 public:
     MidiMonitor(const NoteNames& notes, QWidget* parent);
 
-    // Ignored while paused.
+    // Ignored while paused. The rows are added, and drawn, at most every
+    // RefreshIntervalMs: drawing costs the same for one new row as for a
+    // hundred, so a burst is drawn a few times a second, not once per batch.
     void Add(std::span<const MonitorEntry> entries);
+    // Adds what is waiting now.
+    void Flush();
+    static constexpr int RefreshIntervalMs = 100;
     void SetStatus(const QString& text);
     QString Status() const;
     bool Paused() const;
@@ -75,6 +85,8 @@ protected:
 
 private:
     MonitorModel model_;
+    std::vector<MonitorEntry> pending_;
+    QTimer refresh_;
     QListView* list_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* pause_ = nullptr;

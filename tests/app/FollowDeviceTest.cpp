@@ -137,6 +137,22 @@ private slots:
         QTRY_COMPARE(Form().SelectedEntry(), 5);
     }
 
+    // The first touch selects at once; a burst over several controls then
+    // selects at most every SelectIntervalMs, ending on the last control.
+    void aBurstSelectsItsLastControlAfterAPause() {
+        Start();
+        Ui(Form()).FollowDevice1->trigger();
+        DeviceInput& input = Probe(Form()).Follow().Input();
+        midi->Model().Play(Move("knob 1 1"));
+        input.Drain();
+        QCOMPARE(Form().SelectedEntry(), 5);
+        midi->Model().Play(Move("knob 2 1"));
+        midi->Model().Play(Move("knob 3 1"));
+        input.Drain();
+        QCOMPARE(Form().SelectedEntry(), 5);  // no event has run: the pause is not over
+        QTRY_COMPARE(Form().SelectedEntry(), 7);
+    }
+
     void followOffClosesTheInput() {
         Start();
         Ui(Form()).FollowDevice1->trigger();
@@ -252,6 +268,7 @@ private slots:
         midi->Model().Play(Move("knob 1 0"));
         QTest::qWait(5 * DeviceInput::DrainIntervalMs);
         Probe(Form()).Follow().Input().Drain();
+        monitor->Flush();
         QCOMPARE(monitor->Model().rowCount(), 3);
         QTest::mouseClick(pause, Qt::LeftButton);
         midi->Model().Play(Move("knob 1 0"));
@@ -264,14 +281,29 @@ private slots:
         QVERIFY(midi->Sent().empty());
     }
 
-    // A burst larger than the monitor keeps: the newest rows stay, in order.
+    // A burst larger than the monitor keeps: the newest rows stay, in order,
+    // whether it comes in one batch or in several, drawn once or each time.
+    void theMonitorKeepsTheLastMessages_data() {
+        QTest::addColumn<int>("batch");
+        QTest::addColumn<bool>("drawEach");
+        QTest::newRow("one batch") << 623 << false;
+        QTest::newRow("batches drawn once") << 100 << false;
+        QTest::newRow("batches drawn each") << 100 << true;
+    }
     void theMonitorKeepsTheLastMessages() {
+        QFETCH(int, batch);
+        QFETCH(bool, drawEach);
         Start();
         Ui(Form()).MIDIMonitor1->trigger();
         MidiMonitor* monitor = Probe(Form()).Follow().Monitor();
         const int burst = MonitorModel::Capacity + 123;
-        for (int i = 0; i < burst; ++i) midi->Model().Play(Move(i % 2 ? "key 1 on" : "key 1 off"));
-        Probe(Form()).Follow().Input().Drain();
+        for (int i = 0; i < burst; ++i) {
+            midi->Model().Play(Move(i % 2 ? "key 1 on" : "key 1 off"));
+            if ((i + 1) % batch != 0 && i + 1 != burst) continue;
+            Probe(Form()).Follow().Input().Drain();
+            if (drawEach) monitor->Flush();
+        }
+        monitor->Flush();
         QCOMPARE(monitor->Model().rowCount(), MonitorModel::Capacity);
         // The test's key 1 sends CC 60 on channel 4: ON 127, OFF 0; the last
         // one (an even number) was off.
