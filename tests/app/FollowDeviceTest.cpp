@@ -205,16 +205,49 @@ private slots:
         QTRY_COMPARE(Form().SelectedEntry(), 13);
     }
 
-    void aRememberedPortThatIsGoneIsReported() {
-        QSettings().setValue("Device/Output", "Gone:Port 1");
-        QSettings().setValue("Device/Input", "Gone:Port 1");
-        Start(false);
+    // A remembered input that is not there or does not open is reported;
+    // Follow Device stays on and is heard as soon as the port comes back.
+    void aPortThatCannotBeHeardIsReported_data() {
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<bool>("unopenable");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("gone") << "Gone:Port 1" << false << "The device's input \"Gone:Port 1\" is not there.";
+        QTest::newRow("unopenable") << DevicePort << true
+                                    << "The device's input \"Nubi Device:Nubi Device MIDI 1\" did not open.";
+    }
+    void aPortThatCannotBeHeardIsReported() {
+        QFETCH(QString, remembered);
+        QFETCH(bool, unopenable);
+        QFETCH(QString, problem);
+        QSettings().setValue("Device/Output", remembered);
+        QSettings().setValue("Device/Input", remembered);
+        InProcessMidi::Layout layout;
+        if (unopenable) layout.UnopenableInputs = {0};
+        Start(false, layout);
         Prompts().answers = {Prompts::Answer::Ok};
         Ui(Form()).FollowDevice1->trigger();
         QCOMPARE(Prompts().Texts(),
-                 QStringList{"The device's input \"Gone:Port 1\" is not there. Follow Device listens once Read or "
-                             "Send Scene Data has found it."});
+                 QStringList{problem + " Follow Device listens once Read or Send Scene Data has found it."});
+        QVERIFY(Ui(Form()).FollowDevice1->isChecked());
         QVERIFY(!midi->IsInputOpen());
+        QVERIFY(midi->Sent().empty());
+    }
+
+    // The MIDI server went away and came back: the input is tried again
+    // now and then, without another command and without a word.
+    void aPortThatComesBackIsHeard() {
+        Start();
+        midi->LoseConnection();
+        Prompts().answers = {Prompts::Answer::Ok};
+        Ui(Form()).FollowDevice1->trigger();
+        QCOMPARE(Probe(Form()).Follow().Input().CurrentState(), DeviceInput::State::PortMissing);
+        QVERIFY(midi->Reopen());
+        QTRY_COMPARE_WITH_TIMEOUT(Probe(Form()).Follow().Input().CurrentState(), DeviceInput::State::Listening,
+                                  3 * DeviceInput::RetryIntervalMs);
+        QCOMPARE(Prompts().asked.size(), 1);
+        midi->Model().Play(Move("key 1 on"));
+        QTRY_COMPARE(Form().SelectedEntry(), 21);
+        QVERIFY(midi->Sent().empty());
     }
 
     // Follow Device is remembered: the next window listens from the start.
