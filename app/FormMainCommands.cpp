@@ -70,6 +70,10 @@ void TFormMain::Save1Click() { files_.Save1Click(); }
 
 void TFormMain::Saveas1Click() { files_.Saveas1Click(); }
 
+void TFormMain::OpenFile(const QString& fileName) {
+    RunReported(this, prompts_, [&] { files_.OpenFile(fileName); });
+}
+
 // The question about unsaved changes is the close event's, so that the
 // title bar's close button asks it too.
 void TFormMain::Quit1Click() { close(); }

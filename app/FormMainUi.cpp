@@ -26,6 +26,14 @@ namespace {
 constexpr QSize EditorSize(145, 24);
 constexpr int CaptionGap = 5;  // between a left-column caption and its editor
 
+// Command+H is the system's Hide on macOS, and Qt's Ctrl is Command there:
+// About takes the Control key, which Qt calls Meta on macOS.
+#if defined(Q_OS_MACOS)
+constexpr auto AboutModifier = Qt::META;
+#else
+constexpr auto AboutModifier = Qt::CTRL;
+#endif
+
 QFont ArialFont(int pixels, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixels);
@@ -364,7 +372,7 @@ void FormMainUi::SetupMenu(QMainWindow* window) {
              {&FollowDevice1, "FollowDevice1", "Follow Device", {}},
              {&MIDIMonitor1, "MIDIMonitor1", "MIDI Monitor", {}}});
     FollowDevice1->setCheckable(true);
-    addMenu(&Help1, "Help1", "Help", {{&About1, "About1", "About", QKeySequence(Qt::CTRL | Qt::Key_H)}});
+    addMenu(&Help1, "Help1", "Help", {{&About1, "About1", "About", QKeySequence(AboutModifier | Qt::Key_H)}});
 }
 
 void FormMainUi::SetupTabOrder() {

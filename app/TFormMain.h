@@ -65,6 +65,9 @@ public:
     // Writes every caption and scene button for display mode `mode`.
     void RefreshOverlay(int mode);
 
+    // Open for a file named on the command line; a failure is reported as Open's.
+    void OpenFile(const QString& fileName);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;  // FormMainCommands.cpp

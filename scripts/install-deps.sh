@@ -1,16 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the editor and its tests need; skips what is there.
+# Installs the Debian packages that building and running the editor need;
+# with --test also the test, sanitizer, fuzzing, benchmark and packaging tool
+# chain. Skips what is there.
+#   scripts/install-deps.sh [--test]
 set -euo pipefail
 
 packages=(
   cmake g++ ninja-build pkg-config git
-  qt6-base-dev qt6-qpa-plugins libgl-dev
-  librtmidi-dev libasound2-dev libjack-jackd2-dev jackd2
-  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+  librtmidi-dev libasound2-dev libjack-jackd2-dev
   libcli11-dev nlohmann-json3-dev
-  clang-14 libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
 )
+test_packages=(
+  jackd2
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
+  desktop-file-utils appstream shared-mime-info dpkg-dev
+  xvfb xdotool x11-utils
+)
+
+case "${1:-}" in
+  "") ;;
+  --test) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

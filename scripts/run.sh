@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the editor and starts it.
+# Installs what is missing, builds the editor and starts it; arguments go to
+# the editor (a scene file to open, --help, --version).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake --preset default
-cmake --build --preset default -j "$(nproc)" --target pavox-nubi
-exec build/default/app/pavox-nubi "$@"
+cmake --preset release
+cmake --build --preset release -j "$(nproc)" --target pavox-nubi
+exec build/release/app/pavox-nubi "$@"

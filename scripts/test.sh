@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the optimised build,
-# the AddressSanitizer+UBSan build, the ThreadSanitizer build of the threaded
+# the Debian package built from it and started as installed, the
+# AddressSanitizer+UBSan build, the ThreadSanitizer build of the threaded
 # parts, and a short run of each fuzzer. Stops at the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --test
 
-jobs=$(nproc)
+# NUBI_JOBS limits the parallel build and test jobs on a shared machine.
+jobs=${NUBI_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 fuzz_seconds=${NUBI_FUZZ_SECONDS:-20}
 
@@ -26,6 +28,12 @@ run_suite() {
 }
 
 run_suite default
+
+section "package"
+rm -f build/default/pavox-nubi_*.deb
+cpack --preset default
+scripts/check-package.sh build/default/pavox-nubi_*.deb
+
 run_suite asan
 
 section "build: tsan"

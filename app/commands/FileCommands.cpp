@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 namespace nubi {
 namespace {
@@ -42,19 +43,24 @@ QString FileCommands::PresetName(const QDateTime& time) {
 
 void FileCommands::New1Click() {
     LoadDefaultScenes(document_.Bank, defaults_);
-    CurrentFileName.clear();
+    SetCurrentFileName(QString());
     refresh_();
 }
 
 void FileCommands::Open1Click() {
     const QString chosen = prompts_.OpenFile(parent_, OpenDialog1);
-    if (chosen.isEmpty()) return;
-    OpenDialog1.fileName = chosen;
-    EnterFolderOf(chosen);
-    ReadBankFromFile(document_.Bank, PathOf(chosen));
+    if (!chosen.isEmpty()) OpenFile(chosen);
+}
+
+void FileCommands::OpenFile(const QString& fileName) {
+    // Made absolute before the working directory moves to the file's folder.
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    OpenDialog1.fileName = path;
+    EnterFolderOf(path);
+    ReadBankFromFile(document_.Bank, PathOf(path));
     // The file just read is the one Save writes back to.
-    CurrentFileName = chosen;
-    SaveDialog1.fileName = chosen;
+    SetCurrentFileName(path);
+    SaveDialog1.fileName = path;
     refresh_();
 }
 
@@ -75,7 +81,7 @@ bool FileCommands::Saveas1Click() {
         Write(chosen);
     }
     // After a cancel this is the name the dialog showed.
-    CurrentFileName = SaveDialog1.fileName;
+    SetCurrentFileName(SaveDialog1.fileName);
     return !chosen.isEmpty();
 }
 
@@ -93,5 +99,24 @@ bool FileCommands::OfferToSave() {
 }
 
 void FileCommands::Write(const QString& fileName) { WriteBankToFile(document_.Bank, PathOf(fileName)); }
+
+void FileCommands::SetCurrentFileName(const QString& fileName) {
+    CurrentFileName = fileName;
+    if (parent_) ShowFileInTitle(parent_->window(), fileName);
+}
+
+void ShowFileInTitle(QWidget* window, const QString& fileName) {
+    if (fileName.isEmpty()) {
+        window->setWindowFilePath(QString());
+        window->setWindowTitle(QStringLiteral("Pavox Nubi"));
+        return;
+    }
+    // With an empty title Qt makes it from the file path: the file name, then
+    // the program's name on the platforms that show it. It does so only when
+    // the path changes, so the path is set anew after the title is emptied.
+    window->setWindowTitle(QString());
+    window->setWindowFilePath(QString());
+    window->setWindowFilePath(QFileInfo(fileName).absoluteFilePath());
+}
 
 }  // namespace nubi

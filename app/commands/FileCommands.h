@@ -36,6 +36,9 @@ public:
 
     void New1Click();
     void Open1Click();
+    // What Open does once its dialog has named `fileName`; a relative name is
+    // taken from the working directory. Used for a file given at start.
+    void OpenFile(const QString& fileName);
     void Save1Click();
     // True when the bank was written.
     bool Saveas1Click();
@@ -50,6 +53,7 @@ public:
 
 private:
     void Write(const QString& fileName);
+    void SetCurrentFileName(const QString& fileName);
 
     SceneDocument& document_;
     const DefaultParams& defaults_;
@@ -57,6 +61,9 @@ private:
     QWidget* parent_;
     std::function<void()> refresh_;
 };
+
+// The window's title names the file Save writes to, or the program when there is none.
+void ShowFileInTitle(QWidget* window, const QString& fileName);
 
 // The dialogs' filter: one entry, "*.nubi Pavox nubi File" for "*.nubi".
 inline constexpr char SceneFileFilter[] = "*.nubi Pavox nubi File (*.nubi)";

@@ -32,6 +32,10 @@ void SilenceMidiLibraries() {
 }
 #endif
 
+#if defined(__linux__)
+void NoteJackShutdown(void* lost) { static_cast<std::atomic<bool>*>(lost)->store(true); }
+#endif
+
 // RtMidi prints its errors and warnings unless a callback takes them; with
 // one set it no longer throws either, so the flag is how a failure shows.
 void NoteError(RtMidiError::Type, const std::string&, void* flag) {
@@ -114,6 +118,17 @@ void RtMidiSystem::Connect() {
     const Api chosen = Choose(wanted_);
     if (chosen == Api::None) return;
     api_ = chosen;
+#if defined(__linux__)
+    if (chosen == Api::Jack) {
+        // A client of our own beside RtMidi's, told when the server shuts down.
+        jack_status_t status{};
+        jack_client_t* watch = jack_client_open((clientName_ + " Watch").c_str(), JackNoStartServer, &status);
+        if (watch != nullptr) {
+            jack_on_shutdown(watch, &NoteJackShutdown, &jackLost_);
+            jackWatch_ = watch;
+        }
+    }
+#endif
     try {
         out_ = std::make_unique<RtMidiOut>(ToRtMidi(chosen), clientName_ + " Out");
         out_->setErrorCallback(&NoteError, &outputFailed_);
@@ -130,12 +145,29 @@ void RtMidiSystem::Connect() {
 }
 
 void RtMidiSystem::Disconnect() {
-    CloseInput();
-    CloseOutput();
-    if (api_ == Api::Jack) std::this_thread::sleep_for(JackSettleTime);
-    in_.reset();
-    out_.reset();
+    if (jackLost_) {
+        // Closing a client of a server that went away crashes in libjack
+        // (it unregisters the ports on a dead connection): they are left
+        // behind, a few hundred bytes per lost server.
+        inputLive_ = false;
+        while (delivering_.load() != 0) std::this_thread::yield();
+        callback_ = nullptr;
+        static_cast<void>(in_.release());
+        static_cast<void>(out_.release());
+        jackWatch_ = nullptr;
+    } else {
+        CloseInput();
+        CloseOutput();
+        if (api_ == Api::Jack) std::this_thread::sleep_for(JackSettleTime);
+        in_.reset();
+        out_.reset();
+#if defined(__linux__)
+        if (jackWatch_ != nullptr) jack_client_close(static_cast<jack_client_t*>(jackWatch_));
+        jackWatch_ = nullptr;
+#endif
+    }
     api_ = Api::None;
+    jackLost_ = false;
     outputNames_.clear();
     inputNames_.clear();
 }
@@ -203,6 +235,7 @@ bool RtMidiSystem::IsOwnPort(const std::string& name) const {
 
 std::vector<std::string> RtMidiSystem::ListPorts(bool outputs) const {
     std::vector<std::string> names;
+    if (jackLost_) return names;
     try {
         RtMidi* midi = outputs ? static_cast<RtMidi*>(out_.get()) : static_cast<RtMidi*>(in_.get());
         if (midi == nullptr) return names;
@@ -221,13 +254,13 @@ int RtMidiSystem::FindPort(bool outputs, const std::string& name) const {
 }
 
 int RtMidiSystem::OutputCount() {
-    outputNames_ = ListPorts(true);
+    outputNames_ = jackLost_ ? std::vector<std::string>() : ListPorts(true);
     std::erase_if(outputNames_, [this](const std::string& name) { return IsOwnPort(name); });
     return static_cast<int>(outputNames_.size());
 }
 
 int RtMidiSystem::InputCount() {
-    inputNames_ = ListPorts(false);
+    inputNames_ = jackLost_ ? std::vector<std::string>() : ListPorts(false);
     std::erase_if(inputNames_, [this](const std::string& name) { return IsOwnPort(name); });
     return static_cast<int>(inputNames_.size());
 }
@@ -294,7 +327,7 @@ bool RtMidiSystem::OpenVirtualPorts(const std::string& outputName, const std::st
 }
 
 void RtMidiSystem::CloseOutput() {
-    if (!out_) return;
+    if (!out_ || jackLost_) return;
     virtualOutput_ = false;
     try {
         out_->closePort();
@@ -305,7 +338,7 @@ void RtMidiSystem::CloseInput() {
     inputLive_ = false;
     while (delivering_.load() != 0) std::this_thread::yield();
     callback_ = nullptr;
-    if (!in_) return;
+    if (!in_ || jackLost_) return;
     virtualInput_ = false;
     try {
         in_->closePort();
@@ -320,7 +353,7 @@ bool RtMidiSystem::Send(PackedMessage message) {
     const std::uint8_t bytes[3] = {static_cast<std::uint8_t>(message), static_cast<std::uint8_t>(message >> 8),
                                    static_cast<std::uint8_t>(message >> 16)};
     const std::size_t length = ShortLength(bytes[0]);
-    if (length == 0 || !IsOutputOpen()) return false;
+    if (length == 0 || jackLost_ || !IsOutputOpen()) return false;
     try {
         outputFailed_ = false;
         out_->sendMessage(bytes, length);

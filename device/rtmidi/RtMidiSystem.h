@@ -90,6 +90,11 @@ private:
     std::atomic<bool> inputLive_{false};
     std::atomic<int> delivering_{0};
     std::atomic<bool> outputFailed_{false};
+    // On JACK a client of our own (jack_client_t*) that sets jackLost_ when
+    // the server shuts down; RtMidi's clients are then dead and must not be
+    // touched again.
+    void* jackWatch_ = nullptr;
+    std::atomic<bool> jackLost_{false};
 };
 
 }  // namespace nubi

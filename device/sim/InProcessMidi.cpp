@@ -134,8 +134,9 @@ bool InProcessMidi::Send(PackedMessage message) {
     sent_.push_back({output_, message, accepted});
     if (!accepted) return false;
     if (sendsLeft_ > 0) --sendsLeft_;
-    const bool identify = message == CmdIdentify || message == IdentifyChallenge;
-    extraDelay_ = identify ? layout_.IdentifyReplyDelay : std::chrono::microseconds(0);
+    // The challenge is what the device answers; replies it held back go out
+    // on whatever message comes next, without the extra delay.
+    extraDelay_ = message == IdentifyChallenge ? layout_.IdentifyReplyDelay : std::chrono::microseconds(0);
     if (output_ == layout_.DeviceOutput) {
         model_.Receive(message);
     } else if (output_ == layout_.SecondDeviceOutput) {

@@ -35,7 +35,7 @@ public:
         // device made it.
         bool ThreadedReplies = false;
         std::chrono::microseconds ReplyDelay{0};
-        // Added to ReplyDelay for the replies to the identify exchange.
+        // Added to ReplyDelay for the answers to an identify challenge.
         std::chrono::microseconds IdentifyReplyDelay{0};
         // Output/input pairs that send every message straight back.
         std::vector<std::pair<int, int>> EchoPairs{};

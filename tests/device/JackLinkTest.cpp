@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -182,6 +183,73 @@ TEST_F(JackLink, BystandersGetNothingOnceTheDeviceIsKnown) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(echo.Received(), 0);
     EXPECT_EQ(silent.Received(), 0);
+}
+
+// A JACK server of the test's own, which it can stop and start again.
+class RestartableServer {
+public:
+    explicit RestartableServer(std::string name, fs::path log) : name_(std::move(name)), log_(std::move(log)) {}
+
+    bool Start() {
+        if (!server_.Start({"/usr/bin/jackd", "-n", name_, "-S", "-d", "dummy", "-r", "48000", "-p", "32"}, log_))
+            return false;
+        return WaitFor([] { return RtMidiSystem::JackAnswers(); });
+    }
+    void Stop() {
+        server_.Stop();
+        WaitFor([] { return !RtMidiSystem::JackAnswers(); });
+    }
+
+private:
+    std::string name_;
+    fs::path log_;
+    jacktest::ChildProcess server_;
+};
+
+// After the MIDI server was restarted the old connection has no ports: the
+// link opens the MIDI system afresh and finds the device again.
+TEST_F(JackLink, FindsTheDeviceAgainAfterTheServerRestarted) {
+    const std::string harness = std::getenv("JACK_DEFAULT_SERVER");
+    const std::string name = "nubi-restart-" + std::to_string(getpid());
+    setenv("JACK_DEFAULT_SERVER", name.c_str(), 1);
+    RestartableServer server(name, folder_ / "server.log");
+    if (!server.Start()) {
+        setenv("JACK_DEFAULT_SERVER", harness.c_str(), 1);
+        // JACK allows a handful of servers per machine, all programs together.
+        if (Contents(folder_ / "server.log").find("Too many servers") != std::string::npos)
+            GTEST_SKIP() << "no room for a second JACK server on this machine";
+        FAIL() << Contents(folder_ / "server.log");
+    }
+    const fs::path start = folder_ / "start.nubi";
+    SceneBank bank;
+    UnpackDeviceImage(Pattern(5, 1), bank);
+    WriteBankToFile(bank, start);
+
+    RtMidiSystem midi(RtMidiSystem::Api::Jack);
+    DeviceLink link(midi);
+    {
+        RtMidiSystem watcher(RtMidiSystem::Api::Jack, "Nubi Watcher");
+        StartDevice(watcher, start, folder_ / "saved.nubi");
+    }
+    ASSERT_EQ(link.DetectDevice(IdentifyAnswer), 0);
+
+    device_.Stop();
+    server.Stop();
+    ASSERT_TRUE(server.Start()) << Contents(folder_ / "server.log");
+    {
+        RtMidiSystem watcher(RtMidiSystem::Api::Jack, "Nubi Watcher");
+        StartDevice(watcher, start, folder_ / "saved.nubi");
+    }
+    EXPECT_EQ(link.DetectDevice(IdentifyAnswer), 0);
+    TransferBuffer buffer{};
+    EXPECT_EQ(link.ReadDeviceData(DeviceImageSize, buffer), 0);
+    Image expected{};
+    PackDeviceImage(bank, expected);
+    EXPECT_EQ(FromBuffer(buffer), expected);
+
+    device_.Stop();
+    server.Stop();
+    setenv("JACK_DEFAULT_SERVER", harness.c_str(), 1);
 }
 
 }  // namespace

@@ -365,26 +365,19 @@ TEST_F(TransferThreadedStrays, ReadWithStraysThatAreNoRepliesSucceeds) {
 
 // A device slower to answer than one wait of the detection is found on a
 // retry; the replies to the requests it had not answered yet come in later
-// and must not be taken for the transfer's first replies.
-struct SlowCase {
-    Direction direction;
-};
-
+// and must not be taken for the transfer's first replies. Here the first
+// try is answered only when retry 0 starts, and retry 0 30 ms later.
 class TransferAfterSlowDetection : public testing::TestWithParam<Direction> {};
 
 TEST_P(TransferAfterSlowDetection, LetsTheLateIdentifyRepliesGoBy) {
-    // Half as long again as one wait of the detection takes in this build.
-    const ReplyRing idle;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(idle.WaitForArrivals(0, 2, DeviceLink::DetectWaitAtLeast));
-    const auto oneWait = std::chrono::steady_clock::now() - start;
     InProcessMidi midi({.ThreadedReplies = true,
                         .ReplyDelay = std::chrono::microseconds(20),
-                        .IdentifyReplyDelay = std::chrono::duration_cast<std::chrono::microseconds>(oneWait * 3 / 2)});
+                        .IdentifyReplyDelay = std::chrono::milliseconds(30)});
+    midi.Model().Fault().LateFirstIdentify = true;
     DeviceLink link(midi);
     link.Sleep = [](int) {};
     ASSERT_EQ(link.DetectDevice(static_cast<std::int32_t>(IdentifyAnswer)), 0);
-    ASSERT_GT(midi.Model().IdentifyTries(), 1);  // found on a retry
+    ASSERT_EQ(midi.Model().IdentifyTries(), 2);  // found on retry 0
 
     const TransferBuffer image = Pattern();
     TransferBuffer buffer{};

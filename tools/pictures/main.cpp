@@ -2,7 +2,9 @@
 // main window's picture area with every caption laid over it.
 //
 //   nubi-make-pictures ASSETS-FOLDER
-//       writes device.jpg, about.jpg and pictures.qrc into the folder
+//       writes device.jpg, about.jpg and pictures.qrc into the folder, and
+//       the application icon into its icons folder: PNGs and an SVG in the
+//       desktop's hicolor layout, a Windows .ico, a macOS .icns and icons.qrc
 //   nubi-make-pictures --check OUT.png [number|values|words] [DEVICE.jpg]
 //       renders the 792x546 window area with the captions outlined and
 //       filled with sample texts, prints how well each caption's text
@@ -10,10 +12,12 @@
 
 #include "tools/pictures/CaptionCheck.h"
 #include "tools/pictures/DevicePainter.h"
+#include "tools/pictures/Icons.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
@@ -49,25 +53,51 @@ bool WriteJpeg(const QImage& image, const QString& path) {
     return true;
 }
 
-bool WriteResourceFile(const QString& path) {
+bool WriteFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(file.errorString()));
-        return false;
-    }
-    file.write(
-        "<!DOCTYPE RCC>\n"
-        "<RCC version=\"1.0\">\n"
-        "  <qresource prefix=\"/pictures\">\n"
-        "    <file alias=\"device.jpg\">device.jpg</file>\n"
-        "    <file alias=\"about.jpg\">about.jpg</file>\n"
-        "  </qresource>\n"
-        "</RCC>\n");
-    if (!file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(file.errorString()));
         return false;
     }
     return true;
+}
+
+bool WriteResourceFile(const QString& path) {
+    return WriteFile(path,
+                     "<!DOCTYPE RCC>\n"
+                     "<RCC version=\"1.0\">\n"
+                     "  <qresource prefix=\"/pictures\">\n"
+                     "    <file alias=\"device.jpg\">device.jpg</file>\n"
+                     "    <file alias=\"about.jpg\">about.jpg</file>\n"
+                     "  </qresource>\n"
+                     "</RCC>\n");
+}
+
+// The window icon is compiled in from icons.qrc as :/icons/SIZE.png.
+bool WriteIcons(const QDir& assets) {
+    const QString folder = assets.filePath("icons");
+    const QString themeFolder = folder + "/hicolor";
+    std::vector<QImage> images;
+    QByteArray resources = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/icons\">\n";
+    for (const int size : IconSizes) {
+        const QString sizeName = QStringLiteral("%1x%1").arg(size);
+        const QString relative = "hicolor/" + sizeName + "/apps/pavox-nubi.png";
+        images.push_back(RenderIcon(size));
+        if (!QDir().mkpath(QFileInfo(folder + "/" + relative).absolutePath())) return false;
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!images.back().save(&buffer, "png") || !WriteFile(folder + "/" + relative, png)) return false;
+        resources += QStringLiteral("    <file alias=\"%1.png\">%2</file>\n").arg(size).arg(relative).toUtf8();
+    }
+    resources += "  </qresource>\n</RCC>\n";
+    if (!QDir().mkpath(themeFolder + "/scalable/apps")) return false;
+    const bool ok = WriteFile(themeFolder + "/scalable/apps/pavox-nubi.svg", IconSvg()) &&
+                    WriteFile(folder + "/pavox-nubi.ico", IcoFile(images)) &&
+                    WriteFile(folder + "/pavox-nubi.icns", IcnsFile(images)) &&
+                    WriteFile(folder + "/icons.qrc", resources);
+    if (ok) std::printf("%s: %zu PNG sizes, SVG, ICO, ICNS\n", qPrintable(folder), images.size());
+    return ok;
 }
 
 int WriteAssets(const QString& folder) {
@@ -78,7 +108,7 @@ int WriteAssets(const QString& folder) {
     }
     const bool ok = WriteJpeg(RenderDevicePicture(), dir.filePath("device.jpg")) &&
                     WriteJpeg(RenderAboutPicture(AboutSize), dir.filePath("about.jpg")) &&
-                    WriteResourceFile(dir.filePath("pictures.qrc"));
+                    WriteResourceFile(dir.filePath("pictures.qrc")) && WriteIcons(dir);
     return ok ? 0 : 1;
 }
 

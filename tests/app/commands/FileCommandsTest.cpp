@@ -132,6 +132,34 @@ private slots:
         QCOMPARE(prompts.filesAsked.size(), 1);
     }
 
+    // A file named at start is opened as the dialog's choice would be; a
+    // relative name is taken from the working directory it was given in.
+    void openFileByName_data() {
+        QTest::addColumn<QString>("given");
+        QTest::newRow("relative") << "sub/given.nubi";
+        QTest::newRow("absolute") << "";
+    }
+    void openFileByName() {
+        QFETCH(QString, given);
+        QVERIFY(QDir().mkpath(InFolder("sub")));
+        const QString path = InFolder("sub/given.nubi");
+        if (given.isEmpty()) given = path;
+        SceneBank stored;
+        FillDistinct(stored, 4);
+        WriteBytes(path, BankBytes(stored));
+
+        files->OpenFile(given);
+
+        QVERIFY(document.Bank == stored);
+        QCOMPARE(refreshes, 1);
+        QCOMPARE(files->CurrentFileName, path);
+        QCOMPARE(files->OpenDialog1.fileName, path);
+        QCOMPARE(files->SaveDialog1.fileName, path);
+        QCOMPARE(QDir::currentPath(), QFileInfo(path).absolutePath());
+        QVERIFY(prompts.filesAsked.isEmpty());
+        ExpectNoQuestions();
+    }
+
     void openCancelledChangesNothing() {
         const SceneBank before = document.Bank;
         files->CurrentFileName = QStringLiteral("kept.nubi");

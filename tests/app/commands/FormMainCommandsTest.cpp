@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -126,6 +127,67 @@ private slots:
         QVERIFY(State().Files().CurrentFileName.isEmpty());
         ExpectOnly({});
         QVERIFY(Document().Modified);
+    }
+
+    // The title names the file Save writes to; Qt makes it from the file
+    // path, with the place for the modified mark. What the window system
+    // shows is the title of the window handle.
+    void titleNamesTheCurrentFile() {
+        const QString path = InFolder("stored.nubi");
+        WriteBytes(path, BankBytes(QuietBank(3)));
+        const auto expectTitle = [this](const QString& widgetTitle, const QString& shown) {
+            QCOMPARE(window->windowTitle(), widgetTitle);
+            QCOMPARE(window->windowHandle()->title(), shown);
+        };
+        expectTitle("Pavox Nubi", "Pavox Nubi");
+
+        prompts.fileAnswers = {path};
+        Ui(*window).Open1->trigger();
+        QCOMPARE(window->windowFilePath(), path);
+        expectTitle("stored.nubi[*]", "stored.nubi");
+
+        prompts.fileAnswers = {path};  // the same file again
+        Ui(*window).Open1->trigger();
+        expectTitle("stored.nubi[*]", "stored.nubi");
+
+        prompts.fileAnswers = {InFolder("copy.nubi")};
+        Ui(*window).Saveas1->trigger();
+        expectTitle("copy.nubi[*]", "copy.nubi");
+
+        Ui(*window).New1->trigger();
+        expectTitle("Pavox Nubi", "Pavox Nubi");
+        QVERIFY(window->windowFilePath().isEmpty());
+
+        prompts.fileAnswers = {InFolder("copy.nubi")};
+        Ui(*window).Open1->trigger();
+        expectTitle("copy.nubi[*]", "copy.nubi");
+        ExpectOnly({});
+    }
+
+    // The file of the command line: read as Open reads it, or reported as
+    // Open's failure, leaving the window as it was.
+    void openFileNamedAtStart_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QStringList>("reported");
+        QTest::newRow("readable") << true << QStringList();
+        QTest::newRow("missing") << false << QStringList{"File not found."};
+    }
+    void openFileNamedAtStart() {
+        QFETCH(bool, exists);
+        QFETCH(QStringList, reported);
+        const SceneBank stored = QuietBank(4);
+        const QString path = InFolder("given.nubi");
+        if (exists) WriteBytes(path, BankBytes(stored));
+        const SceneBank before = Document().Bank;
+        if (!exists) prompts.answers = {Prompts::Answer::Ok};
+
+        window->OpenFile(path);
+
+        ExpectOnly(reported);
+        QVERIFY(Document().Bank == (exists ? stored : before));
+        QCOMPARE(Ui(*window).EditSceneName->Text(), SceneName(exists ? stored[1] : before[1]));
+        QCOMPARE(State().Files().CurrentFileName, exists ? path : QString());
+        QCOMPARE(window->windowHandle()->title(), exists ? QStringLiteral("given.nubi") : QStringLiteral("Pavox Nubi"));
     }
 
     void saveAsCancelledThenSaveThenSaveAsBesideAnotherFile() {
