@@ -7,15 +7,35 @@
 namespace nubi {
 namespace {
 
-template <std::size_t N>
-std::vector<std::string> Strings(const std::array<std::string_view, N>& items) {
-    return {items.begin(), items.end()};
+std::size_t ItemCount(SettingEditor editor) {
+    switch (editor) {
+    case SettingEditor::Channel: return 16;
+    case SettingEditor::ChannelGlobal: return 17;
+    case SettingEditor::VelocityCurve: return VelocityCurveItems.size();
+    case SettingEditor::Enable: return EnableItems.size();
+    case SettingEditor::PadAssign: return PadAssignItems.size();
+    case SettingEditor::Behavior: return BehaviorItems.size();
+    case SettingEditor::Level: return 128;
+    case SettingEditor::Number:
+    case SettingEditor::PadNumber: return 0;
+    }
+    return 0;
 }
 
-std::vector<std::string> Numbers(int first, int last) {
-    std::vector<std::string> items;
-    for (int n = first; n <= last; ++n) items.push_back(std::to_string(n));
-    return items;
+// Item `index` of a list, which must be below ItemCount.
+std::string ItemText(SettingEditor editor, std::size_t index) {
+    switch (editor) {
+    case SettingEditor::Channel:
+    case SettingEditor::ChannelGlobal: return ChannelText(static_cast<std::int32_t>(index));
+    case SettingEditor::VelocityCurve: return std::string(VelocityCurveItems[index]);
+    case SettingEditor::Enable: return std::string(EnableItems[index]);
+    case SettingEditor::PadAssign: return std::string(PadAssignItems[index]);
+    case SettingEditor::Behavior: return std::string(BehaviorItems[index]);
+    case SettingEditor::Level: return std::to_string(index);
+    case SettingEditor::Number:
+    case SettingEditor::PadNumber: break;
+    }
+    return {};
 }
 
 std::string Stored(std::int32_t value) { return "(stored " + std::to_string(value) + ")"; }
@@ -23,22 +43,9 @@ std::string Stored(std::int32_t value) { return "(stored " + std::to_string(valu
 }  // namespace
 
 std::vector<std::string> ListItems(SettingEditor editor) {
-    switch (editor) {
-    case SettingEditor::Channel: return Numbers(1, 16);
-    case SettingEditor::ChannelGlobal: {
-        std::vector<std::string> items = Numbers(1, 16);
-        items.emplace_back(GlobalChannelText);
-        return items;
-    }
-    case SettingEditor::VelocityCurve: return Strings(VelocityCurveItems);
-    case SettingEditor::Enable: return Strings(EnableItems);
-    case SettingEditor::PadAssign: return Strings(PadAssignItems);
-    case SettingEditor::Behavior: return Strings(BehaviorItems);
-    case SettingEditor::Level: return Numbers(0, 127);
-    case SettingEditor::Number:
-    case SettingEditor::PadNumber: return {};
-    }
-    return {};
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < ItemCount(editor); ++i) items.push_back(ItemText(editor, i));
+    return items;
 }
 
 std::string ChannelText(std::int32_t index) {
@@ -56,11 +63,10 @@ std::string ShownValue(const SettingInfo& setting, std::int32_t value, const Not
             return name ? std::string(*name) : "(note " + std::to_string(value) + ")";
         }
         return std::to_string(value);
-    default: {
-        const std::vector<std::string> items = ListItems(setting.Editor);
-        if (value >= 0 && static_cast<std::size_t>(value) < items.size()) return items[static_cast<std::size_t>(value)];
+    default:
+        if (value >= 0 && static_cast<std::size_t>(value) < ItemCount(setting.Editor))
+            return ItemText(setting.Editor, static_cast<std::size_t>(value));
         return Stored(value);
-    }
     }
 }
 

@@ -7,7 +7,7 @@
 #
 #   scripts/with-jack.sh COMMAND [ARGS...]
 #
-# The command sees JACK_DEFAULT_SERVER (the private name) and
+# The command sees JACK_DEFAULT_SERVER (the server's name, nubi-test-1..8) and
 # JACK_NO_START_SERVER=1. Its exit status is the script's.
 set -euo pipefail
 
@@ -23,9 +23,6 @@ done
 cpus=$(taskset -cp $$ | sed 's/.*: *//')
 last=${cpus##*,}
 cpu=${last##*-}
-
-server="nubi-$$-$RANDOM"
-export JACK_DEFAULT_SERVER="$server" JACK_NO_START_SERVER=1
 
 log=$(mktemp "${TMPDIR:-/tmp}/with-jack.XXXXXX")
 jack_pid=""
@@ -46,19 +43,39 @@ trap stop_server EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-taskset -c "$cpu" jackd -n "$server" -R -S -d dummy -r 48000 -p 32 >"$log" 2>&1 &
-jack_pid=$!
-
+# JACK keeps at most 8 servers in its registry and frees an entry left by a
+# server that was killed only when a server of the same name starts. Names
+# from a small pool, tried in turn, keep the registry from filling up with
+# the names of killed servers; a name another run uses is passed over.
+export JACK_NO_START_SERVER=1
 ready=0
-for _ in $(seq 100); do
-  if ! kill -0 "$jack_pid" 2>/dev/null; then
-    break
-  fi
+for slot in 1 2 3 4 5 6 7 8; do
+  export JACK_DEFAULT_SERVER="nubi-test-$slot"
   if jack_lsp >/dev/null 2>&1; then
-    ready=1
+    continue
+  fi
+  taskset -c "$cpu" jackd -n "$JACK_DEFAULT_SERVER" -R -S -d dummy -r 48000 -p 32 >"$log" 2>&1 &
+  jack_pid=$!
+  for _ in $(seq 100); do
+    if ! kill -0 "$jack_pid" 2>/dev/null; then
+      break
+    fi
+    if jack_lsp >/dev/null 2>&1; then
+      ready=1
+      break
+    fi
+    sleep 0.1
+  done
+  # A server that lost the name to another run exits at once: the one that
+  # answered was not ours.
+  sleep 0.2
+  if [ "$ready" -eq 1 ] && kill -0 "$jack_pid" 2>/dev/null; then
     break
   fi
-  sleep 0.1
+  ready=0
+  kill -TERM "$jack_pid" 2>/dev/null || true
+  wait "$jack_pid" 2>/dev/null || true
+  jack_pid=""
 done
 if [ "$ready" -ne 1 ]; then
   echo "$0: the JACK server did not start:" >&2
