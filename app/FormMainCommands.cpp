@@ -1,28 +1,38 @@
 #include "app/TFormMain.h"
 
+#include "app/EditorSettings.h"
 #include "app/ErrorReport.h"
 #include "app/FormMainUi.h"
 #include "app/commands/About.h"
 #include "app/commands/DeviceCommands.h"
+#include "app/commands/DeviceFollow.h"
 #include "device/MidiSystem.h"
 #include "scene/ControlMap.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QSettings>
 
 namespace nubi {
+namespace {
+
+const QString FollowKey = QStringLiteral("Device/Follow");
+
+}  // namespace
 
 // Made at the first device command, so that a window that never talks to the
 // device never opens the MIDI system.
+MidiSystem& TFormMain::Midi() {
+    if (options_.midi) return *options_.midi;
+    if (!ownMidi_ && options_.midiFactory) ownMidi_ = options_.midiFactory();
+    if (!ownMidi_) ownMidi_ = std::make_unique<NoMidiSystem>();
+    return *ownMidi_;
+}
+
 DeviceCommands& TFormMain::Devices() {
     if (!devices_) {
-        MidiSystem* midi = options_.midi;
-        if (!midi) {
-            if (options_.midiFactory) ownMidi_ = options_.midiFactory();
-            if (!ownMidi_) ownMidi_ = std::make_unique<NoMidiSystem>();
-            midi = ownMidi_.get();
-        }
         devices_ = std::make_unique<DeviceCommands>(
-            document_, defaults_, prompts_, *midi, this, ui_->ProgressBar1, [this] { ControlListClick(); },
+            document_, defaults_, prompts_, Midi(), this, ui_->ProgressBar1, [this] { ControlListClick(); },
             [this] { return files_.OfferToSave(); });
         devices_->VerifyAfterSend = [this] { return ui_->VerifyAfterSend1->isChecked(); };
         devices_->ShowDifferences = [this](const SceneBank& device) {
@@ -30,6 +40,19 @@ DeviceCommands& TFormMain::Devices() {
         };
     }
     return *devices_;
+}
+
+void TFormMain::FollowDevice1Click(bool checked) {
+    UserSettings().setValue(FollowKey, checked);
+    follow_->SetFollowing(checked, true);
+}
+
+void TFormMain::MIDIMonitor1Click() { follow_->ShowMonitor(); }
+
+void TFormMain::RestoreFollowDevice() {
+    if (!UserSettings().value(FollowKey, false).toBool()) return;
+    ui_->FollowDevice1->setChecked(true);
+    follow_->SetFollowing(true, false);
 }
 
 void TFormMain::New1Click() {
@@ -80,10 +103,14 @@ void TFormMain::Peast1Click() {
 }
 
 void TFormMain::ReadSceneData1Click() {
+    const TransferRuns transfer(*follow_);
     history_.Record(QStringLiteral("Read Scene Data"), [this] { Devices().ReadSceneData1Click(); });
 }
 
-void TFormMain::SendSceneData1Click() { Devices().SendSceneData1Click(); }
+void TFormMain::SendSceneData1Click() {
+    const TransferRuns transfer(*follow_);
+    Devices().SendSceneData1Click();
+}
 
 void TFormMain::About1Click() { ShowAbout(this); }
 

@@ -4,6 +4,7 @@
 #include "app/ErrorReport.h"
 #include "app/FormMainUi.h"
 #include "app/commands/DeviceCommands.h"
+#include "app/commands/DeviceFollow.h"
 #include "app/widgets/OverlayCaption.h"
 #include "app/widgets/SceneButton.h"
 #include "scene/MappingCheck.h"
@@ -104,7 +105,11 @@ void TFormMain::dropEvent(QDropEvent* event) {
 }
 
 void TFormMain::CompareWithDevice1Click() {
-    std::optional<SceneBank> device = Devices().ReadDeviceScenes();
+    std::optional<SceneBank> device;
+    {
+        const TransferRuns transfer(*follow_);
+        device = Devices().ReadDeviceScenes();
+    }
     if (device) ShowComparison(std::move(*device), CompareDialog::Other::Device);
 }
 

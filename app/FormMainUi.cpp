@@ -407,7 +407,11 @@ void FormMainUi::SetupMenu(QMainWindow* window) {
              {&SendSceneData1, "SendSceneData1", "&Send Scene Data", QKeySequence(Qt::CTRL | Qt::Key_T)},
              {&separator, "N4", nullptr, {}},
              {&CompareWithDevice1, "CompareWithDevice1", "Compare with &Device", QKeySequence(Qt::CTRL | Qt::Key_D)},
-             {&VerifyAfterSend1, "VerifyAfterSend1", "&Verify After Send", {}}});
+             {&VerifyAfterSend1, "VerifyAfterSend1", "&Verify After Send", {}},
+             {&separator2, "N6", nullptr, {}},
+             {&FollowDevice1, "FollowDevice1", "&Follow Device", {}},
+             {&MIDIMonitor1, "MIDIMonitor1", "&MIDI Monitor", {}}});
+    FollowDevice1->setCheckable(true);
     addMenu(&Help1, "Help1", "&Help", {{&About1, "About1", "&About", QKeySequence(AboutModifier | Qt::Key_H)}});
     for (QAction* shortcut : SceneShortcuts) window->addAction(shortcut);
 

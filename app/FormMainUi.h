@@ -129,6 +129,8 @@ struct FormMainUi {
     QMenu* Comminucation1 = nullptr;
     QAction* ReadSceneData1 = nullptr;
     QAction* SendSceneData1 = nullptr;
+    QAction* FollowDevice1 = nullptr;  // checkable
+    QAction* MIDIMonitor1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* About1 = nullptr;
 

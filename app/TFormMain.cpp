@@ -5,6 +5,7 @@
 #include "app/FormMainUi.h"
 #include "app/Prompts.h"
 #include "app/commands/DeviceCommands.h"
+#include "app/commands/DeviceFollow.h"
 #include "app/widgets/DropDownList.h"
 #include "app/widgets/OverlayCaption.h"
 #include "app/widgets/SceneButton.h"
@@ -47,6 +48,20 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
         std::async(std::launch::async, StretchedImage, QStringLiteral(":/pictures/device.jpg"),
                    ToQRect(PictureFrame).size(), screen ? screen->devicePixelRatio() : 1.0);
     ui_->SetupUi(this);
+    follow_ =
+        std::make_unique<DeviceFollow>(document_, notes_, prompts_, this,
+                                       DeviceFollow::Hooks{
+                                           [this]() -> MidiSystem& { return Midi(); },
+                                           [this] {
+                                               const DeviceLink& link = Devices().Link();
+                                               return link.RememberedPair() ? link.RememberedPair() : link.LoadPair();
+                                           },
+                                           [this] { return SelectedEntry(); },
+                                           [this](int entry) {
+                                               SelectEntry(entry);
+                                               ControlListClick();
+                                           },
+                                       });
     ConnectEditors();
     if (QImage image = picture.get(); !image.isNull()) ui_->Image1->setPixmap(QPixmap::fromImage(std::move(image)));
     FormCreate();
@@ -86,6 +101,8 @@ void TFormMain::ConnectEditors() {
     connect(ui.SelDisp, &DropDownList::Picked, this, &TFormMain::SelDispChange);
 
     ConnectPanelEditors();
+    connect(ui.FollowDevice1, &QAction::triggered, this,
+            [this](bool checked) { RunReported(this, prompts_, [&] { FollowDevice1Click(checked); }); });
     connect(ui.RxSpinButton1, &SpinButton::TopClick, this, &TFormMain::RxSpinButton1TopClick);
     connect(ui.RxSpinButton1, &SpinButton::BottomClick, this, &TFormMain::RxSpinButton1BottomClick);
 
@@ -102,6 +119,7 @@ void TFormMain::ConnectEditors() {
         {&FormMainUi::ReadSceneData1, &TFormMain::ReadSceneData1Click},
         {&FormMainUi::SendSceneData1, &TFormMain::SendSceneData1Click},
         {&FormMainUi::About1, &TFormMain::About1Click},
+        {&FormMainUi::MIDIMonitor1, &TFormMain::MIDIMonitor1Click},
     };
     for (const auto& [action, handler] : menu) {
         connect(ui.*action, &QAction::triggered, this, [this, handler] {
@@ -180,6 +198,7 @@ void TFormMain::FormShow() {
     document_.MarkSaved();
     ShowDocumentState();
     ui_->Panel2->move(-100, ui_->Panel2->y());
+    RestoreFollowDevice();
 }
 
 void TFormMain::ShowDocumentState() {

@@ -27,6 +27,7 @@
 namespace nubi {
 
 class DeviceCommands;
+class DeviceFollow;
 class FormMainProbe;
 struct FormMainUi;
 class MidiSystem;
@@ -204,7 +205,12 @@ private:
     void ReadSceneData1Click();
     void SendSceneData1Click();
     void About1Click();
+    void FollowDevice1Click(bool checked);
+    void MIDIMonitor1Click();
+    MidiSystem& Midi();
     DeviceCommands& Devices();
+    // Follow Device as the user left it last time.
+    void RestoreFollowDevice();
 
     // Comparing, checking and whole scenes (FormMainCompanion.cpp).
     void CompareWithDevice1Click();
@@ -246,6 +252,8 @@ private:
     std::optional<SceneBank> checkedBank_;  // the bank checkedClashes_ belong to
     std::vector<Clash> checkedClashes_;
     Prompts::FileDialog compareFileDialog_;
+    // Listens through the MIDI system above: declared after it, so it goes first.
+    std::unique_ptr<DeviceFollow> follow_;
 };
 
 }  // namespace nubi

@@ -137,4 +137,17 @@ void DeviceModel::Notify(Event event) {
     if (OnEvent) OnEvent(event);
 }
 
+std::optional<PackedMessage> DeviceModel::Play(const ControlMove& move) {
+    if (move.What == ControlMove::Control::Scene) {
+        playingScene_ = move.Number;
+        player_.ReleaseToggles();
+        return std::nullopt;
+    }
+    SceneBank bank;
+    UnpackDeviceImage(image_, bank);
+    const std::optional<PackedMessage> message = player_.Play(bank[playingScene_], move);
+    if (message) reply_(*message);
+    return message;
+}
+
 }  // namespace nubi

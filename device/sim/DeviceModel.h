@@ -2,10 +2,12 @@
 
 #include "device/DeviceImage.h"
 #include "device/MidiSystem.h"
+#include "device/sim/ControlPlayer.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -71,6 +73,12 @@ public:
     enum class Event { Identified, ReadDone, WriteDone };
     std::function<void(Event)> OnEvent;
 
+    // Moves a control: sends what the playing scene of the image says it
+    // sends, through the same way out as the replies, and returns it;
+    // nullopt when it sends nothing. "scene N" changes the playing scene.
+    std::optional<PackedMessage> Play(const ControlMove& move);
+    int PlayingScene() const { return playingScene_; }
+
     // Identify exchanges completed so far (challenge received after CmdIdentify).
     int IdentifyTries() const { return identifyTries_; }
 
@@ -96,6 +104,8 @@ private:
     int writePosition_ = 0;
     int writeBlocks_ = 0;
     std::vector<PackedMessage> held_;
+    int playingScene_ = 1;
+    ControlPlayer player_;
 };
 
 }  // namespace nubi

@@ -85,13 +85,15 @@ struct StartFiles {
     std::optional<QByteArray> notes = NoteFile();         // nullopt: no NotePara.ini
     bool inDataFolder = false;               // the files lie in a data folder, not in the working directory
     std::vector<Prompts::Answer> answers{};  // for the messages of the start-up
+    MidiSystem* midi = nullptr;              // nullptr: no MIDI ports
+    bool keepSettings = false;               // true: start with the settings the test wrote, not empty ones
 };
 
 // Created and shown, as the program starts it.
 class StartedWindow {
 public:
     explicit StartedWindow(const StartFiles& files = {}) {
-        UseTemporarySettings();
+        if (!files.keepSettings) UseTemporarySettings();
         QVERIFY(folder.isValid());
         QVERIFY(QDir::setCurrent(folder.path()));
         const QDir data(folder.path());
@@ -104,6 +106,7 @@ public:
         FormMainOptions options;
         options.prompts = &prompts;
         options.dataFolders = {folder.filePath(QStringLiteral("data")).toStdString()};
+        options.midi = files.midi;
         form = std::make_unique<TFormMain>(options);
         form->show();
     }

@@ -6,6 +6,7 @@
 #include "app/FormMainUi.h"
 #include "app/TFormMain.h"
 #include "app/commands/DeviceCommands.h"
+#include "app/commands/DeviceFollow.h"
 // The widgets' own headers, so that what Ui() hands out can be used.
 #include "app/widgets/DropDownList.h"
 #include "app/widgets/NumberField.h"
@@ -31,6 +32,7 @@ public:
     CompareDialog* Comparison() const { return form_.compare_; }
     void ShowComparison(SceneBank file) const { form_.ShowComparison(std::move(file), CompareDialog::Other::File); }
     const std::optional<SceneRecord>& SceneClipboard() const { return form_.sceneClipboard_; }
+    DeviceFollow& Follow() const { return *form_.follow_; }
 
     void Label31Click(QObject* sender) const { form_.Label31Click(sender); }
     void SelDispChange() const { form_.SelDispChange(); }

@@ -4,6 +4,7 @@
 // scripts/with-jack.sh, which serves a private JACK server.
 #include "app/TFormMain.h"
 #include "app/commands/CompareDialog.h"
+#include "app/commands/DeviceFollow.h"
 #include "device/DeviceImage.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "scene/SceneFile.h"
@@ -48,6 +49,8 @@ bool DevicePortsListed(RtMidiSystem& midi) {
            listed(midi.InputCount(), [&](int i) { return midi.InputName(i); });
 }
 
+int Count(const QString& text, const QString& part) { return static_cast<int>(text.count(part)); }
+
 // Scenes the device holds the second time. Every value is a byte and every
 // name fills its 12 characters, as a device read stores them, and the
 // Common panel's fields lie within their editors' ranges, so the panel
@@ -89,6 +92,12 @@ public:
             QVERIFY2(waited.elapsed() < PatienceMs, qPrintable(Log()));
             QTest::qWait(10);
         }
+    }
+
+    // A line on the device's standard input: a control moved.
+    void Play(const QByteArray& line) {
+        QCOMPARE(process_.write(line + "\n"), line.size() + 1);
+        QVERIFY(process_.waitForBytesWritten(PatienceMs));
     }
 
     // SIGTERM; the device says "Stopped." and exits with 0. Then its ports are gone.
@@ -278,6 +287,72 @@ private slots:
         QCOMPARE(dialog->Table()->item(0, 1)->text(), QStringLiteral("Key-6"));
         QCOMPARE(dialog->Table()->item(0, 2)->text(), QStringLiteral("ON Value"));
         QVERIFY(Ui(window).ProgressBar1->isHidden());
+        device.Stop(midi);
+    }
+
+    // Send the start-up scenes, so that the device is found and plays what
+    // the window shows; then follow it while it plays, and watch the monitor.
+    void followTheDevicePlaying() {
+        const WorkingFolder folder;
+        QVERIFY(folder.IsValid());
+        RtMidiSystem midi(RtMidiSystem::Api::Jack);
+        QCOMPARE(midi.CurrentApi(), RtMidiSystem::Api::Jack);
+        ScriptedPrompts prompts;
+        FormMainOptions options;
+        options.prompts = &prompts;
+        options.dataFolders = {NUBI_ASSETS_DIR};
+        options.midi = &midi;
+        TFormMain window(options);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        VirtualDevice device;
+        device.Start({}, midi);
+        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        Ui(window).SendSceneData1->trigger();
+        QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to send data?", "Send data OK."}));
+        QTRY_VERIFY_WITH_TIMEOUT(device.Log().contains("Written: the editor has sent a new image."), PatienceMs);
+        const int identifies = Count(device.Log(), "Answered an identify request.");
+
+        Ui(window).FollowDevice1->trigger();
+        Ui(window).MIDIMonitor1->trigger();
+        QCOMPARE(Probe(window).Follow().Input().CurrentState(), DeviceInput::State::Listening);
+        const MonitorModel& rows = Probe(window).Follow().Monitor()->Model();
+
+        // The shipped defaults: knob 1 sends CC 74, pad 3 the note D2 on
+        // channel 10, key 12 CC 59, all on the scene's channel 1 but the pad.
+        struct Played {
+            QByteArray line;
+            int entry;
+            QString meaning;
+        };
+        const Played played[] = {
+            {"knob 1 63", 5, "B0 4A 3F  Knob-1 · CC 74 · value 63"},
+            {"pad 3 on", 15, "99 26 64  Pad-3 · Note D2 on · velocity 100"},
+            {"key 12 on", 32, "B0 3B 7F  Key-12 · CC 59 · value 127"},
+            {"slider 2 127", 10, "B0 01 7F  Slider-2 · CC 1 · value 127"},
+        };
+        int row = 0;
+        for (const Played& each : played) {
+            device.Play(each.line);
+            QTRY_COMPARE_WITH_TIMEOUT(window.SelectedEntry(), each.entry, PatienceMs);
+            QTRY_COMPARE_WITH_TIMEOUT(rows.rowCount(), row + 1, PatienceMs);
+            QVERIFY2(rows.Text(row).endsWith(each.meaning), qPrintable(rows.Text(row)));
+            ++row;
+        }
+
+        // A burst: every message reaches the monitor, the last one decides the selection.
+        QByteArray burst;
+        for (int i = 0; i < 300; ++i) burst += "knob 4 " + QByteArray::number(i % 128) + "\n";
+        burst += "knob 3 5";
+        device.Play(burst);
+        QTRY_COMPARE_WITH_TIMEOUT(rows.rowCount(), row + 301, PatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.SelectedEntry(), 7, PatienceMs);
+        QCOMPARE(Probe(window).Follow().Input().Dropped(), 0u);
+
+        // Following asked the device nothing.
+        QCOMPARE(Count(device.Log(), "Answered an identify request."), identifies);
+        QVERIFY(prompts.Texts().size() == 2);
         device.Stop(midi);
     }
 };

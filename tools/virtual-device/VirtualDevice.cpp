@@ -1,10 +1,12 @@
 // nubi-virtual-device: the simulated device behind a pair of virtual MIDI
-// ports, so that the editor's Read and Send can be tried without the
-// hardware and the tests can go through a real MIDI system.
+// ports, so that the editor's Read and Send, and following the device's
+// controls, can be tried without the hardware and the tests can go through a
+// real MIDI system. Lines on standard input move its controls.
 #include "device/DeviceImage.h"
 #include "device/ProtocolMessages.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "device/sim/DeviceModel.h"
+#include "scene/MessageLookup.h"
 #include "scene/SceneFile.h"
 
 #include <array>
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -33,7 +36,12 @@ constexpr const char* Usage =
     "  --load FILE      start with the four scenes of a scene file (.nubi)\n"
     "  --save FILE      write the four scenes to a scene file after every completed Send\n"
     "  --fault corrupt-write  store one byte of every Send wrongly (byte 100 with its low bit flipped)\n"
-    "  --fault late-identify  answer each identify request 40 ms late, as a busy device does\n";
+    "  --fault late-identify  answer each identify request 40 ms late, as a busy device does\n"
+    "Lines on standard input move the controls and send what the playing scene says they send:\n"
+    "  knob N POSITION, slider N POSITION   N 1..4, POSITION 0..127 along the travel\n"
+    "  pad N on [VELOCITY], pad N off       N 1..8\n"
+    "  key N on, key N off                  N 1..25\n"
+    "  scene N                              play scene N (1..4; 1 at start)\n";
 
 std::atomic<bool> stopRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
@@ -144,7 +152,60 @@ struct Happenings {
     std::array<Image, 2> written{};
 };
 
-void Say(const std::string& text) { std::cout << text << std::endl; }
+// The model is not thread-safe: the MIDI input thread and the reader of
+// standard input take turns. Both live beyond main's locals, since the
+// reader may still be waiting for a line when main returns.
+std::mutex modelMutex;
+DeviceModel* playingModel = nullptr;  // null once main has let the model go
+
+std::mutex sayMutex;
+void Say(const std::string& text) {
+    const std::lock_guard lock(sayMutex);
+    std::cout << text << std::endl;
+}
+
+std::string Hex(PackedMessage message) {
+    return MessageBytesText({static_cast<std::uint8_t>(message), static_cast<std::uint8_t>(message >> 8),
+                             static_cast<std::uint8_t>(message >> 16)});
+}
+
+std::string ControlName(const ControlMove& move) {
+    switch (move.What) {
+    case ControlMove::Control::Knob: return "Knob-" + std::to_string(move.Number);
+    case ControlMove::Control::Slider: return "Slider-" + std::to_string(move.Number);
+    case ControlMove::Control::Pad: return "Pad-" + std::to_string(move.Number);
+    case ControlMove::Control::Key: return "Key-" + std::to_string(move.Number);
+    case ControlMove::Control::Scene: break;
+    }
+    return "Scene " + std::to_string(move.Number);
+}
+
+// Reads moves until standard input ends.
+void PlayFromInput() {
+    for (std::string line; std::getline(std::cin, line);) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        std::string error;
+        const std::optional<ControlMove> move = ParseControlMove(line, error);
+        if (!move) {
+            Say("Not understood: " + error + ".");
+            continue;
+        }
+        std::optional<PackedMessage> sent;
+        int scene = 0;
+        {
+            const std::lock_guard lock(modelMutex);
+            if (!playingModel) return;
+            sent = playingModel->Play(*move);
+            scene = playingModel->PlayingScene();
+        }
+        if (move->What == ControlMove::Control::Scene)
+            Say("Playing scene " + std::to_string(scene) + ".");
+        else if (sent)
+            Say("Sent " + Hex(*sent) + " (" + ControlName(*move) + ").");
+        else
+            Say(ControlName(*move) + " sends nothing in scene " + std::to_string(scene) + ".");
+    }
+}
 
 void SaveImage(const Image& image, const std::string& file) {
     SceneBank bank;
@@ -217,7 +278,10 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
-    if (!midi.OpenVirtualPorts(OutputPortName, InputPortName, [&model](PackedMessage m) { model.Receive(m); })) {
+    if (!midi.OpenVirtualPorts(OutputPortName, InputPortName, [&model](PackedMessage m) {
+            const std::lock_guard lock(modelMutex);
+            model.Receive(m);
+        })) {
         std::cerr << "nubi-virtual-device: cannot open virtual ports on " << RtMidiSystem::ApiName(midi.CurrentApi())
                   << ".\n";
         return 1;
@@ -226,7 +290,12 @@ int main(int argc, char** argv) {
         ClientName + " In\" (port \"" + InputPortName + "\") and \"" + ClientName + " Out\" (port \"" + OutputPortName +
         "\").");
     Say(options.load.empty() ? "Image: all bytes 0." : "Image: the scenes of " + options.load + ".");
-    Say("Waiting for the editor; Ctrl+C stops.");
+    Say("Waiting for the editor; lines on standard input move the controls; Ctrl+C stops.");
+    {
+        const std::lock_guard lock(modelMutex);
+        playingModel = &model;
+    }
+    std::thread(PlayFromInput).detach();
 
     std::atomic<bool> senderStop{false};
     std::thread sender;
@@ -255,6 +324,10 @@ int main(int argc, char** argv) {
 
     // The ports close before the model they call into goes away, the input
     // first so that nothing more is queued for the sender.
+    {
+        const std::lock_guard lock(modelMutex);
+        playingModel = nullptr;
+    }
     midi.CloseInput();
     if (sender.joinable()) {
         senderStop = true;
