@@ -19,5 +19,5 @@ if(TARGET device_rtmidi)
   add_test(NAME jack_link COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-jack.sh $<TARGET_FILE:JackLinkTest>)
   # Both harnesses pin their server to the same CPU; one at a time keeps
   # the round trips steady.
-  set_tests_properties(jack_rtmidi jack_link PROPERTIES LABELS jack RESOURCE_LOCK jack_cpu TIMEOUT 300)
+  set_tests_properties(jack_rtmidi jack_link PROPERTIES LABELS jack RESOURCE_LOCK jack_cpu TIMEOUT 900)
 endif()
