@@ -11,7 +11,6 @@ packages=(
   librtmidi-dev libasound2-dev libjack-jackd2-dev
   libcli11-dev nlohmann-json3-dev
   fonts-liberation fonts-dejavu-core
-  g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 test_packages=(
   jackd2
@@ -19,6 +18,7 @@ test_packages=(
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream shared-mime-info dpkg-dev
   xvfb xdotool x11-utils
+  g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 case "${1:-}" in
