@@ -6,6 +6,7 @@
 #include <chrono>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #if defined(__linux__)
 #include <alsa/asoundlib.h>
@@ -14,6 +15,16 @@
 
 namespace nubi {
 namespace {
+
+// Clients of a JACK server that went away cannot be destroyed (see
+// Disconnect). They stay reachable here for the rest of the run, so that a
+// leak checker tells them from real leaks.
+void KeepForever(RtMidi* client) {
+    static std::mutex guard;
+    static auto* kept = new std::vector<RtMidi*>();
+    const std::lock_guard lock(guard);
+    if (client != nullptr) kept->push_back(client);
+}
 
 #if defined(__linux__)
 void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -152,8 +163,8 @@ void RtMidiSystem::Disconnect() {
         inputLive_ = false;
         while (delivering_.load() != 0) std::this_thread::yield();
         callback_ = nullptr;
-        static_cast<void>(in_.release());
-        static_cast<void>(out_.release());
+        KeepForever(in_.release());
+        KeepForever(out_.release());
         jackWatch_ = nullptr;
     } else {
         CloseInput();
