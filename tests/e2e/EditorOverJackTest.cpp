@@ -120,6 +120,21 @@ private:
     QByteArray output_;
 };
 
+// The options of every window here: scripted prompts, the shipped assets and `midi`.
+FormMainOptions WindowOptions(ScriptedPrompts& prompts, MidiSystem* midi) {
+    FormMainOptions options;
+    options.prompts = &prompts;
+    options.dataFolders = {NUBI_ASSETS_DIR};
+    options.midi = midi;
+    return options;
+}
+
+// Shows the window; whether it came on screen.
+bool Shown(TFormMain& window) {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 }  // namespace
 
 class EditorOverJackTest : public QObject {
@@ -144,13 +159,8 @@ private slots:
         RtMidiSystem midi(RtMidiSystem::Api::Jack);
         QCOMPARE(midi.CurrentApi(), RtMidiSystem::Api::Jack);
         ScriptedPrompts prompts;
-        FormMainOptions options;
-        options.prompts = &prompts;
-        options.dataFolders = {NUBI_ASSETS_DIR};
-        options.midi = &midi;
-        TFormMain window(options);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TFormMain window(WindowOptions(prompts, &midi));
+        QVERIFY(Shown(window));
         const SceneBank startScenes = window.Document().Bank;
 
         {
@@ -210,16 +220,11 @@ private slots:
         VirtualDevice device;
         device.Start({}, watcher);
         ScriptedPrompts prompts;
-        FormMainOptions options;
-        options.prompts = &prompts;
-        options.dataFolders = {NUBI_ASSETS_DIR};
 
         for (const bool restarted : {false, true}) {
             RtMidiSystem midi(RtMidiSystem::Api::Jack);
-            options.midi = &midi;
-            TFormMain window(options);
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            TFormMain window(WindowOptions(prompts, &midi));
+            QVERIFY(Shown(window));
 
             prompts.asked.clear();
             prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
@@ -253,13 +258,8 @@ private slots:
 
         RtMidiSystem midi(RtMidiSystem::Api::Jack);
         ScriptedPrompts prompts;
-        FormMainOptions options;
-        options.prompts = &prompts;
-        options.dataFolders = {NUBI_ASSETS_DIR};
-        options.midi = &midi;
-        TFormMain window(options);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TFormMain window(WindowOptions(prompts, &midi));
+        QVERIFY(Shown(window));
         const SceneBank startScenes = window.Document().Bank;
 
         VirtualDevice device;
@@ -298,13 +298,8 @@ private slots:
         RtMidiSystem midi(RtMidiSystem::Api::Jack);
         QCOMPARE(midi.CurrentApi(), RtMidiSystem::Api::Jack);
         ScriptedPrompts prompts;
-        FormMainOptions options;
-        options.prompts = &prompts;
-        options.dataFolders = {NUBI_ASSETS_DIR};
-        options.midi = &midi;
-        TFormMain window(options);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TFormMain window(WindowOptions(prompts, &midi));
+        QVERIFY(Shown(window));
 
         VirtualDevice device;
         device.Start({}, midi);
