@@ -8,6 +8,7 @@
 #include "device/DeviceImage.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "scene/SceneFile.h"
+#include "tests/app/FormMainFixture.h"
 #include "tests/app/FormMainProbe.h"
 #include "tests/app/ScriptedPrompts.h"
 #include "tests/app/TemporarySettings.h"
@@ -27,6 +28,8 @@
 #include <memory>
 
 using namespace nubi;
+using nubi::testing::ScriptedOptions;
+using nubi::testing::Shown;
 
 namespace {
 
@@ -120,21 +123,6 @@ private:
     QByteArray output_;
 };
 
-// The options of every window here: scripted prompts, the shipped assets and `midi`.
-FormMainOptions WindowOptions(ScriptedPrompts& prompts, MidiSystem* midi) {
-    FormMainOptions options;
-    options.prompts = &prompts;
-    options.dataFolders = {NUBI_ASSETS_DIR};
-    options.midi = midi;
-    return options;
-}
-
-// Shows the window; whether it came on screen.
-bool Shown(TFormMain& window) {
-    window.show();
-    return QTest::qWaitForWindowExposed(&window);
-}
-
 }  // namespace
 
 class EditorOverJackTest : public QObject {
@@ -159,7 +147,7 @@ private slots:
         RtMidiSystem midi(RtMidiSystem::Api::Jack);
         QCOMPARE(midi.CurrentApi(), RtMidiSystem::Api::Jack);
         ScriptedPrompts prompts;
-        TFormMain window(WindowOptions(prompts, &midi));
+        TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
         QVERIFY(Shown(window));
         const SceneBank startScenes = window.Document().Bank;
 
@@ -223,7 +211,7 @@ private slots:
 
         for (const bool restarted : {false, true}) {
             RtMidiSystem midi(RtMidiSystem::Api::Jack);
-            TFormMain window(WindowOptions(prompts, &midi));
+            TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
             QVERIFY(Shown(window));
 
             prompts.asked.clear();
@@ -258,7 +246,7 @@ private slots:
 
         RtMidiSystem midi(RtMidiSystem::Api::Jack);
         ScriptedPrompts prompts;
-        TFormMain window(WindowOptions(prompts, &midi));
+        TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
         QVERIFY(Shown(window));
         const SceneBank startScenes = window.Document().Bank;
 
@@ -298,7 +286,7 @@ private slots:
         RtMidiSystem midi(RtMidiSystem::Api::Jack);
         QCOMPARE(midi.CurrentApi(), RtMidiSystem::Api::Jack);
         ScriptedPrompts prompts;
-        TFormMain window(WindowOptions(prompts, &midi));
+        TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
         QVERIFY(Shown(window));
 
         VirtualDevice device;
