@@ -8,6 +8,7 @@
 // 5 ms); the Batch* ones time the work of one batch, drawing included.
 #include "app/TFormMain.h"
 #include "app/commands/DeviceFollow.h"
+#include "bench/app/BenchMain.h"
 #include "device/DeviceImage.h"
 #include "device/sim/InProcessMidi.h"
 #include "tests/app/FormMainProbe.h"
@@ -163,13 +164,4 @@ BENCHMARK(BatchFollowOnly)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::AddCustomContext("platform", QGuiApplication::platformName().toStdString());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return nubi::bench::RunWindowBenchmarks(argc, argv); }

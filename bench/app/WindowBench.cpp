@@ -16,6 +16,7 @@
 // which on X includes mapping the window and waiting for its expose.
 #include "app/Prompts.h"
 #include "app/TFormMain.h"
+#include "bench/app/BenchMain.h"
 #include "tests/app/FormMainProbe.h"
 
 #include <QtCore/qtestsupport_core.h>
@@ -253,14 +254,4 @@ BENCHMARK(StartBareWindowPainted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Offscreen unless the caller chose a platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::AddCustomContext("platform", QGuiApplication::platformName().toStdString());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return nubi::bench::RunWindowBenchmarks(argc, argv); }

@@ -2,6 +2,7 @@
 // nubi-virtual-device, beside their floors: the same read made in-process
 // through DeviceLink, and the write's own pauses (1024 x 2 ms + 1000 ms).
 // Run it through scripts/with-jack.sh.
+#include "bench/JackBenchSupport.h"
 #include "device/DeviceImage.h"
 #include "device/DeviceLink.h"
 #include "device/ProtocolMessages.h"
@@ -29,9 +30,9 @@ extern char** environ;
 namespace {
 
 using namespace nubi;
+using namespace nubi::jackbench;
 namespace fs = std::filesystem;
 
-constexpr const char* DeviceClient = "Nubi Virtual Device";
 constexpr double WritePausesSeconds = (1024 * 2 + 1000) / 1000.0;
 
 fs::path Folder() {
@@ -98,18 +99,11 @@ BENCHMARK(BM_NubiSend)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetition
 BENCHMARK(BM_NubiSendVerified)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
 // The console report, then each process against its floor.
-class FloorReporter : public benchmark::ConsoleReporter {
+class FloorReporter : public MeansReporter {
 public:
-    FloorReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean")
-                means_[run.run_name.function_name] = run.GetAdjustedRealTime() / 1000.0;
-        ConsoleReporter::ReportRuns(runs);
-    }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto mean = [&](const char* name) { return means_.count(name) ? means_[name] : 0.0; };
+        const auto mean = [&](const char* name) { return means_.count(name) ? means_[name] / 1000.0 : 0.0; };
         const double link = mean("BM_LinkRead");
         const double read = mean("BM_NubiRead");
         const double send = mean("BM_NubiSend");
@@ -131,19 +125,7 @@ public:
             GetOutputStream() << line << std::endl;
         }
     }
-
-private:
-    std::map<std::string, double> means_;
 };
-
-bool DeviceListed() {
-    RtMidiSystem probe(RtMidiSystem::Api::Jack, "Bench Probe");
-    bool output = false;
-    bool input = false;
-    for (int i = 0, n = probe.OutputCount(); i < n; ++i) output |= probe.OutputName(i).rfind(DeviceClient, 0) == 0;
-    for (int i = 0, n = probe.InputCount(); i < n; ++i) input |= probe.InputName(i).rfind(DeviceClient, 0) == 0;
-    return output && input;
-}
 
 }  // namespace
 
@@ -157,24 +139,9 @@ int main(int argc, char** argv) {
     for (int scene = 1; scene <= SceneCount; ++scene) bank[scene].KeyTrans = 13;
     WriteBankToFile(bank, Folder() / "send.nubi");
 
-    char program[] = NUBI_VIRTUAL_DEVICE;
-    char api[] = "--api";
-    char jack[] = "jack";
-    char* deviceArgs[] = {program, api, jack, nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t device = -1;
-    const int spawned = posix_spawn(&device, program, &actions, nullptr, deviceArgs, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        std::fprintf(stderr, "cannot start %s\n", program);
-        return 1;
-    }
-
-    bool listed = false;
-    for (int attempt = 0; attempt < 400 && !(listed = DeviceListed()); ++attempt)
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    const pid_t device = StartVirtualDevice();
+    if (device < 0) return 1;
+    const bool listed = WaitForDevice();
 
     int result = 1;
     if (listed) {

@@ -1,6 +1,7 @@
 // A read over JACK against nubi-virtual-device, through RtMidiSystem and
 // DeviceLink, beside the same request/reply exchange made with bare RtMidi on
 // the same server in the same run. Run it through scripts/with-jack.sh.
+#include "bench/JackBenchSupport.h"
 #include "device/DeviceImage.h"
 #include "device/DeviceLink.h"
 #include "device/ProtocolMessages.h"
@@ -21,19 +22,15 @@
 #include <string>
 #include <thread>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 using namespace nubi;
+using namespace nubi::jackbench;
 
 constexpr int ReadBytes = static_cast<int>(DeviceImageSize);
-constexpr const char* DeviceClient = "Nubi Virtual Device";
 
 // The read protocol made with nothing but RtMidi and one atomic counter: the
 // cost of the MIDI system and the virtual device alone.
@@ -187,15 +184,8 @@ BENCHMARK(BM_BareRtMidiRead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repe
 BENCHMARK(BM_DeviceLinkRead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->UseRealTime();
 
 // The console report, then the ratio of the two mean times per read.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public MeansReporter {
 public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean")
-                means_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
     void Finalize() override {
         ConsoleReporter::Finalize();
         const auto bare = means_.find("BM_BareRtMidiRead");
@@ -207,19 +197,7 @@ public:
                       link->second / bare->second);
         GetOutputStream() << line << std::endl;
     }
-
-private:
-    std::map<std::string, double> means_;
 };
-
-bool DeviceListed() {
-    RtMidiSystem probe(RtMidiSystem::Api::Jack, "Bench Probe");
-    bool output = false;
-    bool input = false;
-    for (int i = 0, n = probe.OutputCount(); i < n; ++i) output |= probe.OutputName(i).rfind(DeviceClient, 0) == 0;
-    for (int i = 0, n = probe.InputCount(); i < n; ++i) input |= probe.InputName(i).rfind(DeviceClient, 0) == 0;
-    return output && input;
-}
 
 }  // namespace
 
@@ -234,24 +212,9 @@ int main(int argc, char** argv) {
     nubi::jacktest::Bystander echo("Bench Echo", true);
     nubi::jacktest::Bystander silent("Bench Silent", false);
 
-    char program[] = NUBI_VIRTUAL_DEVICE;
-    char api[] = "--api";
-    char jack[] = "jack";
-    char* deviceArgs[] = {program, api, jack, nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t device = -1;
-    const int spawned = posix_spawn(&device, program, &actions, nullptr, deviceArgs, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        std::fprintf(stderr, "cannot start %s\n", program);
-        return 1;
-    }
-
-    bool listed = false;
-    for (int attempt = 0; attempt < 400 && !(listed = DeviceListed()); ++attempt)
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    const pid_t device = StartVirtualDevice();
+    if (device < 0) return 1;
+    const bool listed = WaitForDevice();
 
     int result = 1;
     if (listed) {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -80,6 +81,21 @@ inline QByteArray DefaultsFile() {
     return text;
 }
 
+// A window's options with scripted prompts, `midi` and one data folder.
+inline FormMainOptions ScriptedOptions(ScriptedPrompts& prompts, MidiSystem* midi, std::filesystem::path dataFolder) {
+    FormMainOptions options;
+    options.prompts = &prompts;
+    options.dataFolders = {std::move(dataFolder)};
+    options.midi = midi;
+    return options;
+}
+
+// Shows the window; whether it came on screen.
+inline bool Shown(TFormMain& window) {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 struct StartFiles {
     std::optional<QByteArray> defaults = DefaultsFile();  // nullopt: no DefPara.ini
     std::optional<QByteArray> notes = NoteFile();         // nullopt: no NotePara.ini
@@ -103,11 +119,8 @@ public:
         if (files.notes) Write(place + QStringLiteral("/NotePara.ini"), *files.notes);
         for (Prompts::Answer answer : files.answers) prompts.answers << answer;
 
-        FormMainOptions options;
-        options.prompts = &prompts;
-        options.dataFolders = {folder.filePath(QStringLiteral("data")).toStdString()};
-        options.midi = files.midi;
-        form = std::make_unique<TFormMain>(options);
+        form = std::make_unique<TFormMain>(
+            ScriptedOptions(prompts, files.midi, folder.filePath(QStringLiteral("data")).toStdString()));
         form->show();
     }
 

@@ -8,6 +8,7 @@
 #include "device/DeviceImage.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "scene/SceneFile.h"
+#include "tests/app/FormMainFixture.h"
 #include "tests/app/FormMainProbe.h"
 #include "tests/app/ScriptedPrompts.h"
 #include "tests/app/TemporarySettings.h"
@@ -27,6 +28,8 @@
 #include <memory>
 
 using namespace nubi;
+using nubi::testing::ScriptedOptions;
+using nubi::testing::Shown;
 
 namespace {
 
@@ -144,13 +147,8 @@ private slots:
         RtMidiSystem midi(RtMidiSystem::Api::Jack);
         QCOMPARE(midi.CurrentApi(), RtMidiSystem::Api::Jack);
         ScriptedPrompts prompts;
-        FormMainOptions options;
-        options.prompts = &prompts;
-        options.dataFolders = {NUBI_ASSETS_DIR};
-        options.midi = &midi;
-        TFormMain window(options);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
+        QVERIFY(Shown(window));
         const SceneBank startScenes = window.Document().Bank;
 
         {
@@ -210,16 +208,11 @@ private slots:
         VirtualDevice device;
         device.Start({}, watcher);
         ScriptedPrompts prompts;
-        FormMainOptions options;
-        options.prompts = &prompts;
-        options.dataFolders = {NUBI_ASSETS_DIR};
 
         for (const bool restarted : {false, true}) {
             RtMidiSystem midi(RtMidiSystem::Api::Jack);
-            options.midi = &midi;
-            TFormMain window(options);
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
+            QVERIFY(Shown(window));
 
             prompts.asked.clear();
             prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
@@ -253,13 +246,8 @@ private slots:
 
         RtMidiSystem midi(RtMidiSystem::Api::Jack);
         ScriptedPrompts prompts;
-        FormMainOptions options;
-        options.prompts = &prompts;
-        options.dataFolders = {NUBI_ASSETS_DIR};
-        options.midi = &midi;
-        TFormMain window(options);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
+        QVERIFY(Shown(window));
         const SceneBank startScenes = window.Document().Bank;
 
         VirtualDevice device;
@@ -298,13 +286,8 @@ private slots:
         RtMidiSystem midi(RtMidiSystem::Api::Jack);
         QCOMPARE(midi.CurrentApi(), RtMidiSystem::Api::Jack);
         ScriptedPrompts prompts;
-        FormMainOptions options;
-        options.prompts = &prompts;
-        options.dataFolders = {NUBI_ASSETS_DIR};
-        options.midi = &midi;
-        TFormMain window(options);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
+        QVERIFY(Shown(window));
 
         VirtualDevice device;
         device.Start({}, midi);

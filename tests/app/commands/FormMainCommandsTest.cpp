@@ -5,6 +5,7 @@
 #include "app/commands/About.h"
 #include "device/sim/InProcessMidi.h"
 #include "scene/SceneFile.h"
+#include "tests/app/FormMainFixture.h"
 #include "tests/app/FormMainProbe.h"
 #include "tests/app/ScriptedPrompts.h"
 #include "tests/app/TemporarySettings.h"
@@ -26,6 +27,8 @@
 #include <vector>
 
 using namespace nubi;
+using nubi::testing::ScriptedOptions;
+using nubi::testing::Shown;
 
 Q_DECLARE_METATYPE(nubi::Prompts::Answer)
 Q_DECLARE_METATYPE(nubi::FieldId)
@@ -95,13 +98,8 @@ private slots:
         QVERIFY(folder->IsValid());
         prompts = ScriptedPrompts{};
         midi = std::make_unique<InProcessMidi>();
-        FormMainOptions options;
-        options.prompts = &prompts;
-        options.dataFolders = {NUBI_ASSETS_DIR};
-        options.midi = midi.get();
-        window = std::make_unique<TFormMain>(options);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window = std::make_unique<TFormMain>(ScriptedOptions(prompts, midi.get(), NUBI_ASSETS_DIR));
+        QVERIFY(Shown(*window));
         State().Files().Clock = [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7)); };
         State().Devices().Link().Sleep = [](int) {};
         QVERIFY(!Document().Modified());

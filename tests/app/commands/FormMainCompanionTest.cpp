@@ -8,6 +8,7 @@
 #include "device/sim/InProcessMidi.h"
 #include "scene/ControlMap.h"
 #include "scene/SceneFile.h"
+#include "tests/app/FormMainFixture.h"
 #include "tests/app/FormMainProbe.h"
 #include "tests/app/ScriptedPrompts.h"
 #include "tests/app/TemporarySettings.h"
@@ -30,6 +31,8 @@
 #include <memory>
 
 using namespace nubi;
+using nubi::testing::ScriptedOptions;
+using nubi::testing::Shown;
 using nubi::testing::UseTemporarySettings;
 
 namespace {
@@ -88,13 +91,8 @@ class FormMainCompanionTest : public QObject {
     void MakeWindow(InProcessMidi::Layout layout = {}) {
         window.reset();
         midi = std::make_unique<InProcessMidi>(layout);
-        FormMainOptions options;
-        options.prompts = &prompts;
-        options.dataFolders = {NUBI_ASSETS_DIR};
-        options.midi = midi.get();
-        window = std::make_unique<TFormMain>(options);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window = std::make_unique<TFormMain>(ScriptedOptions(prompts, midi.get(), NUBI_ASSETS_DIR));
+        QVERIFY(Shown(*window));
         State().Devices().Link().Sleep = [](int) {};
     }
 
