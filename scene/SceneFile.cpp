@@ -114,6 +114,10 @@ int MakeBackup(const fs::path& target, const fs::path& backup, FileCalls& calls,
 
 void WriteBankToFile(const SceneBank& bank, const fs::path& file, FileCalls& calls) {
     const FileImage content = ImageOf(bank);
+    ReplaceFileContent(content, file, true, calls);
+}
+
+void ReplaceFileContent(std::span<const std::uint8_t> content, const fs::path& file, bool backup, FileCalls& calls) {
     fs::path target;
     if (const int error = FollowLinks(file, target)) Fail(error, file);
 
@@ -145,16 +149,16 @@ void WriteBankToFile(const SceneBank& bank, const fs::path& file, FileCalls& cal
     // The old file is backed up only now that the new content is safe, and
     // without ever taking the name away from it.
     bool backedUp = false;
-    const fs::path backup = BackupName(file);
-    if (exists) {
-        if (const int backupError = MakeBackup(target, backup, calls, backedUp)) {
+    const fs::path backupName = BackupName(file);
+    if (exists && backup) {
+        if (const int backupError = MakeBackup(target, backupName, calls, backedUp)) {
             RemoveQuietly(temporary);
-            Fail(backupError, backup);
+            Fail(backupError, backupName);
         }
     }
 
     if (const int renameError = calls.Rename(temporary, target)) {
-        if (backedUp) RemoveQuietly(backup);
+        if (backedUp) RemoveQuietly(backupName);
         RemoveQuietly(temporary);
         Fail(renameError, file);
     }

@@ -5,7 +5,9 @@
 #include "scene/SceneRecord.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <span>
 
 namespace nubi {
 
@@ -29,6 +31,10 @@ std::filesystem::path TemporaryName(const std::filesystem::path& target);
 // over the file. So the name always holds the old or the new complete file.
 // Throws FileError naming `file`; on failure the file is as it was.
 void WriteBankToFile(const SceneBank& bank, const std::filesystem::path& file, FileCalls& calls = FileCalls::System());
+
+// The same safe replace for any content; without `backup` no backup is made.
+void ReplaceFileContent(std::span<const std::uint8_t> content, const std::filesystem::path& file, bool backup = true,
+                        FileCalls& calls = FileCalls::System());
 
 // Reads the first 3920 bytes of a regular file into scenes 1..4, opened for
 // reading only. Throws FileError naming `file`; the bank then is unchanged.

@@ -449,6 +449,15 @@ TEST_F(SceneFileTest, SaveOverAFileKeepsItUnderItsBackupName) {
     EXPECT_EQ(Files(), (std::vector<std::string>{"songs.BAK", "songs.nubi"}));
 }
 
+// Any content takes the same replace; a file of the program's own goes without a backup.
+TEST_F(SceneFileTest, ReplaceWithoutBackupLeavesOnlyTheNewContent) {
+    WriteBytes("ports.txt", "old");
+    const std::string text = "new text";
+    ReplaceFileContent({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, "ports.txt", false);
+    EXPECT_EQ(Contents("ports.txt"), text);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"ports.txt"}));
+}
+
 TEST_F(SceneFileTest, BackupGoesToTheWorkingDirectory) {
     fs::create_directory("sub");
     WriteBankToFile(RandomBank(14), "sub/a.b.nubi");

@@ -5,12 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <system_error>
-
-#include <unistd.h>
 
 namespace nubi::cli {
 
@@ -59,35 +57,7 @@ namespace {
 }  // namespace
 
 void WriteTextFile(const std::string& text, const fs::path& file, bool backup) {
-    const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".saving");
-    {
-        errno = 0;
-        std::FILE* out = std::fopen(temporary.string().c_str(), "wb");
-        if (!out) Fail(errno ? errno : EIO);
-        const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
-                             ::fsync(::fileno(out)) == 0;
-        const int error = errno ? errno : ENOSPC;
-        const bool closed = std::fclose(out) == 0;
-        if (!written || !closed) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            Fail(error);
-        }
-    }
-    std::error_code error;
-    const fs::path backupName = BackupName(file);
-    bool backedUp = false;
-    if (backup && fs::is_regular_file(file, error) && !fs::exists(backupName, error)) {
-        fs::rename(file, backupName, error);
-        backedUp = !error;
-    }
-    fs::rename(temporary, file, error);
-    if (error) {
-        std::error_code ignored;
-        if (backedUp) fs::rename(backupName, file, ignored);
-        fs::remove(temporary, ignored);
-        Fail(error.value());
-    }
+    ReplaceFileContent({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, file, backup);
 }
 
 std::string ReadTextFile(const fs::path& file) {

@@ -27,10 +27,8 @@ private:
     int shown_ = -1;
 };
 
-// Replaces `file` with `text` as the scene files are replaced: a temporary
-// file beside it first, then the old file to its backup name in the working
-// directory (when that name is free and `backup` is set), then the new one
-// into place. Throws FileError.
+// Replaces `file` with `text` exactly as a scene file is replaced (backup
+// only when `backup` is set). Throws FileError.
 void WriteTextFile(const std::string& text, const std::filesystem::path& file, bool backup = true);
 
 std::string ReadTextFile(const std::filesystem::path& file);
