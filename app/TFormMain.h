@@ -59,7 +59,6 @@ public:
     SceneDocument& Document() { return document_; }
     const DefaultParams& Defaults() const { return defaults_; }
     const NoteNames& Notes() const { return notes_; }
-    Prompts& UserPrompts() { return prompts_; }
     const FormMainOptions& Options() const { return options_; }
 
     // The control list's selected entry, -1 for none.

@@ -34,7 +34,6 @@ public:
     void Recompute();
 
     const std::vector<Difference>& Rows() const { return rows_; }
-    const SceneBank& OtherBank() const { return other_; }
     // The control-list entries of `scene` that have a row.
     std::vector<int> DifferingEntries(int scene) const;
 

@@ -52,7 +52,6 @@ public:
     std::function<void(const SceneBank& device)> ShowDifferences;
 
     DeviceLink& Link() { return link_; }
-    TransferBuffer& Buffer() { return buffer_; }
 
 private:
     // Takes the SceneDataLen value; false, after a warning, when it lies

@@ -40,7 +40,6 @@ public:
 
     // Someone wants to listen (or no longer): opens or closes the port.
     void SetWanted(bool wanted);
-    bool Wanted() const { return wanted_; }
 
     // Around a transfer, which opens and closes the ports itself: the input
     // is let go before and taken again after, if still wanted.

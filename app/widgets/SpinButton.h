@@ -26,7 +26,6 @@ public:
 
     // The widget that takes the keyboard focus when the button is pressed.
     void SetBuddy(QWidget* buddy);
-    QWidget* Buddy() const { return buddy_; }
 
     // The half under `point` (widget coordinates); None outside the button.
     Half HalfAt(QPointF point) const;

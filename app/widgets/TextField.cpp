@@ -58,7 +58,6 @@ void TextField::SetText(const QString& text) {
 }
 
 void TextField::SetInputRule(const QValidator* rule) {
-    rule_ = rule;
     setValidator(rule);
 }
 

@@ -27,7 +27,6 @@ public:
     // Typing and pasting keep to `rule` (nullptr: free text). The field does
     // not own it.
     void SetInputRule(const QValidator* rule);
-    const QValidator* InputRule() const { return rule_; }
     // Only printable ASCII may be typed or pasted, the characters the device
     // can show. Others that the program put there stay until deleted.
     void SetPrintableAsciiOnly();
@@ -46,7 +45,6 @@ private:
     class PrintableAscii;
 
     QString shown_;
-    const QValidator* rule_ = nullptr;
     PrintableAscii* printable_ = nullptr;
 };
 

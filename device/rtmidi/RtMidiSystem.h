@@ -69,7 +69,6 @@ private:
     std::vector<std::string> ListPorts(bool outputs) const;
     int FindPort(bool outputs, const std::string& name) const;
     bool IsOwnPort(const std::string& name) const;
-    bool StartInput(InputCallback callback);
     void Connect();
     void Disconnect();
 

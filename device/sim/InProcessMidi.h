@@ -56,7 +56,6 @@ public:
     InProcessMidi& operator=(const InProcessMidi&) = delete;
 
     DeviceModel& Model() { return model_; }
-    DeviceModel& SecondModel() { return second_; }
 
     int OutputCount() override;
     int InputCount() override;
