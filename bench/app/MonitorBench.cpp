@@ -6,6 +6,7 @@
 // SteadyBurst* play a thousand messages from another thread at a steady rate
 // and report the GUI thread's CPU time for them (the figure to hold under
 // 5 ms); the Batch* ones time the work of one batch, drawing included.
+#include "app/EditorSettings.h"
 #include "app/TFormMain.h"
 #include "app/commands/DeviceFollow.h"
 #include "bench/app/BenchMain.h"
@@ -51,8 +52,9 @@ struct Playing {
 
     Playing(bool monitor, bool follow) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-        QSettings().setValue("Device/Output", "Nubi Device:Nubi Device MIDI 1");
-        QSettings().setValue("Device/Input", "Nubi Device:Nubi Device MIDI 1");
+        // The editor's own settings, where it looks for the remembered ports.
+        UserSettings().setValue("Device/Output", "Nubi Device:Nubi Device MIDI 1");
+        UserSettings().setValue("Device/Input", "Nubi Device:Nubi Device MIDI 1");
         FormMainOptions options;
         options.dataFolders = {NUBI_ASSETS_DIR};
         options.midi = &midi;
