@@ -19,6 +19,15 @@ static_assert(DeviceImageSize == SceneImageSize * SceneCount);
 // first 1012 bytes, the rest stays zero.
 using TransferBuffer = std::array<std::uint8_t, TransferBufferSize>;
 
+// The bytes a transfer may move ("SceneDataLen"): lengths beyond the buffer
+// would send or store bytes that are not there, and a length below 1 leaves
+// a write no block to send.
+constexpr std::int32_t MinimumTransferLength = 1;
+constexpr std::int32_t MaximumTransferLength = static_cast<std::int32_t>(TransferBufferSize);
+constexpr bool TransferLengthFits(std::int32_t length) {
+    return length >= MinimumTransferLength && length <= MaximumTransferLength;
+}
+
 // A scene image starts with the 12 name bytes (no length byte), then one byte
 // per field element, in this order, which is not the record's.
 constexpr std::size_t SceneImageNameBytes = SceneNameCapacity;

@@ -23,10 +23,6 @@ constexpr int WriteMessagePause = 2;
 constexpr std::chrono::milliseconds LastReplyGraceMin{5};
 constexpr std::chrono::milliseconds LastReplyGraceMax{250};
 
-// Lengths beyond the transfer buffer would send or store bytes that are not
-// there, and a length below 1 leaves the write no block to send.
-bool LengthFits(std::int32_t length) { return length >= 1 && length <= static_cast<std::int32_t>(TransferBufferSize); }
-
 // Every reply the device sends is a Note On, on whatever channel; anything
 // else on its input (a knob or the bender touched, a stray data byte) comes
 // from elsewhere and is no reply.
@@ -310,7 +306,7 @@ void DeviceLink::Pause(int milliseconds) {
 
 int DeviceLink::ReadDeviceData(std::int32_t length, TransferBuffer& buffer) {
     const ProgressHider hider([this] { HideProgress(); });
-    if (!LengthFits(length)) return 1;
+    if (!TransferLengthFits(length)) return 1;
     Settle();
 
     next_ = ring_.Arrivals();
@@ -339,7 +335,7 @@ int DeviceLink::ReadDeviceData(std::int32_t length, TransferBuffer& buffer) {
 
 int DeviceLink::WriteDeviceData(std::int32_t length, const TransferBuffer& buffer) {
     const ProgressHider hider([this] { HideProgress(); });
-    if (!LengthFits(length)) return 1;
+    if (!TransferLengthFits(length)) return 1;
     Settle();
 
     next_ = ring_.Arrivals();

@@ -104,9 +104,10 @@ void DeviceCommands::Tell(Prompts::Kind kind, const QString& text) {
 
 bool DeviceCommands::TakeSceneDataLen() {
     sceneDataLen_ = defaults_.SceneDataLen();
-    if (sceneDataLen_ >= MinimumSceneDataLen && sceneDataLen_ <= MaximumSceneDataLen) return true;
-    Tell(Prompts::Kind::Warning,
-         QStringLiteral("SceneDataLen must lie between %1 and %2.").arg(MinimumSceneDataLen).arg(MaximumSceneDataLen));
+    if (TransferLengthFits(sceneDataLen_)) return true;
+    Tell(Prompts::Kind::Warning, QStringLiteral("SceneDataLen must lie between %1 and %2.")
+                                     .arg(MinimumTransferLength)
+                                     .arg(MaximumTransferLength));
     return false;
 }
 

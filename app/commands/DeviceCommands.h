@@ -17,10 +17,6 @@ class QWidget;
 
 namespace nubi {
 
-// The transfer lengths the buffer can carry.
-constexpr std::int32_t MinimumSceneDataLen = 1;
-constexpr std::int32_t MaximumSceneDataLen = static_cast<std::int32_t>(TransferBufferSize);
-
 // The Communication menu: Read Scene Data and Send Scene Data. Each runs to
 // completion on the GUI thread; during the transfer only the progress bar is
 // redrawn and the window handles no other events.

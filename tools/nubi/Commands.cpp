@@ -66,9 +66,9 @@ std::int32_t TransferLength(const Options& options) {
     } else if (auto lines = StartupLines(options, "DefPara.ini")) {
         length = DefaultParams(std::move(*lines)).SceneDataLen();
     }
-    if (length < 1 || length > static_cast<std::int32_t>(TransferBufferSize))
-        throw Failure("the transfer length " + std::to_string(length) + " is outside 1.." +
-                      std::to_string(TransferBufferSize));
+    if (!TransferLengthFits(length))
+        throw Failure("the transfer length " + std::to_string(length) + " is outside " +
+                      std::to_string(MinimumTransferLength) + ".." + std::to_string(MaximumTransferLength));
     return length;
 }
 
