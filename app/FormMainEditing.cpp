@@ -7,6 +7,7 @@
 #include "app/widgets/SpinButton.h"
 #include "app/widgets/TextField.h"
 #include "scene/IntegerText.h"
+#include "scene/SettingTexts.h"
 
 #include <algorithm>
 #include <string_view>
@@ -22,7 +23,6 @@ std::string_view View(const QByteArray& bytes) { return {bytes.constData(), stat
 constexpr int DisabledIndex = 0;  // "Disable" / "No Assign"
 constexpr int ControlChange = 1;
 constexpr int Note = 2;
-constexpr int ConstCurve = 3;
 constexpr int HighestSteppedNote = 119;
 constexpr int HighestShownNote = 120;
 
@@ -176,8 +176,8 @@ void TFormMain::EditKeyOFFValueChange() { StoreForEntry(FieldId::KeyOFFValue, ui
 void TFormMain::SelKeyBehaviorChange() { StoreForEntry(FieldId::KeyBehavior, ui_->SelKeyBehavior->Index()); }
 
 void TFormMain::UpdateConstVelocityEditors(int keyCurve, int padCurve) {
-    ui_->EditKeyConstVelocity->setEnabled(keyCurve == ConstCurve);
-    ui_->EditPadConstVelocity->setEnabled(padCurve == ConstCurve);
+    ui_->EditKeyConstVelocity->setEnabled(keyCurve == ConstVelocityCurve);
+    ui_->EditPadConstVelocity->setEnabled(padCurve == ConstVelocityCurve);
 }
 
 void TFormMain::UpdateKnobEditors(int enable) {

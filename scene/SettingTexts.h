@@ -23,6 +23,10 @@ constexpr std::array<std::string_view, 2> EnableItems{"Disable", "Enable"};
 constexpr std::array<std::string_view, 3> PadAssignItems{"No Assign", "Control Change", "Note"};
 constexpr std::array<std::string_view, 2> BehaviorItems{"Momentary", "Toggle"};
 
+// The velocity curve that plays every note at the scene's const velocity.
+constexpr int ConstVelocityCurve = 3;
+static_assert(VelocityCurveItems[ConstVelocityCurve] == "Const");
+
 constexpr int PadTypeNoAssign = 0;
 constexpr int PadTypeControlChange = 1;
 constexpr int PadTypeNote = 2;

@@ -1,6 +1,7 @@
 #include "device/sim/ControlPlayer.h"
 
 #include "scene/MappingCheck.h"
+#include "scene/SettingTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,6 @@
 namespace nubi {
 namespace {
 
-constexpr int ConstCurve = 3;  // the velocity curve "Const"
 constexpr int FirstKnobEntry = 5, FirstSliderEntry = 9, FirstPadEntry = 13, FirstKeyEntry = 21;
 
 struct ControlWord {
@@ -152,8 +152,9 @@ std::optional<PackedMessage> ControlPlayer::Play(const SceneRecord& record, cons
     }
     if (sent->Kind == MessageKind::Note) {
         if (!sendsOn) return ChannelMessage(0x80, *sent, 0);
-        const std::int64_t velocity =
-            record.PadVelocityCurve == ConstCurve ? std::max<std::int64_t>(1, record.PadConstVelocity) : move.Velocity;
+        const std::int64_t velocity = record.PadVelocityCurve == ConstVelocityCurve
+                                          ? std::max<std::int64_t>(1, record.PadConstVelocity)
+                                          : move.Velocity;
         return ChannelMessage(0x90, *sent, velocity);
     }
     const std::int32_t value = isPad ? (sendsOn ? at(record.PadONValue, index) : at(record.PadOFFValue, index))
