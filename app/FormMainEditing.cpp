@@ -21,14 +21,13 @@ QByteArray Bytes(const QString& text) { return text.toLatin1(); }
 std::string_view View(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
 
 constexpr int DisabledIndex = 0;  // "Disable" / "No Assign"
-constexpr int ControlChange = 1;
-constexpr int Note = 2;
 constexpr int HighestSteppedNote = 119;
 constexpr int HighestShownNote = 120;
 
 // Controller and note numbers are 7-bit on the device.
 std::int32_t PadNumberInRange(std::int64_t number) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(number, 0, 127));
+    const SettingInfo& setting = SettingOf(FieldId::PadCCNumber);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(number, setting.Minimum, setting.Maximum));
 }
 
 }  // namespace
@@ -67,20 +66,12 @@ void TFormMain::EditSceneNameChange() {
     FinishEdit();
 }
 
-void TFormMain::SelSceneMIDIChChange() { StoreSceneWide(FieldId::SceneMIDICh, ui_->SelSceneMIDICh->Index()); }
-
-void TFormMain::SelPianoKeyChChange() { StoreSceneWide(FieldId::PianoKeyCh, ui_->SelPianoKeyCh->Index()); }
-
 // The text, not the value: an empty field stores speed 1 less 1.
 void TFormMain::EditBendSpeedChange() {
     const QByteArray text = Bytes(ui_->EditBendSpeed->Text());
     const int speed = std::clamp(ParseInteger(TrimBlanks(View(text)), 1), ui_->EditBendSpeed->Minimum(),
                                  ui_->EditBendSpeed->Maximum());
-    StoreSceneWide(FieldId::BendSpeed, speed - 1);
-}
-
-void TFormMain::EditKeyTransChange() {
-    StoreSceneWide(FieldId::KeyTrans, std::int64_t{ui_->EditKeyTrans->Value()} + 13);
+    StoreSceneWide(FieldId::BendSpeed, speed - SettingOf(FieldId::BendSpeed).ShownOffset);
 }
 
 void TFormMain::SelKeyVelocityCurveChange() {
@@ -88,36 +79,14 @@ void TFormMain::SelKeyVelocityCurveChange() {
     StoreSceneWide(FieldId::KeyVelocityCurve, ui_->SelKeyVelocityCurve->Index());
 }
 
-void TFormMain::EditKeyConstVelocityChange() {
-    StoreSceneWide(FieldId::KeyConstVelocity, ui_->EditKeyConstVelocity->Value());
-}
-
 void TFormMain::SelPadVelocityCurveChange() {
     UpdateConstVelocityEditors(ui_->SelKeyVelocityCurve->Index(), ui_->SelPadVelocityCurve->Index());
     StoreSceneWide(FieldId::PadVelocityCurve, ui_->SelPadVelocityCurve->Index());
 }
 
-void TFormMain::EditPadConstVelocityChange() {
-    StoreSceneWide(FieldId::PadConstVelocity, ui_->EditPadConstVelocity->Value());
-}
-
-void TFormMain::SelMIDIChChange() { StoreForEntry(FieldId::MIDICh, ui_->SelMIDICh->Index()); }
-
 void TFormMain::SelKonbEnableChange() {
     UpdateKnobEditors(ui_->SelKonbEnable->Index());
     StoreKnobOrSlider(FieldId::KonbEnable, FieldId::SliderEnable, ui_->SelKonbEnable->Index());
-}
-
-void TFormMain::EditKonbCCNumberChange() {
-    StoreKnobOrSlider(FieldId::KonbCCNumber, FieldId::SliderCCNumber, ui_->EditKonbCCNumber->Value());
-}
-
-void TFormMain::EditKonbURValueChange() {
-    StoreKnobOrSlider(FieldId::KonbURValue, FieldId::SliderURValue, ui_->EditKonbURValue->Value());
-}
-
-void TFormMain::EditKonbLLValueChange() {
-    StoreKnobOrSlider(FieldId::KonbLLValue, FieldId::SliderLLValue, ui_->EditKonbLLValue->Value());
 }
 
 void TFormMain::SelPadAssignTypeChange() {
@@ -128,8 +97,8 @@ void TFormMain::SelPadAssignTypeChange() {
         *assign = type;
         // Shown in the new form; the entry's own handler then stores the number read back.
         const std::int32_t number = PadNumberInRange(*ControlValue(record, SelectedEntry(), FieldId::PadCCNumber));
-        if (type == ControlChange) ui_->EditPadCCNumber->SetText(QString::number(number));
-        if (type == Note) ui_->EditPadCCNumber->SetText(NoteText(std::min(number, HighestShownNote)));
+        if (type == PadTypeControlChange) ui_->EditPadCCNumber->SetText(QString::number(number));
+        if (type == PadTypeNote) ui_->EditPadCCNumber->SetText(NoteText(std::min(number, HighestShownNote)));
     }
     FinishEdit();
 }
@@ -138,9 +107,9 @@ void TFormMain::EditPadCCNumberChange() {
     const int type = ui_->SelPadAssignType->Index();
     const QByteArray text = Bytes(ui_->EditPadCCNumber->Text());
     const std::string_view trimmed = TrimBlanks(View(text));
-    if (type == ControlChange) {
+    if (type == PadTypeControlChange) {
         StoreForEntry(FieldId::PadCCNumber, PadNumberInRange(ParseInteger(trimmed, 0)));
-    } else if (type == Note) {
+    } else if (type == PadTypeNote) {
         StoreForEntry(FieldId::PadCCNumber, PadNumberInRange(NoteNumberOf(QString::fromLatin1(
                                                 trimmed.data(), static_cast<qsizetype>(trimmed.size())))));
     } else {
@@ -148,32 +117,10 @@ void TFormMain::EditPadCCNumberChange() {
     }
 }
 
-void TFormMain::EditPadONValueChange() { StoreForEntry(FieldId::PadONValue, ui_->EditPadONValue->Value()); }
-
-void TFormMain::EditPadOFFValueChange() { StoreForEntry(FieldId::PadOFFValue, ui_->EditPadOFFValue->Value()); }
-
-void TFormMain::SelPadBehaviorChange() { StoreForEntry(FieldId::PadBehavior, ui_->SelPadBehavior->Index()); }
-
-void TFormMain::SelPadMIDIChChange() { StoreForEntry(FieldId::PadMIDICh, ui_->SelPadMIDICh->Index()); }
-
-void TFormMain::SelPadCRChange() { StoreForEntry(FieldId::PadCR, ui_->SelPadCR->Index()); }
-
-void TFormMain::SelPadCGChange() { StoreForEntry(FieldId::PadCG, ui_->SelPadCG->Index()); }
-
-void TFormMain::SelPadCBChange() { StoreForEntry(FieldId::PadCB, ui_->SelPadCB->Index()); }
-
 void TFormMain::SelKeyAssignTypeChange() {
     UpdateKeyEditors(ui_->SelKeyAssignType->Index());
     StoreForEntry(FieldId::KeyAssignType, ui_->SelKeyAssignType->Index());
 }
-
-void TFormMain::EditKeyCCNumberChange() { StoreForEntry(FieldId::KeyCCNumber, ui_->EditKeyCCNumber->Value()); }
-
-void TFormMain::EditKeyONValueChange() { StoreForEntry(FieldId::KeyONValue, ui_->EditKeyONValue->Value()); }
-
-void TFormMain::EditKeyOFFValueChange() { StoreForEntry(FieldId::KeyOFFValue, ui_->EditKeyOFFValue->Value()); }
-
-void TFormMain::SelKeyBehaviorChange() { StoreForEntry(FieldId::KeyBehavior, ui_->SelKeyBehavior->Index()); }
 
 void TFormMain::UpdateConstVelocityEditors(int keyCurve, int padCurve) {
     ui_->EditKeyConstVelocity->setEnabled(keyCurve == ConstVelocityCurve);
@@ -190,9 +137,10 @@ void TFormMain::UpdatePadEditors(int assignType) {
                                                            ui_->SelPadBehavior, ui_->SelPadMIDICh})
         editor->setEnabled(assignType != DisabledIndex);
     // Note pads send no values of their own.
-    for (QWidget* editor : {ui_->EditPadONValue, ui_->EditPadOFFValue}) editor->setEnabled(assignType == ControlChange);
+    for (QWidget* editor : {ui_->EditPadONValue, ui_->EditPadOFFValue})
+        editor->setEnabled(assignType == PadTypeControlChange);
     // A controller number is typed under the number fields' rule; a note is a name.
-    ui_->EditPadCCNumber->SetInputRule(assignType == ControlChange ? ui_->PadNumberInput : nullptr);
+    ui_->EditPadCCNumber->SetInputRule(assignType == PadTypeControlChange ? ui_->PadNumberInput : nullptr);
 }
 
 void TFormMain::UpdateKeyEditors(int assignType) {
@@ -219,11 +167,11 @@ std::int32_t TFormMain::NoteNumberOf(const QString& text) const {
 
 QString TFormMain::StepPadNumber(const QString& text, int assignType, int step) const {
     const QByteArray bytes = Bytes(text);
-    if (assignType == ControlChange) {
+    if (assignType == PadTypeControlChange) {
         const std::int64_t number = std::int64_t{ParseInteger(View(bytes), 0)} + step;
         return QString::number(std::clamp<std::int64_t>(number, 0, 127));
     }
-    if (assignType == Note) {
+    if (assignType == PadTypeNote) {
         const std::int64_t number = std::int64_t{notes_.NumberOf(View(bytes))} + step;
         const auto name = notes_.NameOf(static_cast<int>(std::clamp<std::int64_t>(number, 0, HighestSteppedNote)));
         // A name beyond the list steps to nothing.

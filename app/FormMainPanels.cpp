@@ -1,6 +1,8 @@
-// The five property panels as data: for every editor its change handler and
-// how a selection shows the stored value in it. Connecting the editors and
-// loading a panel both run over these tables.
+// The five property panels run over one table (FormMainUi.h's PanelTable):
+// connecting the editors, loading a panel from the record and storing what
+// an editor shows. Most editors only store their value; the few with logic
+// of their own (enabling rules, the pad number, the scene name) are named
+// below.
 
 #include "app/FormMainUi.h"
 #include "app/TFormMain.h"
@@ -9,155 +11,103 @@
 #include "app/widgets/TextField.h"
 
 #include "scene/ControlMap.h"
+#include "scene/SettingTexts.h"
 
 #include <QLabel>
 
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <optional>
-#include <variant>
 
 namespace nubi {
 namespace {
-
-using Editor = std::variant<DropDownList * FormMainUi::*, NumberField * FormMainUi::*, TextField * FormMainUi::*>;
-
-// How a load puts a stored value into its editor.
-enum class Shown {
-    Index,      // select the item
-    Value,      // the number field's clamped value
-    Text,       // the decimal text, unclamped
-    Name,       // the scene name
-    PadNumber,  // decimal or note name, by the pad's assign type
-};
-
-template <class Widget>
-Widget& EditorOf(FormMainUi& ui, const Editor& editor) {
-    return *(ui.*std::get<Widget * FormMainUi::*>(editor));
-}
 
 int Clamped(std::int64_t value) {
     return static_cast<int>(
         std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-}  // namespace
-
-// One editor: its change handler, the record field it shows (the slider field
-// where the knob panel shows a slider) and what is added to the stored value.
-struct TFormMain::EditorBinding {
-    Editor editor;
-    void (TFormMain::*change)();
-    Shown shown;
+struct NamedChange {
     FieldId field;
-    std::optional<FieldId> sliderField{};
-    int shownOffset = 0;
+    void (TFormMain::*change)();
 };
 
-struct TFormMain::PanelBinding {
-    QWidget* FormMainUi::*panel;
-    std::span<const EditorBinding> editors;
-    void (TFormMain::*enable)();  // nullptr: the panel has no enabling rule
-};
-
-std::span<const TFormMain::PanelBinding> TFormMain::PanelBindings() {
-    // Loads run in row order: a pad's assign type is in place before its number.
-    static constexpr EditorBinding common[] = {
-        {&FormMainUi::EditSceneName, &TFormMain::EditSceneNameChange, Shown::Name,
-         FieldId::SceneMIDICh /* unused: the name is no integer field */},
-        {&FormMainUi::SelSceneMIDICh, &TFormMain::SelSceneMIDIChChange, Shown::Index, FieldId::SceneMIDICh},
-        {&FormMainUi::SelPianoKeyCh, &TFormMain::SelPianoKeyChChange, Shown::Index, FieldId::PianoKeyCh},
-        {&FormMainUi::EditBendSpeed, &TFormMain::EditBendSpeedChange, Shown::Text, FieldId::BendSpeed, {}, 1},
-        {&FormMainUi::EditKeyTrans, &TFormMain::EditKeyTransChange, Shown::Value, FieldId::KeyTrans, {}, -13},
-        {&FormMainUi::SelKeyVelocityCurve, &TFormMain::SelKeyVelocityCurveChange, Shown::Index,
-         FieldId::KeyVelocityCurve},
-        {&FormMainUi::EditKeyConstVelocity, &TFormMain::EditKeyConstVelocityChange, Shown::Text,
-         FieldId::KeyConstVelocity},
-        {&FormMainUi::SelPadVelocityCurve, &TFormMain::SelPadVelocityCurveChange, Shown::Index,
-         FieldId::PadVelocityCurve},
-        {&FormMainUi::EditPadConstVelocity, &TFormMain::EditPadConstVelocityChange, Shown::Text,
-         FieldId::PadConstVelocity},
-    };
-    static constexpr EditorBinding group[] = {
-        {&FormMainUi::SelMIDICh, &TFormMain::SelMIDIChChange, Shown::Index, FieldId::MIDICh},
-    };
-    static constexpr EditorBinding konb[] = {
-        {&FormMainUi::SelKonbEnable, &TFormMain::SelKonbEnableChange, Shown::Index, FieldId::KonbEnable,
-         FieldId::SliderEnable},
-        {&FormMainUi::EditKonbCCNumber, &TFormMain::EditKonbCCNumberChange, Shown::Value, FieldId::KonbCCNumber,
-         FieldId::SliderCCNumber},
-        {&FormMainUi::EditKonbURValue, &TFormMain::EditKonbURValueChange, Shown::Value, FieldId::KonbURValue,
-         FieldId::SliderURValue},
-        {&FormMainUi::EditKonbLLValue, &TFormMain::EditKonbLLValueChange, Shown::Value, FieldId::KonbLLValue,
-         FieldId::SliderLLValue},
-    };
-    static constexpr EditorBinding pad[] = {
-        {&FormMainUi::SelPadAssignType, &TFormMain::SelPadAssignTypeChange, Shown::Index, FieldId::PadAssignType},
-        {&FormMainUi::EditPadCCNumber, &TFormMain::EditPadCCNumberChange, Shown::PadNumber, FieldId::PadCCNumber},
-        {&FormMainUi::EditPadONValue, &TFormMain::EditPadONValueChange, Shown::Value, FieldId::PadONValue},
-        {&FormMainUi::EditPadOFFValue, &TFormMain::EditPadOFFValueChange, Shown::Value, FieldId::PadOFFValue},
-        {&FormMainUi::SelPadBehavior, &TFormMain::SelPadBehaviorChange, Shown::Index, FieldId::PadBehavior},
-        {&FormMainUi::SelPadMIDICh, &TFormMain::SelPadMIDIChChange, Shown::Index, FieldId::PadMIDICh},
-        {&FormMainUi::SelPadCR, &TFormMain::SelPadCRChange, Shown::Index, FieldId::PadCR},
-        {&FormMainUi::SelPadCG, &TFormMain::SelPadCGChange, Shown::Index, FieldId::PadCG},
-        {&FormMainUi::SelPadCB, &TFormMain::SelPadCBChange, Shown::Index, FieldId::PadCB},
-    };
-    static constexpr EditorBinding key[] = {
-        {&FormMainUi::SelKeyAssignType, &TFormMain::SelKeyAssignTypeChange, Shown::Index, FieldId::KeyAssignType},
-        {&FormMainUi::EditKeyCCNumber, &TFormMain::EditKeyCCNumberChange, Shown::Value, FieldId::KeyCCNumber},
-        {&FormMainUi::EditKeyONValue, &TFormMain::EditKeyONValueChange, Shown::Value, FieldId::KeyONValue},
-        {&FormMainUi::EditKeyOFFValue, &TFormMain::EditKeyOFFValueChange, Shown::Value, FieldId::KeyOFFValue},
-        {&FormMainUi::SelKeyBehavior, &TFormMain::SelKeyBehaviorChange, Shown::Index, FieldId::KeyBehavior},
-    };
-    static constexpr PanelBinding panels[] = {
-        {&FormMainUi::PanelCommon, common, &TFormMain::EnableCommonEditors},
-        {&FormMainUi::PanelGroup, group, nullptr},
-        {&FormMainUi::PanelKonb, konb, &TFormMain::EnableKnobEditors},
-        {&FormMainUi::PanelPad, pad, &TFormMain::EnablePadEditors},
-        {&FormMainUi::PanelKey, key, &TFormMain::EnableKeyEditors},
-    };
-    return panels;
+bool SceneWide(FieldId field) {
+    const auto& common = RangeOfKind(KindCommon).fields;
+    return std::find(common.begin(), common.end(), field) != common.end();
 }
 
 // The knob panel serves knobs and sliders.
-const TFormMain::PanelBinding& TFormMain::PanelOfKind(ControlKind kind) {
-    static constexpr std::array<std::size_t, 6> panelOfKind{0, 1, 2, 2, 3, 4};
-    return PanelBindings()[panelOfKind.at(static_cast<std::size_t>(kind))];
+constexpr std::array<std::size_t, 6> PanelOfKindIndex{0, 1, 2, 2, 3, 4};
+
+}  // namespace
+
+// The editors whose change does more than store the value they show.
+void (TFormMain::*TFormMain::NamedChangeOf(FieldId field))() {
+    static constexpr NamedChange named[] = {
+        {FieldId::BendSpeed, &TFormMain::EditBendSpeedChange},
+        {FieldId::KeyVelocityCurve, &TFormMain::SelKeyVelocityCurveChange},
+        {FieldId::PadVelocityCurve, &TFormMain::SelPadVelocityCurveChange},
+        {FieldId::KonbEnable, &TFormMain::SelKonbEnableChange},
+        {FieldId::PadAssignType, &TFormMain::SelPadAssignTypeChange},
+        {FieldId::PadCCNumber, &TFormMain::EditPadCCNumberChange},
+        {FieldId::KeyAssignType, &TFormMain::SelKeyAssignTypeChange},
+    };
+    for (const NamedChange& each : named)
+        if (each.field == field) return each.change;
+    return nullptr;
+}
+
+// The enabling rule of each panel, in PanelTable order; nullptr: none.
+void (TFormMain::*TFormMain::EnablingRule(std::size_t panel))() {
+    static constexpr std::array<void (TFormMain::*)(), 5> rules{
+        &TFormMain::EnableCommonEditors, nullptr, &TFormMain::EnableKnobEditors, &TFormMain::EnablePadEditors,
+        &TFormMain::EnableKeyEditors};
+    return rules.at(panel);
 }
 
 void TFormMain::ConnectPanelEditors() {
     int typingKey = 0;
-    for (const PanelBinding& panel : PanelBindings()) {
-        for (const EditorBinding& binding : panel.editors) ConnectEditor(binding, typingKey++);
+    connect(ui_->EditSceneName, &TextField::Changed, this,
+            [this, key = typingKey++] { EditorChanged(ui_->EditSceneName, key, [this] { EditSceneNameChange(); }); });
+    connect(ui_->EditSceneName, &TextField::editingFinished, this, [this] { history_.EndTyping(); });
+    for (const PanelRows& panel : PanelTable()) {
+        for (const PanelEditor& row : panel.editors) ConnectEditor(row, typingKey++);
     }
 }
 
-QWidget* TFormMain::PanelWidget(ControlKind kind) const { return (*ui_).*PanelOfKind(kind).panel; }
+QWidget* TFormMain::PanelWidget(ControlKind kind) const {
+    return (*ui_).*PanelTable()[PanelOfKindIndex.at(static_cast<std::size_t>(kind))].panel;
+}
 
 void TFormMain::LoadPanel(ControlKind kind, int entry) {
-    const PanelBinding& panel = PanelOfKind(kind);
-    for (const EditorBinding& binding : panel.editors) LoadEditor(binding, entry);
-    if (panel.enable) (this->*panel.enable)();
+    const std::size_t index = PanelOfKindIndex.at(static_cast<std::size_t>(kind));
+    if (kind == KindCommon) {
+        const std::string_view name = NameOf(document_.Current());
+        ui_->EditSceneName->SetText(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    for (const PanelEditor& row : PanelTable()[index].editors) LoadEditor(row, entry);
+    if (const auto rule = EnablingRule(index)) (this->*rule)();
 }
 
 // Typing or stepping in a field is one step until the field edit ends
 // (Return, or the focus moves on); every pick from a list is a step.
-void TFormMain::ConnectEditor(const EditorBinding& binding, int typingKey) {
+void TFormMain::ConnectEditor(const PanelEditor& row, int typingKey) {
     std::visit(
         [&](auto member) {
             auto* editor = (*ui_).*member;
             using Widget = std::remove_pointer_t<decltype(editor)>;
+            const auto change = [this, &row] { ChangeFromEditor(row); };
             if constexpr (std::is_same_v<Widget, DropDownList>) {
                 connect(editor, &DropDownList::Picked, this,
-                        [this, &binding] { EditorChanged(binding, BankHistory::NoTyping); });
+                        [this, editor, change] { EditorChanged(editor, BankHistory::NoTyping, change); });
             } else {
                 connect(editor, &Widget::Changed, this,
-                        [this, &binding, typingKey] { EditorChanged(binding, typingKey); });
+                        [this, editor, typingKey, change] { EditorChanged(editor, typingKey, change); });
                 connect(editor, &Widget::editingFinished, this, [this] { history_.EndTyping(); });
             }
         },
-        binding.editor);
+        row.editor);
 }
 
 QString TFormMain::StepName(const QWidget* editor) const {
@@ -170,45 +120,73 @@ QString TFormMain::StepName(const QWidget* editor) const {
     return QString::fromStdString(EntryText(entry)) + QLatin1Char(' ') + caption;
 }
 
-void TFormMain::EditorChanged(const EditorBinding& binding, int typingKey) {
+void TFormMain::EditorChanged(const QWidget* editor, int typingKey, const std::function<void()>& change) {
     if (loadingPanel_ > 0 || history_.Busy()) {
-        (this->*binding.change)();
+        change();
         return;
     }
-    const QWidget* editor = std::visit([&](auto member) -> QWidget* { return (*ui_).*member; }, binding.editor);
-    history_.Record(
-        StepName(editor), [&] { (this->*binding.change)(); }, {document_.CurrentScene, SelectedEntry()}, typingKey);
+    history_.Record(StepName(editor), change, {document_.CurrentScene, SelectedEntry()}, typingKey);
     ShowDocumentState();
+}
+
+// The change handler of every editor in the table: the named one, or the
+// store of the value the editor shows, less its display offset.
+void TFormMain::ChangeFromEditor(const PanelEditor& row) {
+    if (const auto named = NamedChangeOf(row.field)) {
+        (this->*named)();
+        return;
+    }
+    const std::int64_t shown = std::visit(
+        [&](auto member) -> std::int64_t {
+            const auto* editor = (*ui_).*member;
+            using Widget = std::remove_cv_t<std::remove_pointer_t<decltype(editor)>>;
+            if constexpr (std::is_same_v<Widget, DropDownList>)
+                return editor->Index();
+            else if constexpr (std::is_same_v<Widget, NumberField>)
+                return editor->Value();
+            else
+                return 0;  // the text fields all have handlers of their own
+        },
+        row.editor);
+    const std::int64_t value = shown - SettingOf(row.field).ShownOffset;
+    if (SceneWide(row.field))
+        StoreSceneWide(row.field, value);
+    else if (row.sliderField)
+        StoreKnobOrSlider(row.field, *row.sliderField, value);
+    else
+        StoreForEntry(row.field, value);
 }
 
 // Puts one stored value into its editor through the editor's ordinary setter,
 // which runs the editor's change handler when the shown text changes.
-void TFormMain::LoadEditor(const EditorBinding& binding, int entry) {
+void TFormMain::LoadEditor(const PanelEditor& row, int entry) {
     const SceneRecord& record = document_.Current();
-    if (binding.shown == Shown::Name) {
-        const std::string_view name = NameOf(record);
-        EditorOf<TextField>(*ui_, binding.editor)
-            .SetText(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-        return;
-    }
-    const std::int32_t* stored = ControlValue(record, entry, binding.field);
-    if (!stored && binding.sliderField) stored = ControlValue(record, entry, *binding.sliderField);
+    const std::int32_t* stored = ControlValue(record, entry, row.field);
+    if (!stored && row.sliderField) stored = ControlValue(record, entry, *row.sliderField);
     if (!stored) return;
-    const std::int64_t shown = std::int64_t{*stored} + binding.shownOffset;
-    switch (binding.shown) {
-    case Shown::Index: EditorOf<DropDownList>(*ui_, binding.editor).SetIndex(*stored); break;
-    case Shown::Value: EditorOf<NumberField>(*ui_, binding.editor).SetValue(Clamped(shown)); break;
-    case Shown::Text: EditorOf<NumberField>(*ui_, binding.editor).SetText(QString::number(shown)); break;
-    case Shown::PadNumber: {
-        const std::int32_t type = *ControlValue(record, entry, FieldId::PadAssignType);
-        // Shown as the entry would store it; any other type leaves the entry as it is.
-        const std::int32_t number = std::clamp(*stored, 0, 127);
-        if (type == 1) EditorOf<TextField>(*ui_, binding.editor).SetText(QString::number(number));
-        if (type == 2) EditorOf<TextField>(*ui_, binding.editor).SetText(NoteText(number));
-        break;
-    }
-    case Shown::Name: break;
-    }
+    const std::int64_t shown = std::int64_t{*stored} + SettingOf(row.field).ShownOffset;
+    std::visit(
+        [&](auto member) {
+            auto* editor = (*ui_).*member;
+            using Widget = std::remove_pointer_t<decltype(editor)>;
+            if constexpr (std::is_same_v<Widget, DropDownList>) {
+                editor->SetIndex(*stored);
+            } else if constexpr (std::is_same_v<Widget, NumberField>) {
+                if (row.showsText)
+                    editor->SetText(QString::number(shown));
+                else
+                    editor->SetValue(Clamped(shown));
+            } else {
+                // The pad number, shown as the entry would store it; any other
+                // type leaves the entry as it is.
+                const std::int32_t type = *ControlValue(record, entry, FieldId::PadAssignType);
+                const SettingInfo& setting = SettingOf(row.field);
+                const std::int32_t number = std::clamp(*stored, setting.Minimum, setting.Maximum);
+                if (type == PadTypeControlChange) editor->SetText(QString::number(number));
+                if (type == PadTypeNote) editor->SetText(NoteText(number));
+            }
+        },
+        row.editor);
 }
 
 }  // namespace nubi

@@ -35,19 +35,6 @@ QColor PadLightColour(int red, int green, int blue) {
     return QColor(level(red), level(green), level(blue));
 }
 
-QStringList NumberItems(int first, int last) {
-    QStringList items;
-    items.reserve(last - first + 1);
-    for (int n = first; n <= last; ++n) items << QString::number(n);
-    return items;
-}
-
-QStringList ChannelItems(bool withGlobal) {
-    QStringList items = NumberItems(1, 16);
-    if (withGlobal) items << QStringLiteral("Global");
-    return items;
-}
-
 // Qt has no caption colours; these palette roles play their part.
 QColor InactiveCaptionColour() { return QApplication::palette().color(QPalette::Inactive, QPalette::Window); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Small pieces of the main window that need no window: the centring rule, the
-// list items, the stand-ins for the system colours, and the rounded shape.
+// Small pieces of the main window that need no window: the centring rule,
+// the stand-ins for the system colours, and the rounded shape.
 
 #include "app/CaptionLayout.h"
 
@@ -31,12 +31,6 @@ QImage StretchedImage(const QString& file, QSize size, qreal pixelRatio);
 // The colour a pad lights in with levels 0..127 of red, green and blue;
 // levels outside that range count as the nearest bound.
 QColor PadLightColour(int red, int green, int blue);
-
-// "first" .. "last" in decimal.
-QStringList NumberItems(int first, int last);
-
-// "1" .. "16", then "Global" when asked for.
-QStringList ChannelItems(bool withGlobal);
 
 // The system colours the window's looks name, taken from the palette.
 QColor InactiveCaptionColour();

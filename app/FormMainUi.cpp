@@ -9,7 +9,9 @@
 #include "app/widgets/SceneButton.h"
 #include "app/widgets/SpinButton.h"
 #include "app/widgets/TextField.h"
+#include "scene/CaptionText.h"
 #include "scene/ControlMap.h"
+#include "scene/SettingTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,23 +99,84 @@ NumberField* Number(int minimum, int maximum) {
     return field;
 }
 
-const QStringList& Curves() {
-    static const QStringList items{QStringLiteral("Light"), QStringLiteral("Normal"), QStringLiteral("Heavy"),
-                                   QStringLiteral("Const")};
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+QStringList Items(SettingEditor editor) {
+    QStringList items;
+    for (const std::string& item : ListItems(editor)) items << QString::fromStdString(item);
     return items;
 }
 
-const QStringList& Behaviours() {
-    static const QStringList items{QStringLiteral("Momentary"), QStringLiteral("Toggle")};
+template <std::size_t N>
+QStringList Items(const std::array<std::string_view, N>& texts) {
+    QStringList items;
+    for (const std::string_view text : texts) items << Latin1(text);
     return items;
 }
 
-const QStringList& DisableEnable() {
-    static const QStringList items{QStringLiteral("Disable"), QStringLiteral("Enable")};
-    return items;
+// The editor of one setting, named after its field: "Sel" for a list, "Edit" for a field.
+template <class Widget>
+Widget* MakeEditor(QWidget* panel, const PanelEditor& row) {
+    const SettingInfo& setting = SettingOf(row.field);
+    Widget* editor = nullptr;
+    if constexpr (std::is_same_v<Widget, DropDownList>)
+        editor = List(panel, Items(setting.Editor));
+    else if constexpr (std::is_same_v<Widget, NumberField>)
+        editor = Number(setting.Minimum + setting.ShownOffset, setting.Maximum + setting.ShownOffset);
+    else
+        editor = new TextField;
+    const QString name =
+        QLatin1String(std::is_same_v<Widget, DropDownList> ? "Sel" : "Edit") + Latin1(InfoOf(row.field).name);
+    return Place(editor, qPrintable(name), panel, Latin1(setting.Caption), row.captionAt, row.editorAt, row.size);
 }
+
+constexpr PanelEditor CommonEditors[] = {
+    {&FormMainUi::SelSceneMIDICh, FieldId::SceneMIDICh, {}, {37, 44}, {136, 40}},
+    {&FormMainUi::SelPianoKeyCh, FieldId::PianoKeyCh, {}, {13, 76}, {136, 72}},
+    {&FormMainUi::EditBendSpeed, FieldId::BendSpeed, {}, {18, 108}, {136, 104}, true},
+    {&FormMainUi::EditKeyTrans, FieldId::KeyTrans, {}, {293, 12}, {418, 8}},
+    {&FormMainUi::SelKeyVelocityCurve, FieldId::KeyVelocityCurve, {}, {293, 44}, {418, 40}},
+    {&FormMainUi::EditKeyConstVelocity, FieldId::KeyConstVelocity, {}, {293, 76}, {418, 72}, true},
+    {&FormMainUi::SelPadVelocityCurve, FieldId::PadVelocityCurve, {}, {293, 108}, {418, 104}},
+    {&FormMainUi::EditPadConstVelocity, FieldId::PadConstVelocity, {}, {293, 140}, {418, 136}, true},
+};
+constexpr PanelEditor GroupEditors[] = {
+    {&FormMainUi::SelMIDICh, FieldId::MIDICh, {}, {40, 12}, {136, 8}},
+};
+constexpr PanelEditor KonbEditors[] = {
+    {&FormMainUi::SelKonbEnable, FieldId::KonbEnable, FieldId::SliderEnable, {80, 12}, {136, 8}},
+    {&FormMainUi::EditKonbCCNumber, FieldId::KonbCCNumber, FieldId::SliderCCNumber, {51, 44}, {136, 40}},
+    {&FormMainUi::EditKonbURValue, FieldId::KonbURValue, FieldId::SliderURValue, {9, 76}, {136, 72}},
+    {&FormMainUi::EditKonbLLValue, FieldId::KonbLLValue, FieldId::SliderLLValue, {18, 108}, {136, 104}},
+};
+// A pad's assign type is loaded before its number, which it decides the form of.
+constexpr PanelEditor PadEditors[] = {
+    {&FormMainUi::SelPadAssignType, FieldId::PadAssignType, {}, {46, 12}, {136, 8}},
+    {&FormMainUi::EditPadCCNumber, FieldId::PadCCNumber, {}, {18, 44}, {136, 40}, false, {124, 24}},
+    {&FormMainUi::EditPadONValue, FieldId::PadONValue, {}, {64, 76}, {136, 72}},
+    {&FormMainUi::EditPadOFFValue, FieldId::PadOFFValue, {}, {55, 108}, {136, 104}},
+    {&FormMainUi::SelPadBehavior, FieldId::PadBehavior, {}, {302, 12}, {392, 8}},
+    {&FormMainUi::SelPadMIDICh, FieldId::PadMIDICh, {}, {302, 44}, {392, 40}},
+    {&FormMainUi::SelPadCR, FieldId::PadCR, {}, {302, 76}, {392, 72}},
+    {&FormMainUi::SelPadCG, FieldId::PadCG, {}, {302, 108}, {392, 106}},
+    {&FormMainUi::SelPadCB, FieldId::PadCB, {}, {302, 140}, {392, 138}},
+};
+constexpr PanelEditor KeyEditors[] = {
+    {&FormMainUi::SelKeyAssignType, FieldId::KeyAssignType, {}, {46, 12}, {136, 8}},
+    {&FormMainUi::EditKeyCCNumber, FieldId::KeyCCNumber, {}, {18, 44}, {136, 40}},
+    {&FormMainUi::EditKeyONValue, FieldId::KeyONValue, {}, {64, 76}, {136, 72}},
+    {&FormMainUi::EditKeyOFFValue, FieldId::KeyOFFValue, {}, {55, 108}, {136, 104}},
+    {&FormMainUi::SelKeyBehavior, FieldId::KeyBehavior, {}, {302, 44}, {392, 40}},
+};
+constexpr PanelRows Panels[] = {
+    {&FormMainUi::PanelCommon, CommonEditors}, {&FormMainUi::PanelGroup, GroupEditors},
+    {&FormMainUi::PanelKonb, KonbEditors},     {&FormMainUi::PanelPad, PadEditors},
+    {&FormMainUi::PanelKey, KeyEditors},
+};
 
 }  // namespace
+
+std::span<const PanelRows> PanelTable() { return Panels; }
 
 void FormMainUi::SetupUi(QMainWindow* window) {
     window->setObjectName(QStringLiteral("FormMain"));
@@ -161,18 +224,17 @@ void FormMainUi::SetupUi(QMainWindow* window) {
     StaticText1->setGeometry(517, 4, 96, 20);
     StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    SelDisp =
-        List(client, {QStringLiteral("MIDI Channel"), QStringLiteral("Assign Type"), QStringLiteral("CC/Note Number"),
-                      QStringLiteral("Lower/Left Value"), QStringLiteral("Upper/Right Value"),
-                      QStringLiteral("Button Behavior"), QStringLiteral("Off Value"), QStringLiteral("On Value")});
+    SelDisp = List(client, Items(DisplayModeItems));
     Place(SelDisp, "SelDisp", client, {}, {}, {616, 1}, {137, 24});
     SelDisp->setAccessibleName(StaticText1->text());
 
     SetupSceneButtons(client);
 
+    // Beside the control list, as tall as it is.
+    const QRect list = ControlList->geometry();
     for (QWidget** panel : {&PanelCommon, &PanelGroup, &PanelKonb, &PanelPad, &PanelKey}) {
         *panel = new QWidget(client);
-        (*panel)->resize(583, 166);
+        (*panel)->setGeometry(list.left() + list.width() + 5, list.top(), 583, list.height());
         (*panel)->hide();
     }
     PanelCommon->setObjectName(QStringLiteral("PanelCommon"));
@@ -180,11 +242,7 @@ void FormMainUi::SetupUi(QMainWindow* window) {
     PanelKonb->setObjectName(QStringLiteral("PanelKonb"));
     PanelPad->setObjectName(QStringLiteral("PanelPad"));
     PanelKey->setObjectName(QStringLiteral("PanelKey"));
-    SetupCommonPanel();
-    SetupGroupPanel();
-    SetupKonbPanel();
-    SetupPadPanel();
-    SetupKeyPanel();
+    SetupPanels();
 
     SetupMenu(window);
     SetupTabOrder();
@@ -277,75 +335,36 @@ void FormMainUi::SetupSceneButtons(QWidget* client) {
     }
 }
 
-void FormMainUi::SetupCommonPanel() {
-    QWidget* panel = PanelCommon;
-    EditSceneName = Place(new TextField, "EditSceneName", panel, "Scene Name", {51, 12}, {136, 8});
+void FormMainUi::SetupPanels() {
+    // The scene name is no number; it leads the common panel.
+    EditSceneName = Place(new TextField, "EditSceneName", PanelCommon, Latin1(SceneNameCaption), {51, 12}, {136, 8});
     // As much as the device holds, and only what it can show.
     EditSceneName->setMaxLength(SceneNameCapacity);
     EditSceneName->SetPrintableAsciiOnly();
     EditSceneName->SetText(QStringLiteral("SCENE1"));
-    SelSceneMIDICh =
-        Place(List(panel, ChannelItems(false)), "SelSceneMIDICh", panel, "Global MIDI Ch", {37, 44}, {136, 40});
-    SelPianoKeyCh =
-        Place(List(panel, ChannelItems(true)), "SelPianoKeyCh", panel, "Piano Key CC# Ch", {13, 76}, {136, 72});
-    EditBendSpeed = Place(Number(1, 4), "EditBendSpeed", panel, "Pitch Bend Speed", {18, 108}, {136, 104});
+
+    for (const PanelRows& panel : PanelTable()) {
+        for (const PanelEditor& row : panel.editors) {
+            std::visit(
+                [&](auto member) {
+                    using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                    this->*member = MakeEditor<Widget>(this->*panel.panel, row);
+                },
+                row.editor);
+        }
+    }
     EditBendSpeed->SetValue(1);
-    EditKeyTrans = Place(Number(-12, 12), "EditKeyTrans", panel, "Key Transpose", {293, 12}, {418, 8});
-    SelKeyVelocityCurve =
-        Place(List(panel, Curves()), "SelKeyVelocityCurve", panel, "Key Velocity Curve", {293, 44}, {418, 40});
-    EditKeyConstVelocity =
-        Place(Number(0, 127), "EditKeyConstVelocity", panel, "Key Const Velocity", {293, 76}, {418, 72});
-    SelPadVelocityCurve =
-        Place(List(panel, Curves()), "SelPadVelocityCurve", panel, "Pad Velocity Curve", {293, 108}, {418, 104});
-    EditPadConstVelocity =
-        Place(Number(0, 127), "EditPadConstVelocity", panel, "Pad Const Velocity", {293, 140}, {418, 136});
-}
 
-void FormMainUi::SetupGroupPanel() {
-    SelMIDICh =
-        Place(List(PanelGroup, ChannelItems(true)), "SelMIDICh", PanelGroup, "MIDI Channel", {40, 12}, {136, 8});
-}
-
-void FormMainUi::SetupKonbPanel() {
-    QWidget* panel = PanelKonb;
-    SelKonbEnable = Place(List(panel, DisableEnable()), "SelKonbEnable", panel, "Enable", {80, 12}, {136, 8});
-    EditKonbCCNumber = Place(Number(0, 127), "EditKonbCCNumber", panel, "CC Number", {51, 44}, {136, 40});
-    EditKonbURValue = Place(Number(0, 127), "EditKonbURValue", panel, "Upper/Right Value", {9, 76}, {136, 72});
-    EditKonbLLValue = Place(Number(0, 127), "EditKonbLLValue", panel, "Lower/Left Value", {18, 108}, {136, 104});
-}
-
-void FormMainUi::SetupPadPanel() {
-    QWidget* panel = PanelPad;
-    SelPadAssignType =
-        Place(List(panel, {QStringLiteral("No Assign"), QStringLiteral("Control Change"), QStringLiteral("Note")}),
-              "SelPadAssignType", panel, "Assign Type", {46, 12}, {136, 8});
-    EditPadCCNumber = Place(new TextField, "EditPadCCNumber", panel, "CC/Note Number", {18, 44}, {136, 40}, {124, 24});
+    const SettingInfo& padNumber = SettingOf(FieldId::PadCCNumber);
     EditPadCCNumber->setCursor(Qt::SizeVerCursor);
     EditPadCCNumber->SetText(QStringLiteral("0"));
-    RxSpinButton1 = Place(new SpinButton, "RxSpinButton1", panel, {}, {}, {259, 41}, {21, 23});
+    RxSpinButton1 = Place(new SpinButton, "RxSpinButton1", PanelPad, {}, {}, {259, 41}, {21, 23});
     RxSpinButton1->SetBuddy(EditPadCCNumber);
-    RxSpinButton1->setAccessibleName(QStringLiteral("Step CC/Note Number"));
-    PadNumberInput = new IntegerInput(0, 127, EditPadCCNumber);
-    EditPadONValue = Place(Number(0, 127), "EditPadONValue", panel, "ON Value", {64, 76}, {136, 72});
-    EditPadOFFValue = Place(Number(0, 127), "EditPadOFFValue", panel, "OFF Value", {55, 108}, {136, 104});
-    SelPadBehavior = Place(List(panel, Behaviours()), "SelPadBehavior", panel, "Pad Behavior", {302, 12}, {392, 8});
-    SelPadMIDICh = Place(List(panel, ChannelItems(true)), "SelPadMIDICh", panel, "MIDI Channel", {302, 44}, {392, 40});
-    SelPadCR = Place(List(panel, NumberItems(0, 127)), "SelPadCR", panel, "CR", {302, 76}, {392, 72});
-    SelPadCG = Place(List(panel, NumberItems(0, 127)), "SelPadCG", panel, "CG", {302, 108}, {392, 106});
-    SelPadCB = Place(List(panel, NumberItems(0, 127)), "SelPadCB", panel, "CB", {302, 140}, {392, 138});
-    // Beside the three lists, as tall as they reach.
-    PadColourSwatch = Place(new ColourSwatch, "PadColourSwatch", panel, {}, {}, {545, 72}, {28, 90});
+    RxSpinButton1->setAccessibleName(QStringLiteral("Step ") + Latin1(padNumber.Caption));
+    PadNumberInput = new IntegerInput(padNumber.Minimum, padNumber.Maximum, EditPadCCNumber);
+    // Beside the three colour lists, as tall as they reach.
+    PadColourSwatch = Place(new ColourSwatch, "PadColourSwatch", PanelPad, {}, {}, {545, 72}, {28, 90});
     PadColourSwatch->setAccessibleName(QStringLiteral("Pad colour"));
-}
-
-void FormMainUi::SetupKeyPanel() {
-    QWidget* panel = PanelKey;
-    SelKeyAssignType =
-        Place(List(panel, DisableEnable()), "SelKeyAssignType", panel, "Assign Type", {46, 12}, {136, 8});
-    EditKeyCCNumber = Place(Number(0, 127), "EditKeyCCNumber", panel, "CC/Note Number", {18, 44}, {136, 40});
-    EditKeyONValue = Place(Number(0, 127), "EditKeyONValue", panel, "ON Value", {64, 76}, {136, 72});
-    EditKeyOFFValue = Place(Number(0, 127), "EditKeyOFFValue", panel, "OFF Value", {55, 108}, {136, 104});
-    SelKeyBehavior = Place(List(panel, Behaviours()), "SelKeyBehavior", panel, "Key Behavior", {302, 44}, {392, 40});
 }
 
 void FormMainUi::SetupMenu(QMainWindow* window) {

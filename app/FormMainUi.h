@@ -3,8 +3,13 @@
 #include "app/CaptionLayout.h"
 #include "scene/SceneRecord.h"
 
+#include <QPoint>
+#include <QSize>
+
 #include <array>
+#include <optional>
 #include <span>
+#include <variant>
 
 class QAction;
 class QButtonGroup;
@@ -26,6 +31,31 @@ class OverlayCaption;
 class SceneButton;
 class SpinButton;
 class TextField;
+
+struct FormMainUi;
+
+// One editor of a property panel: the member that holds it, the setting it
+// edits and where it and its caption stand. Its name ("SelKonbEnable"), its
+// caption, its items or range come from the setting (scene/SettingTexts.h).
+struct PanelEditor {
+    using Member = std::variant<DropDownList * FormMainUi::*, NumberField * FormMainUi::*, TextField * FormMainUi::*>;
+    Member editor;
+    FieldId field;
+    std::optional<FieldId> sliderField;  // the knob panel serves sliders too
+    QPoint captionAt;
+    QPoint editorAt;
+    bool showsText = false;  // a load shows the stored number as it is, not within the field's range
+    QSize size{145, 24};
+};
+
+struct PanelRows {
+    QWidget* FormMainUi::*panel;
+    std::span<const PanelEditor> editors;  // in the order they are made, loaded and tabbed through
+};
+
+// The five panels in the order they are placed; the scene name, the pad
+// number's step button and the colour swatch stand beside these rows.
+std::span<const PanelRows> PanelTable();
 
 // The main window's widgets: made, placed and given their looks by SetupUi,
 // in the way uic generates a form. No behaviour and no connections: the
@@ -151,11 +181,7 @@ private:
     void SetupPicture(QWidget* client);
     void SetupCaptions(QWidget* client);
     void SetupSceneButtons(QWidget* client);
-    void SetupCommonPanel();
-    void SetupGroupPanel();
-    void SetupKonbPanel();
-    void SetupPadPanel();
-    void SetupKeyPanel();
+    void SetupPanels();
     void SetupMenu(QMainWindow* window);
     void SetupTabOrder();
 };

@@ -11,6 +11,7 @@
 #include "app/widgets/SceneButton.h"
 #include "app/widgets/SpinButton.h"
 #include "app/widgets/TextField.h"
+#include "scene/CaptionText.h"
 #include "scene/DefaultParams.h"
 #include "scene/LineList.h"
 #include "scene/SceneFile.h"
@@ -158,12 +159,6 @@ void TFormMain::CentreWindow() {
     move(CentredPosition(screen->availableGeometry(), frameGeometry().size()));
 }
 
-void TFormMain::PlacePanels() {
-    const QRect list = ui_->ControlList->geometry();
-    for (QWidget* panel : ui_->Panels())
-        panel->setGeometry(list.left() + list.width() + 5, list.top(), panel->width(), list.height());
-}
-
 void TFormMain::LoadStartupFiles() {
     // A file found nowhere is reported, and the editor goes on with what it has.
     const auto load = [this](const char* name, auto& target) {
@@ -184,8 +179,7 @@ void TFormMain::LoadStartupFiles() {
 void TFormMain::FormCreate() {
     CentreWindow();
     LoadStartupFiles();
-    ui_->SelDisp->SetIndex(2);
-    PlacePanels();
+    ui_->SelDisp->SetIndex(DefaultDisplayMode);
     ui_->PanelCommon->show();
     SelectedLabel = ui_->OverlayLabels[0];
     // The scene buttons and caption arrays were filled as the controls were made.

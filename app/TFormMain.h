@@ -33,6 +33,7 @@ struct FormMainUi;
 class MidiSystem;
 class OverlayCaption;
 class Prompts;
+struct PanelEditor;
 
 struct FormMainOptions {
     Prompts* prompts = nullptr;  // nullptr: the real dialogs
@@ -91,8 +92,6 @@ protected:
 
 private:
     friend class FormMainProbe;  // tests and benchmarks
-    struct EditorBinding;        // FormMainPanels.cpp
-    struct PanelBinding;
 
     // Start-up (TFormMain.cpp).
     void FormCreate();
@@ -101,24 +100,24 @@ private:
     void ConnectHistory();
     bool MenuShortcut(const QKeySequence& pressed) const;
     void CentreWindow();
-    void PlacePanels();
     void LoadStartupFiles();
 
-    // The panels' editors (FormMainPanels.cpp): each bound to its change
-    // handler and loaded from the record by one table per panel.
+    // The panels' editors (FormMainPanels.cpp), connected and loaded from
+    // the record by the rows of PanelTable.
     void ConnectPanelEditors();
     QWidget* PanelWidget(ControlKind kind) const;
     // Loads the panel of `kind` with the values of `entry` and applies its enabling rule.
     void LoadPanel(ControlKind kind, int entry);
-    static std::span<const PanelBinding> PanelBindings();
-    static const PanelBinding& PanelOfKind(ControlKind kind);
-    void ConnectEditor(const EditorBinding& binding, int typingKey);
+    static void (TFormMain::*NamedChangeOf(FieldId field))();
+    static void (TFormMain::*EnablingRule(std::size_t panel))();
+    void ConnectEditor(const PanelEditor& row, int typingKey);
     // Runs the editor's change handler, as an undoable step of its own when
     // the user made the change.
-    void EditorChanged(const EditorBinding& binding, int typingKey);
+    void EditorChanged(const QWidget* editor, int typingKey, const std::function<void()>& change);
+    void ChangeFromEditor(const PanelEditor& row);
     // "Knob-1 CC Number": the selected entry and the editor's caption.
     QString StepName(const QWidget* editor) const;
-    void LoadEditor(const EditorBinding& binding, int entry);
+    void LoadEditor(const PanelEditor& row, int entry);
 
     // Selection (FormMainSelection.cpp).
     void LoadSelectedEntry();
@@ -139,35 +138,16 @@ private:
     void SelDispChange();
     void ShowPadColours(const SceneRecord& record);
 
-    // Editing (FormMainEditing.cpp): one handler per editor, each ending with the two common steps.
+    // Editing (FormMainEditing.cpp): the change handlers with logic of their
+    // own; every other editor only stores its value (ChangeFromEditor).
     void EditSceneNameChange();
-    void SelSceneMIDIChChange();
-    void SelPianoKeyChChange();
     void EditBendSpeedChange();
-    void EditKeyTransChange();
     void SelKeyVelocityCurveChange();
-    void EditKeyConstVelocityChange();
     void SelPadVelocityCurveChange();
-    void EditPadConstVelocityChange();
-    void SelMIDIChChange();
     void SelKonbEnableChange();
-    void EditKonbCCNumberChange();
-    void EditKonbURValueChange();
-    void EditKonbLLValueChange();
     void SelPadAssignTypeChange();
     void EditPadCCNumberChange();
-    void EditPadONValueChange();
-    void EditPadOFFValueChange();
-    void SelPadBehaviorChange();
-    void SelPadMIDIChChange();
-    void SelPadCRChange();
-    void SelPadCGChange();
-    void SelPadCBChange();
     void SelKeyAssignTypeChange();
-    void EditKeyCCNumberChange();
-    void EditKeyONValueChange();
-    void EditKeyOFFValueChange();
-    void SelKeyBehaviorChange();
 
     void UpdateConstVelocityEditors(int keyCurve, int padCurve);
     void UpdateKnobEditors(int enable);
