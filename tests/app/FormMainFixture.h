@@ -3,6 +3,7 @@
 // A started main window in a temporary working directory that holds small
 // start-up files of the test's own.
 
+#include "app/FormMainUi.h"
 #include "app/TFormMain.h"
 #include "app/widgets/DropDownList.h"
 #include "app/widgets/OverlayCaption.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -22,6 +24,14 @@
 #include <optional>
 
 namespace nubi::testing {
+
+// The window's widgets as FormMainUi makes and places them, without the
+// editor behind them: for what the widgets are and where they stand.
+struct BareWindow {
+    BareWindow() { ui.SetupUi(&window); }
+    QMainWindow window;
+    FormMainUi ui;
+};
 
 // Note names as the shipped file has them ("C-1" for note 0, "C4" for 60),
 // `count` lines; note 61 is written in lower case, as "c#4".

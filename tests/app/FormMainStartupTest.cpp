@@ -1,7 +1,9 @@
 // The window as it starts: controls, looks, menu, centring, start-up files.
 #include "app/ErrorReport.h"
 #include "app/FormMainParts.h"
+#include "scene/CaptionText.h"
 #include "scene/SceneFile.h"
+#include "scene/SettingTexts.h"
 #include "tests/app/FormMainFixture.h"
 
 #include <QAction>
@@ -136,50 +138,70 @@ private slots:
         row("SelPadCG", 392, 106, 145, 24);
         row("SelPadCB", 392, 138, 145, 24);
         row("SelKeyBehavior", 392, 40, 145, 24);
-        // Right after start the frame is parked, sized around Label31.
-        row("Panel2", -100, 138, 48, 38);
     }
 
     void geometry() {
         QFETCH(QString, name);
         QFETCH(QRect, rect);
-        StartedWindow window;
-        QWidget* widget = window->findChild<QWidget*>(name);
+        BareWindow bare;
+        QWidget* widget = bare.window.findChild<QWidget*>(name);
         QVERIFY2(widget, qPrintable(name));
         QCOMPARE(widget->geometry(), rect);
     }
 
+    // Right after start the selection frame is parked, sized around Label31.
+    void frameParkedAtStart() {
+        StartedWindow window;
+        QCOMPARE(Ui(*window).Panel2->geometry(), QRect(-100, 138, 48, 38));
+    }
+
+    // The window's lists hold the items of the panels' table, whole and in order.
     void editorItems_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("last");
-        // clang-format off
-        QTest::newRow("SelSceneMIDICh") << "SelSceneMIDICh" << 16 << "1" << "16";
-        QTest::newRow("SelPianoKeyCh") << "SelPianoKeyCh" << 17 << "1" << "Global";
-        QTest::newRow("SelMIDICh") << "SelMIDICh" << 17 << "1" << "Global";
-        QTest::newRow("SelPadMIDICh") << "SelPadMIDICh" << 17 << "1" << "Global";
-        QTest::newRow("SelKeyVelocityCurve") << "SelKeyVelocityCurve" << 4 << "Light" << "Const";
-        QTest::newRow("SelKonbEnable") << "SelKonbEnable" << 2 << "Disable" << "Enable";
-        QTest::newRow("SelPadAssignType") << "SelPadAssignType" << 3 << "No Assign" << "Note";
-        QTest::newRow("SelPadBehavior") << "SelPadBehavior" << 2 << "Momentary" << "Toggle";
-        QTest::newRow("SelPadCR") << "SelPadCR" << 128 << "0" << "127";
-        QTest::newRow("SelKeyAssignType") << "SelKeyAssignType" << 2 << "Disable" << "Enable";
-        QTest::newRow("SelDisp") << "SelDisp" << 8 << "MIDI Channel" << "On Value";
-        // clang-format on
+        QTest::addColumn<QStringList>("items");
+        const auto row = [](const char* name, FieldId field) {
+            QStringList items;
+            for (const std::string& item : ListItems(SettingOf(field).Editor)) items << QString::fromStdString(item);
+            QTest::newRow(name) << QString::fromLatin1(name) << items;
+        };
+        row("SelSceneMIDICh", FieldId::SceneMIDICh);
+        row("SelPianoKeyCh", FieldId::PianoKeyCh);
+        row("SelKeyVelocityCurve", FieldId::KeyVelocityCurve);
+        row("SelPadVelocityCurve", FieldId::PadVelocityCurve);
+        row("SelMIDICh", FieldId::MIDICh);
+        row("SelKonbEnable", FieldId::KonbEnable);
+        row("SelPadAssignType", FieldId::PadAssignType);
+        row("SelPadBehavior", FieldId::PadBehavior);
+        row("SelPadMIDICh", FieldId::PadMIDICh);
+        row("SelPadCR", FieldId::PadCR);
+        row("SelPadCG", FieldId::PadCG);
+        row("SelPadCB", FieldId::PadCB);
+        row("SelKeyAssignType", FieldId::KeyAssignType);
+        row("SelKeyBehavior", FieldId::KeyBehavior);
+        QStringList modes;
+        for (const std::string_view mode : DisplayModeItems)
+            modes << QString::fromLatin1(mode.data(), static_cast<qsizetype>(mode.size()));
+        QTest::newRow("SelDisp") << QStringLiteral("SelDisp") << modes;
     }
 
     void editorItems() {
         QFETCH(QString, name);
-        QFETCH(int, count);
-        QFETCH(QString, first);
-        QFETCH(QString, last);
-        StartedWindow window;
-        auto* list = window->findChild<DropDownList*>(name);
+        QFETCH(QStringList, items);
+        BareWindow bare;
+        auto* list = bare.window.findChild<DropDownList*>(name);
         QVERIFY(list);
-        QCOMPARE(list->count(), count);
-        QCOMPARE(list->ItemText(0), first);
-        QCOMPARE(list->ItemText(count - 1), last);
+        QVERIFY(!items.isEmpty());
+        QCOMPARE(list->count(), items.size());
+        for (int i = 0; i < items.size(); ++i) QCOMPARE(list->ItemText(i), items[i]);
+    }
+
+    // What the display selector offers, as the user reads it.
+    void displayModes() {
+        BareWindow bare;
+        QCOMPARE(bare.ui.SelDisp->count(), 8);
+        QCOMPARE(bare.ui.SelDisp->ItemText(0), QStringLiteral("MIDI Channel"));
+        QCOMPARE(bare.ui.SelDisp->ItemText(2), QStringLiteral("CC/Note Number"));
+        QCOMPARE(bare.ui.SelDisp->ItemText(7), QStringLiteral("On Value"));
     }
 
     void numberRanges_data() {
@@ -198,8 +220,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, minimum);
         QFETCH(int, maximum);
-        StartedWindow window;
-        auto* field = window->findChild<NumberField*>(name);
+        BareWindow bare;
+        auto* field = bare.window.findChild<NumberField*>(name);
         QVERIFY(field);
         QCOMPARE(field->Minimum(), minimum);
         QCOMPARE(field->Maximum(), maximum);
@@ -239,8 +261,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, rect);
         QFETCH(bool, lime);
-        StartedWindow window;
-        OverlayCaption* caption = window.Caption(name);
+        BareWindow bare;
+        auto* caption = bare.window.findChild<OverlayCaption*>(name);
         QVERIFY(caption);
         QCOMPARE(caption->geometry(), rect);
         QCOMPARE(caption->palette().color(QPalette::WindowText), lime ? QColor(0, 255, 0) : QColor(Qt::black));
