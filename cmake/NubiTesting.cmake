@@ -30,6 +30,18 @@ function(nubi_add_gtest name)
   endif()
 endfunction()
 
+# The window's tests run on a session bus of their own (dbus-run-session,
+# Debian package dbus-daemon): with no session bus at all, Qt's desktop
+# integration leaves one allocation of libdbus behind, which LeakSanitizer
+# reports as a failure. NUBI_SESSION_BUS is the command prefix, empty
+# where the program is missing.
+find_program(NUBI_DBUS_RUN_SESSION dbus-run-session)
+if(NUBI_DBUS_RUN_SESSION)
+  set(NUBI_SESSION_BUS ${NUBI_DBUS_RUN_SESSION} --)
+else()
+  set(NUBI_SESSION_BUS "")
+endif()
+
 # nubi_add_qtest(name SOURCES ... LIBS ...): one Qt Test executable, run on
 # the offscreen platform so that no display is needed.
 function(nubi_add_qtest name)
@@ -38,7 +50,7 @@ function(nubi_add_qtest name)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test Qt6::Widgets)
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${NUBI_SESSION_BUS} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
