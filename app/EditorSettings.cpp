@@ -15,6 +15,7 @@ namespace {
 QSettings Settings() { return UserSettings(); }
 
 const QString VerifyKey = QStringLiteral("Communication/VerifyAfterSend");
+const QString FollowKey = QStringLiteral("Device/Follow");
 const QString RecentKey = QStringLiteral("File/RecentFiles");
 
 void StoreRecent(const QStringList& files) { Settings().setValue(RecentKey, files); }
@@ -24,6 +25,10 @@ void StoreRecent(const QStringList& files) { Settings().setValue(RecentKey, file
 bool VerifyAfterSendSetting() { return Settings().value(VerifyKey, true).toBool(); }
 
 void SetVerifyAfterSendSetting(bool on) { Settings().setValue(VerifyKey, on); }
+
+bool FollowDeviceSetting() { return Settings().value(FollowKey, false).toBool(); }
+
+void SetFollowDeviceSetting(bool on) { Settings().setValue(FollowKey, on); }
 
 QStringList RecentFiles() {
     QStringList files = Settings().value(RecentKey).toStringList();

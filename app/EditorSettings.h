@@ -16,6 +16,10 @@ QSettings UserSettings();
 bool VerifyAfterSendSetting();
 void SetVerifyAfterSendSetting(bool on);
 
+// "Follow Device": off unless the user switched it on.
+bool FollowDeviceSetting();
+void SetFollowDeviceSetting(bool on);
+
 // The scene files used last, newest first, at most RecentFileCount.
 constexpr int RecentFileCount = 6;
 QStringList RecentFiles();

@@ -11,14 +11,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QSettings>
 
 namespace nubi {
-namespace {
-
-const QString FollowKey = QStringLiteral("Device/Follow");
-
-}  // namespace
 
 // Made at the first device command, so that a window that never talks to the
 // device never opens the MIDI system.
@@ -43,14 +37,14 @@ DeviceCommands& TFormMain::Devices() {
 }
 
 void TFormMain::FollowDevice1Click(bool checked) {
-    UserSettings().setValue(FollowKey, checked);
+    SetFollowDeviceSetting(checked);
     follow_->SetFollowing(checked, true);
 }
 
 void TFormMain::MIDIMonitor1Click() { follow_->ShowMonitor(); }
 
 void TFormMain::RestoreFollowDevice() {
-    if (!UserSettings().value(FollowKey, false).toBool()) return;
+    if (!FollowDeviceSetting()) return;
     ui_->FollowDevice1->setChecked(true);
     follow_->SetFollowing(true, false);
 }

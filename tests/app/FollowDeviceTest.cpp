@@ -156,7 +156,7 @@ private slots:
         Ui(Form()).FollowDevice1->trigger();
         QVERIFY(!Ui(Form()).FollowDevice1->isChecked());
         QVERIFY(!midi->IsInputOpen());
-        QCOMPARE(UserSettings().value("Device/Follow").toBool(), false);
+        QCOMPARE(FollowDeviceSetting(), false);
         QVERIFY(midi->Sent().empty());
     }
 
@@ -251,7 +251,7 @@ private slots:
         Start();
         Ui(Form()).FollowDevice1->trigger();
         window.reset();
-        QCOMPARE(UserSettings().value("Device/Follow").toBool(), true);
+        QCOMPARE(FollowDeviceSetting(), true);
         QVERIFY(!midi->IsInputOpen());
 
         StartFiles files;
