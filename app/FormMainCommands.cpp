@@ -3,9 +3,9 @@
 #include "app/EditorSettings.h"
 #include "app/ErrorReport.h"
 #include "app/FormMainUi.h"
-#include "app/commands/About.h"
 #include "app/commands/DeviceCommands.h"
 #include "app/commands/DeviceFollow.h"
+#include "app/windows/About.h"
 #include "device/MidiSystem.h"
 #include "scene/ControlMap.h"
 

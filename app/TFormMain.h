@@ -2,9 +2,9 @@
 
 #include "app/BankHistory.h"
 #include "app/Prompts.h"
-#include "app/commands/CompareDialog.h"
 #include "app/commands/ControlClipboard.h"
 #include "app/commands/FileCommands.h"
+#include "app/windows/CompareDialog.h"
 #include "scene/ControlMap.h"
 #include "scene/DefaultParams.h"
 #include "scene/LineList.h"

@@ -2,7 +2,7 @@
 
 #include "app/Prompts.h"
 #include "app/commands/DeviceInput.h"
-#include "app/commands/MidiMonitor.h"
+#include "app/windows/MidiMonitor.h"
 #include "scene/NoteNames.h"
 #include "scene/SceneRecord.h"
 

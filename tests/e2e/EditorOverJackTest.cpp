@@ -3,8 +3,8 @@
 // them back, Save, and compare the files byte for byte. Runs through
 // scripts/with-jack.sh, which serves a private JACK server.
 #include "app/TFormMain.h"
-#include "app/commands/CompareDialog.h"
 #include "app/commands/DeviceFollow.h"
+#include "app/windows/CompareDialog.h"
 #include "device/DeviceImage.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "scene/SceneFile.h"

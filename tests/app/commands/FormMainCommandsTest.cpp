@@ -2,7 +2,7 @@
 // button, the error report, copy and paste through the panels and the
 // keyboard, the device commands against the in-process device, and About.
 #include "app/TFormMain.h"
-#include "app/commands/About.h"
+#include "app/windows/About.h"
 #include "device/sim/InProcessMidi.h"
 #include "scene/SceneFile.h"
 #include "tests/app/FormMainFixture.h"

@@ -3,7 +3,7 @@
 // whole-scene copy, paste and swap, dropped files and Open Recent.
 #include "app/EditorSettings.h"
 #include "app/TFormMain.h"
-#include "app/commands/CompareDialog.h"
+#include "app/windows/CompareDialog.h"
 #include "device/ProtocolMessages.h"
 #include "device/sim/InProcessMidi.h"
 #include "scene/ControlMap.h"

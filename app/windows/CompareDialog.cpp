@@ -1,4 +1,4 @@
-#include "app/commands/CompareDialog.h"
+#include "app/windows/CompareDialog.h"
 
 #include "scene/ControlMap.h"
 #include "scene/SettingTexts.h"

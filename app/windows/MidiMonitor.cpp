@@ -1,4 +1,4 @@
-#include "app/commands/MidiMonitor.h"
+#include "app/windows/MidiMonitor.h"
 
 #include "scene/MessageLookup.h"
 

@@ -1,4 +1,4 @@
-#include "app/commands/About.h"
+#include "app/windows/About.h"
 
 #include <QApplication>
 #include <QDesktopServices>
