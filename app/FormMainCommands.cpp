@@ -3,6 +3,7 @@
 #include "app/EditorSettings.h"
 #include "app/ErrorReport.h"
 #include "app/FormMainUi.h"
+#include "app/commands/Comparison.h"
 #include "app/commands/DeviceCommands.h"
 #include "app/commands/DeviceFollow.h"
 #include "app/windows/About.h"
@@ -30,7 +31,7 @@ DeviceCommands& TFormMain::Devices() {
             [this] { return files_.OfferToSave(); });
         devices_->VerifyAfterSend = [this] { return ui_->VerifyAfterSend1->isChecked(); };
         devices_->ShowDifferences = [this](const SceneBank& device) {
-            ShowComparison(device, CompareDialog::Other::Device);
+            comparison_->Show(device, CompareDialog::Other::Device);
         };
     }
     return *devices_;

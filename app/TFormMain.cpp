@@ -4,8 +4,11 @@
 #include "app/FormMainParts.h"
 #include "app/FormMainUi.h"
 #include "app/Prompts.h"
+#include "app/commands/Comparison.h"
 #include "app/commands/DeviceCommands.h"
 #include "app/commands/DeviceFollow.h"
+#include "app/commands/RecentFilesMenu.h"
+#include "app/commands/SceneCommands.h"
 #include "app/widgets/DropDownList.h"
 #include "app/widgets/OverlayCaption.h"
 #include "app/widgets/SceneButton.h"
@@ -63,6 +66,7 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
                                                ControlListClick();
                                            },
                                        });
+    MakeCompanions();
     ConnectEditors();
     if (QImage image = picture.get(); !image.isNull()) ui_->Image1->setPixmap(QPixmap::fromImage(std::move(image)));
     FormCreate();
@@ -74,7 +78,7 @@ TFormMain::~TFormMain() {
     // neither may reach the window any more. The comparison reads the scenes.
     history_.Stack().disconnect();
     disconnect(qApp, nullptr, this, nullptr);
-    delete compare_;
+    comparison_.reset();
 }
 
 void TFormMain::ConnectEditors() {
@@ -107,30 +111,37 @@ void TFormMain::ConnectEditors() {
     connect(ui.RxSpinButton1, &SpinButton::TopClick, this, &TFormMain::RxSpinButton1TopClick);
     connect(ui.RxSpinButton1, &SpinButton::BottomClick, this, &TFormMain::RxSpinButton1BottomClick);
 
-    static constexpr std::pair<QAction * FormMainUi::*, void (TFormMain::*)()> menu[]{
-        {&FormMainUi::New1, &TFormMain::New1Click},
-        {&FormMainUi::Open1, &TFormMain::Open1Click},
-        {&FormMainUi::Save1, &TFormMain::Save1Click},
-        {&FormMainUi::Saveas1, &TFormMain::Saveas1Click},
-        {&FormMainUi::Quit1, &TFormMain::Quit1Click},
-        {&FormMainUi::Undo1, &TFormMain::Undo1Click},
-        {&FormMainUi::Redo1, &TFormMain::Redo1Click},
-        {&FormMainUi::Copy1, &TFormMain::Copy1Click},
-        {&FormMainUi::Peast1, &TFormMain::Peast1Click},
-        {&FormMainUi::ReadSceneData1, &TFormMain::ReadSceneData1Click},
-        {&FormMainUi::SendSceneData1, &TFormMain::SendSceneData1Click},
-        {&FormMainUi::About1, &TFormMain::About1Click},
-        {&FormMainUi::MIDIMonitor1, &TFormMain::MIDIMonitor1Click},
+    // The menu: every command ends the field edit under way, reports its
+    // error in the one place, and leaves the title up to date.
+    const std::pair<QAction*, std::function<void()>> menu[]{
+        {ui.New1, [this] { New1Click(); }},
+        {ui.Open1, [this] { Open1Click(); }},
+        {ui.CompareWithFile1, [this] { comparison_->CompareWithFile1Click(); }},
+        {ui.Save1, [this] { Save1Click(); }},
+        {ui.Saveas1, [this] { Saveas1Click(); }},
+        {ui.Quit1, [this] { Quit1Click(); }},
+        {ui.Undo1, [this] { Undo1Click(); }},
+        {ui.Redo1, [this] { Redo1Click(); }},
+        {ui.Copy1, [this] { Copy1Click(); }},
+        {ui.Peast1, [this] { Peast1Click(); }},
+        {ui.CopyScene1, [this] { scenes_->CopyScene1Click(); }},
+        {ui.PasteScene1, [this] { scenes_->PasteScene1Click(); }},
+        {ui.SwapScenes1, [this] { scenes_->SwapScenes1Click(); }},
+        {ui.CheckMappings1, [this] { scenes_->CheckMappings1Click(); }},
+        {ui.ReadSceneData1, [this] { ReadSceneData1Click(); }},
+        {ui.SendSceneData1, [this] { SendSceneData1Click(); }},
+        {ui.CompareWithDevice1, [this] { comparison_->CompareWithDevice1Click(); }},
+        {ui.MIDIMonitor1, [this] { MIDIMonitor1Click(); }},
+        {ui.About1, [this] { About1Click(); }},
     };
-    for (const auto& [action, handler] : menu) {
-        connect(ui.*action, &QAction::triggered, this, [this, handler] {
+    for (const auto& [action, command] : menu) {
+        connect(action, &QAction::triggered, this, [this, command] {
             history_.EndTyping();
-            RunReported(this, prompts_, [&] { (this->*handler)(); });
+            RunReported(this, prompts_, command);
             // Also after an error: what the command did before it stays done.
             ShowDocumentState();
         });
     }
-    ConnectCompanionCommands();
     ConnectHistory();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/BankHistory.h"
+#include "app/CaptionMarks.h"
 #include "app/Prompts.h"
 #include "app/commands/ControlClipboard.h"
 #include "app/commands/FileCommands.h"
-#include "app/windows/CompareDialog.h"
 #include "scene/ControlMap.h"
 #include "scene/DefaultParams.h"
 #include "scene/LineList.h"
@@ -13,7 +13,6 @@
 #include "scene/SceneRecord.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -26,8 +25,11 @@
 
 namespace nubi {
 
+class Comparison;
 class DeviceCommands;
 class DeviceFollow;
+class RecentFilesMenu;
+class SceneCommands;
 class FormMainProbe;
 struct FormMainUi;
 class MidiSystem;
@@ -87,8 +89,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;  // FormMainCommands.cpp
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;  // FormMainCompanion.cpp
-    void dropEvent(QDropEvent* event) override;
 
 private:
     friend class FormMainProbe;  // tests and benchmarks
@@ -191,22 +191,10 @@ private:
     // Follow Device as the user left it last time.
     void RestoreFollowDevice();
 
-    // Comparing, checking and whole scenes (FormMainCompanion.cpp).
-    void CompareWithDevice1Click();
-    void CompareWithFile1Click();
-    void CheckMappings1Click();
-    void CopyScene1Click();
-    void PasteScene1Click();
-    void SwapScenes1Click();
-    void ConnectCompanionCommands();
-    void RebuildRecentMenu();
-    // Shows the rows in which the editor's scenes differ from `other`, or
-    // says that there are none.
-    void ShowComparison(SceneBank other, CompareDialog::Other kind);
+    // The comparison and the whole-scene commands, made once the menu is.
+    void MakeCompanions();
+    // Selects the control of a comparison row, switching the scene when needed.
     void ShowCompareRow(int scene, int entry);
-    // The outlines and tooltips of the captions: the controls of the current
-    // scene that differ in an open comparison, and those whose messages clash;
-    // and the outlines of the scene buttons whose scenes differ.
     void MarkCaptions();
 
     const FormMainOptions options_;
@@ -226,11 +214,10 @@ private:
     ControlClipboard clipboard_;
     std::unique_ptr<MidiSystem> ownMidi_;  // made by the options' factory
     std::unique_ptr<DeviceCommands> devices_;
-    QPointer<CompareDialog> compare_;
-    std::optional<SceneRecord> sceneClipboard_;
-    std::optional<SceneBank> checkedBank_;  // the bank checkedClashes_ belong to
-    std::vector<Clash> checkedClashes_;
-    Prompts::FileDialog compareFileDialog_;
+    std::unique_ptr<Comparison> comparison_;
+    std::unique_ptr<SceneCommands> scenes_;
+    std::unique_ptr<RecentFilesMenu> recent_;
+    CaptionMarks marks_;
     // Listens through the MIDI system above: declared after it, so it goes first.
     std::unique_ptr<DeviceFollow> follow_;
 };

@@ -5,8 +5,10 @@
 
 #include "app/FormMainUi.h"
 #include "app/TFormMain.h"
+#include "app/commands/Comparison.h"
 #include "app/commands/DeviceCommands.h"
 #include "app/commands/DeviceFollow.h"
+#include "app/commands/SceneCommands.h"
 // The widgets' own headers, so that what Ui() hands out can be used.
 #include "app/widgets/DropDownList.h"
 #include "app/widgets/NumberField.h"
@@ -29,9 +31,9 @@ public:
     FileCommands& Files() const { return form_.files_; }
     ControlClipboard& Clipboard() const { return form_.clipboard_; }
     DeviceCommands& Devices() const { return form_.Devices(); }
-    CompareDialog* Comparison() const { return form_.compare_; }
-    void ShowComparison(SceneBank file) const { form_.ShowComparison(std::move(file), CompareDialog::Other::File); }
-    const std::optional<SceneRecord>& SceneClipboard() const { return form_.sceneClipboard_; }
+    CompareDialog* Comparison() const { return form_.comparison_->OpenList(); }
+    void ShowComparison(SceneBank file) const { form_.comparison_->Show(std::move(file), CompareDialog::Other::File); }
+    const std::optional<SceneRecord>& SceneClipboard() const { return form_.scenes_->Copied(); }
     DeviceFollow& Follow() const { return *form_.follow_; }
 
     void Label31Click(QObject* sender) const { form_.Label31Click(sender); }

@@ -1,0 +1,46 @@
+#include "app/CaptionMarks.h"
+
+#include "app/FormMainUi.h"
+#include "app/widgets/OverlayCaption.h"
+#include "app/widgets/SceneButton.h"
+#include "app/windows/CompareDialog.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+
+namespace nubi {
+
+void CaptionMarks::Mark(FormMainUi& ui, const SceneDocument& document, CompareDialog* comparison) {
+    const int scene = document.CurrentScene;
+    std::array<QStringList, OverlayLabelCount> clashes;
+    if (!checkedBank_ || !(*checkedBank_ == document.Bank)) {
+        checkedBank_ = document.Bank;
+        checkedClashes_ = CheckMappings(document.Bank).Clashes;
+    }
+    for (const Clash& clash : checkedClashes_) {
+        if (clash.Scene != scene) continue;
+        for (const int entry : clash.ListIndexes)
+            if (entry >= 1 && entry <= OverlayLabelCount)
+                clashes[static_cast<std::size_t>(entry - 1)] << QString::fromStdString(ClashText(clash));
+    }
+    std::vector<int> differing;
+    if (comparison) {
+        comparison->Recompute();
+        differing = comparison->DifferingEntries(scene);
+    }
+    for (int n = 1; n <= SceneCount; ++n) {
+        const bool differs = comparison && !comparison->DifferingEntries(n).empty();
+        ui.SceneButtons[static_cast<std::size_t>(n - 1)]->SetDiffers(differs);
+    }
+    for (int entry = 1; entry <= OverlayLabelCount; ++entry) {
+        OverlayCaption* caption = ui.OverlayLabels[static_cast<std::size_t>(entry - 1)];
+        const QStringList& texts = clashes[static_cast<std::size_t>(entry - 1)];
+        caption->SetMarks(std::binary_search(differing.begin(), differing.end(), entry), !texts.isEmpty());
+        const QString tip = texts.join(QLatin1Char('\n'));
+        if (caption->toolTip() != tip) caption->setToolTip(tip);
+    }
+}
+
+}  // namespace nubi

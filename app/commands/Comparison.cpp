@@ -1,0 +1,62 @@
+#include "app/commands/Comparison.h"
+
+#include "app/commands/FileCommands.h"
+#include "scene/SceneCompare.h"
+#include "scene/SceneFile.h"
+
+#include <QFileInfo>
+
+#include <utility>
+
+namespace nubi {
+
+Comparison::Comparison(const SceneDocument& document, const NoteNames& notes, Prompts& prompts, QWidget* window,
+                       Hooks hooks)
+    : document_(document), notes_(notes), prompts_(prompts), window_(window), hooks_(std::move(hooks)) {
+    fileDialog_.title = QStringLiteral("Compare with File");
+    fileDialog_.filter = QString::fromLatin1(SceneFileFilter);
+    fileDialog_.defaultSuffix = QStringLiteral("nubi");
+}
+
+// The list reads the editor's scenes: it goes first.
+Comparison::~Comparison() { delete dialog_; }
+
+CompareDialog* Comparison::OpenList() const { return dialog_ && dialog_->isVisible() ? dialog_.data() : nullptr; }
+
+void Comparison::CompareWithDevice1Click() {
+    if (std::optional<SceneBank> device = hooks_.readDevice()) Show(std::move(*device), CompareDialog::Other::Device);
+}
+
+void Comparison::CompareWithFile1Click() {
+    const QString chosen = prompts_.OpenFile(window_, fileDialog_);
+    if (chosen.isEmpty()) return;
+    fileDialog_.fileName = chosen;
+    SceneBank file;
+    ReadBankFromFile(file, QFileInfo(chosen).filesystemAbsoluteFilePath());
+    Show(std::move(file), CompareDialog::Other::File);
+}
+
+void Comparison::Show(SceneBank other, CompareDialog::Other kind) {
+    if (dialog_) dialog_->close();
+    const bool device = kind == CompareDialog::Other::Device;
+    if (CompareBanks(ComparedEditorBank(document_.Bank, kind), other, notes_).empty()) {
+        prompts_.Message(window_, Prompts::Kind::Information, QStringLiteral("Information"),
+                         device ? QStringLiteral("The editor and the device hold the same scenes.")
+                                : QStringLiteral("The editor and the file hold the same scenes."),
+                         Prompts::Buttons::Ok);
+        hooks_.marksChanged();
+        return;
+    }
+    dialog_ = new CompareDialog(document_.Bank, std::move(other), kind, notes_, window_);
+    dialog_->setAttribute(Qt::WA_DeleteOnClose);
+    dialog_->TakeValues = [this, device](const SceneBank& bank) {
+        hooks_.changeBank(device ? QStringLiteral("Use Device Values") : QStringLiteral("Use File Values"),
+                          [&bank](SceneBank& scenes) { scenes = bank; });
+    };
+    dialog_->ShowControl = hooks_.showControl;
+    QObject::connect(dialog_, &QDialog::finished, window_, [this] { hooks_.marksChanged(); });
+    dialog_->show();
+    hooks_.marksChanged();
+}
+
+}  // namespace nubi

@@ -1,0 +1,63 @@
+#include "app/commands/SceneCommands.h"
+
+#include "scene/MappingCheck.h"
+
+#include <QAction>
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace nubi {
+
+SceneCommands::SceneCommands(SceneDocument& document, Prompts& prompts, QWidget* window, QAction* pasteScene,
+                             Hooks hooks)
+    : document_(document), prompts_(prompts), window_(window), pasteScene_(pasteScene), hooks_(std::move(hooks)) {}
+
+void SceneCommands::CheckMappings1Click() {
+    const MappingReport report = CheckMappings(document_.Bank);
+    QStringList lines;
+    for (const Clash& clash : report.Clashes) lines << QString::fromStdString(ClashText(clash));
+    for (const OutOfRange& value : report.OutOfRangeValues) lines << QString::fromStdString(OutOfRangeText(value));
+    const QString text = report.Clean() ? QStringLiteral(
+                                              "No two controls of a scene send the same message, and every "
+                                              "value lies within its range.")
+                                        : lines.join(QLatin1Char('\n'));
+    prompts_.Message(window_, report.Clean() ? Prompts::Kind::Information : Prompts::Kind::Warning,
+                     QStringLiteral("Check Mappings"), text, Prompts::Buttons::Ok);
+}
+
+void SceneCommands::CopyScene1Click() {
+    copied_ = document_.Current();
+    pasteScene_->setEnabled(true);
+}
+
+void SceneCommands::PasteScene1Click() {
+    if (!copied_) return;
+    hooks_.changeBank(QStringLiteral("Paste Scene"),
+                      [this](SceneBank& bank) { bank[document_.CurrentScene] = *copied_; });
+}
+
+void SceneCommands::SwapScenes1Click() {
+    const int current = document_.CurrentScene;
+    QStringList items;
+    std::vector<int> scenes;
+    for (int n = 1; n <= SceneCount; ++n) {
+        if (n == current) continue;
+        const std::string_view name = NameOf(document_.Bank[n]);
+        items << QStringLiteral("Scene %1: %2")
+                     .arg(n)
+                     .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        scenes.push_back(n);
+    }
+    const int chosen = prompts_.Choose(window_, QStringLiteral("Swap Scenes"),
+                                       QStringLiteral("Swap scene %1 with:").arg(current), items, 0);
+    if (chosen < 0 || chosen >= static_cast<int>(scenes.size())) return;
+    const int other = scenes[static_cast<std::size_t>(chosen)];
+    hooks_.changeBank(
+        QStringLiteral("Swap Scenes %1 and %2").arg(std::min(current, other)).arg(std::max(current, other)),
+        [current, other](SceneBank& bank) { std::swap(bank[current], bank[other]); });
+}
+
+}  // namespace nubi
