@@ -169,6 +169,32 @@ private slots:
                  qPrintable(window->prompts.asked.front().text));
     }
 
+    // Never cut silently: what had to be shortened is listed after the export.
+    void shortenedCaptionsAreListed() {
+        window.reset();
+        testing::StartFiles files;
+        files.notes = testing::NoteFile(41) + QByteArray(60, 'W') + "\r\n";  // note 41
+        window = std::make_unique<StartedWindow>(files);
+        QVERIFY(testing::Shown(**window));
+        TFormMain& form = **window;
+        form.Document().Bank[1].PadAssignType[0] = 2;  // Pad-1 plays note 41
+        form.ControlListClick();
+        QVERIFY(Ui(form).PadLabels[0]->Caption().endsWith(QString(60, QLatin1Char('W'))));
+
+        window->prompts.fileAnswers = {window->folder.filePath(QStringLiteral("sheet.pdf"))};
+        window->prompts.answers = {Prompts::Answer::Ok};
+        ModalAnswers answers({[](QWidget* dialog) {
+            QTest::keyClick(dialog, Qt::Key_Return);
+            return true;
+        }});
+        Action("ExportSheet1")->trigger();
+        QVERIFY(QFile::exists(window->folder.filePath(QStringLiteral("sheet.pdf"))));
+        QCOMPARE(window->prompts.asked.size(), 1);
+        QCOMPARE(window->prompts.asked.front().kind, Prompts::Kind::Information);
+        QCOMPARE(window->prompts.asked.front().informative,
+                 QStringLiteral("Trigger Pad-1 in scene 1: Note ") + QString(60, QLatin1Char('W')));
+    }
+
     void printPreview_data() {
         QTest::addColumn<int>("scenes");  // the Scenes list's entry: 0..3 a scene, 4 all
         QTest::addColumn<int>("layout");  // 0 four on one page, 1 a page each
