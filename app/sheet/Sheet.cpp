@@ -1,6 +1,7 @@
 #include "app/sheet/Sheet.h"
 
 #include "app/CaptionLayout.h"
+#include "app/FormMainParts.h"
 #include "scene/CaptionText.h"
 #include "scene/ControlMap.h"
 #include "scene/FileError.h"
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -32,7 +32,7 @@ constexpr int CaptionPixels = 14;
 constexpr double SmallestCaption = 0.6;
 
 const QColor Ink(0, 0, 0);
-const QColor Faint(90, 90, 90);  // "---": nothing to show, and the frames
+const QColor Faint(90, 90, 90);  // the frames, and "---": nothing to show
 
 QFont SheetFont(double pixels, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
@@ -93,8 +93,7 @@ QImage PaperPicture(const QImage& picture, const QSizeF& size) {
 }
 
 QColor PadColour(const SceneRecord& record, int pad) {
-    const auto level = [](std::int32_t value) { return std::clamp(value, 0, 127) * 255 / 127; };
-    return QColor(level(record.PadCR[pad]), level(record.PadCG[pad]), level(record.PadCB[pad]));
+    return PadLightColour(record.PadCR[pad], record.PadCG[pad], record.PadCB[pad]);
 }
 
 void PaintCaption(QPainter& painter, const QRectF& place, double scale, const QString& text, const QColor* swatch,

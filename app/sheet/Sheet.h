@@ -3,7 +3,8 @@
 // A sheet for the music stand: the device picture with one scene's captions
 // in a display mode, the scene's name, the file's name and the date, drawn
 // for paper (dark on light, legible in black and white). The same painting
-// serves a PNG, an SVG, a PDF and a printer. Needs Qt GUI, no widgets.
+// serves a PNG, an SVG, a PDF and a printer; it needs no widgets, so it runs
+// under a QGuiApplication without a display.
 
 #include "scene/NoteNames.h"
 #include "scene/SceneRecord.h"
