@@ -88,8 +88,8 @@ FittedCaption FitCaption(const QString& text, const QFont& font, const QSizeF& p
 // a page of `pageSize` (the whole paper) showing `sceneCount` scenes.
 std::vector<QRectF> PictureRects(const QSizeF& pageSize, int sceneCount);
 
-// A caption's place on the sheet for the window rectangle `caption` of a
-// picture drawn into `picture`.
+// Where a caption that the window puts at left, top (width x height, window
+// pixels) lies on a sheet whose device picture is drawn into `picture`.
 QRectF CaptionPlace(const QRectF& picture, int left, int top, int width, int height);
 
 // Paints one page into `painter`, which works in sheet units with (0, 0) at
