@@ -9,6 +9,7 @@
 #include "app/commands/DeviceFollow.h"
 #include "app/commands/RecentFilesMenu.h"
 #include "app/commands/SceneCommands.h"
+#include "app/sheet/SheetCommands.h"
 #include "app/widgets/DropDownList.h"
 #include "app/widgets/OverlayCaption.h"
 #include "app/widgets/SceneButton.h"
@@ -68,6 +69,10 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
                                        });
     MakeCompanions();
     ConnectEditors();
+    new SheetCommands(this, ui_->File1, ui_->N1, prompts_, [this] {
+        return SheetCommands::WindowState{&document_.Bank, &notes_, document_.CurrentScene, ui_->SelDisp->Index(),
+                                          files_.CurrentFileName};
+    });
     if (QImage image = picture.get(); !image.isNull()) ui_->Image1->setPixmap(QPixmap::fromImage(std::move(image)));
     FormCreate();
 }

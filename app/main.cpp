@@ -1,5 +1,6 @@
 #include "app/Prompts.h"
 #include "app/TFormMain.h"
+#include "app/sheet/SheetCommandLine.h"
 #include "device/rtmidi/RtMidiSystem.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ void DescribeCommandLine(QCommandLineParser& parser) {
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A scene file (.nubi) to open."),
                                  QStringLiteral("[FILE]"));
+    parser.addOption(nubi::SheetExportOption());
 }
 
 // Help and version are answered before the GUI starts, so that they work
@@ -75,6 +77,9 @@ int main(int argc, char* argv[]) {
         DescribeCommandLine(parser);
         parser.process(core);  // prints and exits
     }
+    // A sheet is drawn without a window, so it needs no display.
+    if (nubi::AsksForSheetExport(argc, argv))
+        return nubi::RunSheetExport(argc, argv, QStringLiteral(NUBI_DATA_FROM_BIN));
 
     // The icons are resources of the static app library: registered by hand.
     Q_INIT_RESOURCE(icons);
