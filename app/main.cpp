@@ -1,3 +1,4 @@
+#include "NubiVersion.h"
 #include "app/Prompts.h"
 #include "app/TFormMain.h"
 #include "device/rtmidi/RtMidiSystem.h"

@@ -2,14 +2,19 @@
 # CMakeLists.txt after every folder, so that programs added by any folder
 # (the editor, nubi, nubi-virtual-device) are seen here.
 
-# The homepage and screenshot address of the AppStream metadata and the package.
-set(NUBI_WEB_URL "https://pavox-nubi.example.org" CACHE STRING "The project's web address, for the AppStream metadata")
-
 set(nubi_linux_dir ${CMAKE_CURRENT_LIST_DIR}/linux)
 set(nubi_man_dir ${CMAKE_CURRENT_LIST_DIR}/man)
 set(nubi_desktop_file ${nubi_linux_dir}/pavox-nubi.desktop)
 set(nubi_mime_file ${nubi_linux_dir}/pavox-nubi-mime.xml)
 configure_file(${nubi_linux_dir}/org.pavoxnubi.editor.metainfo.xml.in ${NUBI_METAINFO_FILE} @ONLY)
+
+# nubi_man_page(PROGRAM): its page with the version put in.
+function(nubi_man_page program)
+  if(UNIX AND NOT APPLE)
+    configure_file(${nubi_man_dir}/${program}.1.in ${PROJECT_BINARY_DIR}/packaging/man/${program}.1 @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/man/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+endfunction()
 
 if(TARGET pavox-nubi)
   install(TARGETS pavox-nubi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} BUNDLE DESTINATION .)
@@ -21,16 +26,14 @@ if(TARGET pavox-nubi)
     install(FILES ${nubi_mime_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME pavox-nubi.xml)
     install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
     install(FILES ${PROJECT_SOURCE_DIR}/assets/screenshots/window.png DESTINATION ${NUBI_DATA_DIR}/screenshots)
-    install(FILES ${nubi_man_dir}/pavox-nubi.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
+  nubi_man_page(pavox-nubi)
 endif()
 
 foreach(tool nubi nubi-virtual-device)
   if(TARGET ${tool})
     install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    if(UNIX AND NOT APPLE)
-      install(FILES ${nubi_man_dir}/${tool}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    endif()
+    nubi_man_page(${tool})
   endif()
 endforeach()
 
