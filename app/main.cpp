@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
     SetProgramNames();
     QApplication::setApplicationDisplayName(QStringLiteral("Pavox Nubi"));
     // Lets desktops that match windows to their menu entry find the icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("pavox-nubi"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(NUBI_APPSTREAM_ID));
     QApplication::setWindowIcon(ProgramIcon());
 
     QCommandLineParser parser;
