@@ -69,7 +69,11 @@ int UsageError(const QString& message) {
 
 // Everything the command line can be answered with before the GUI starts,
 // so that it needs no display: help, version and usage errors.
-CommandLine ReadCommandLine(const QStringList& arguments) {
+CommandLine ReadCommandLine(QStringList arguments) {
+#if defined(Q_OS_MACOS)
+    // Older Finders add the process serial number when they start a program.
+    arguments.removeIf([](const QString& argument) { return argument.startsWith(QStringLiteral("-psn_")); });
+#endif
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral("Editor for the four scenes of the Pavox Nubi MIDI controller."));
