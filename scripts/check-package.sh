@@ -8,8 +8,9 @@
 # normal window with the program's icon and a title naming the file comes up
 # and no dialog does (an unreadable start-up file or scene file is reported
 # in a message box).
-# Two runs that must fail show that the check can tell: a scene file that is
-# not there, and a package whose data folder is missing.
+# Runs that must fail show that the checks can tell: a scene file that is not
+# there, a package whose data folder is missing, and small programs built
+# without one of the hardening flags each.
 #
 #   scripts/check-package.sh PACKAGE.deb
 set -euo pipefail
@@ -61,7 +62,7 @@ data_files=$(cd "$root/usr/share/pavox-nubi" && find . -mindepth 1 | sort | tr '
 grep -qF "<launchable type=\"desktop-id\">$appstream_id.desktop</launchable>" \
   "$root/usr/share/metainfo/$appstream_id.metainfo.xml" || fail "the metainfo does not launch $appstream_id.desktop"
 version=$(dpkg-deb -f "$deb" Version)
-zcat "$root/usr/share/doc/pavox-nubi/changelog.gz" | head -n 1 | grep -qF "pavox-nubi ($version) " ||
+zcat "$root/usr/share/doc/pavox-nubi/changelog.gz" | sed -n 1p | grep -qF "pavox-nubi ($version) " ||
   fail "the changelog does not start with version $version"
 grep -qF "<release version=\"$version\"" "$root/usr/share/metainfo/$appstream_id.metainfo.xml" ||
   fail "the metainfo has no release $version"
