@@ -1,3 +1,4 @@
+#include "NubiVersion.h"
 #include "app/Prompts.h"
 #include "app/TFormMain.h"
 #include "app/sheet/SheetCommandLine.h"
@@ -10,9 +11,10 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <array>
 #include <cstdio>
 #include <memory>
-#include <string_view>
+#include <optional>
 
 namespace {
 
@@ -47,39 +49,77 @@ void SetProgramNames() {
     QCoreApplication::setApplicationVersion(QStringLiteral(NUBI_VERSION));
 }
 
-void DescribeCommandLine(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral("Editor for the four scenes of the Pavox Nubi MIDI controller."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A scene file (.nubi) to open."),
-                                 QStringLiteral("[FILE]"));
-    parser.addOption(nubi::SheetExportOption());
+// Qt's own options, which QApplication takes out of the command line: known
+// here, hidden from the help, so that they pass the check made before it.
+constexpr std::array<const char*, 15> QtOptionsWithValue{
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry",
+    "qwindowicon", "qwindowtitle",       "title",         "session", "display",         "name",
+    "style",       "stylesheet",         "qmljsdebugger"};
+constexpr std::array<const char*, 6> QtFlags{"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+// What the command line asks for once it has been read.
+struct CommandLine {
+    std::optional<int> exitStatus;  // answered already: leave with this status
+    QStringList files;
+};
+
+int UsageError(const QString& message) {
+    std::fprintf(stderr, "pavox-nubi: %s See pavox-nubi --help.\n", qPrintable(message));
+    return 2;
 }
 
-// Help and version are answered before the GUI starts, so that they work
-// without a display; the GUI's own options (-platform, ...) need the GUI.
-bool AsksForHelpOrVersion(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg(argv[i]);
-        if (arg == "-h" || arg == "-?" || arg == "--help" || arg == "--help-all" || arg == "-v" || arg == "--version")
-            return true;
+// Everything the command line can be answered with before the GUI starts,
+// so that it needs no display: help, version and usage errors.
+CommandLine ReadCommandLine(QStringList arguments) {
+#if defined(Q_OS_MACOS)
+    // Older Finders add the process serial number when they start a program.
+    arguments.removeIf([](const QString& argument) { return argument.startsWith(QStringLiteral("-psn_")); });
+#endif
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral("Editor for the four scenes of the Pavox Nubi MIDI controller."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A scene file (.nubi) to open."),
+                                 QStringLiteral("[FILE]"));
+    // Listed in the help; a sheet's own options are read by its export.
+    parser.addOption(nubi::SheetExportOption());
+    for (const char* name : QtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
     }
-    return false;
+    for (const char* name : QtFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    CommandLine command;
+    if (!parser.parse(arguments)) {
+        command.exitStatus = UsageError(parser.errorText());
+        return command;
+    }
+    if (parser.isSet(help) || parser.optionNames().contains(QStringLiteral("help-all"))) parser.showHelp(0);
+    if (parser.isSet(version)) parser.showVersion();
+    command.files = parser.positionalArguments();
+    if (command.files.size() > 1) command.exitStatus = UsageError(QStringLiteral("Only one scene file can be opened."));
+    return command;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (AsksForHelpOrVersion(argc, argv)) {
-        QCoreApplication core(argc, argv);
-        SetProgramNames();
-        QCommandLineParser parser;
-        DescribeCommandLine(parser);
-        parser.process(core);  // prints and exits
-    }
     // A sheet is drawn without a window, so it needs no display.
     if (nubi::AsksForSheetExport(argc, argv))
         return nubi::RunSheetExport(argc, argv, QStringLiteral(NUBI_DATA_FROM_BIN));
+    CommandLine command;
+    {
+        const QCoreApplication core(argc, argv);
+        SetProgramNames();
+        command = ReadCommandLine(QCoreApplication::arguments());
+    }
+    if (command.exitStatus) return *command.exitStatus;
 
     // The icons are resources of the static app library: registered by hand.
     Q_INIT_RESOURCE(icons);
@@ -87,17 +127,8 @@ int main(int argc, char* argv[]) {
     SetProgramNames();
     QApplication::setApplicationDisplayName(QStringLiteral("Pavox Nubi"));
     // Lets desktops that match windows to their menu entry find the icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("pavox-nubi"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(NUBI_APPSTREAM_ID));
     QApplication::setWindowIcon(ProgramIcon());
-
-    QCommandLineParser parser;
-    DescribeCommandLine(parser);
-    parser.process(application);
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        std::fputs(qPrintable(QStringLiteral("Only one scene file can be opened.\n\n") + parser.helpText()), stderr);
-        return 2;
-    }
 
     const QDir programFolder(QCoreApplication::applicationDirPath());
     nubi::FormMainOptions options;
@@ -113,6 +144,7 @@ int main(int argc, char* argv[]) {
     application.installEventFilter(&fileOpenRequests);
     window.show();
     // Once the event loop runs, so that an error box has the window to sit on.
-    if (!files.isEmpty()) QTimer::singleShot(0, &window, [&window, file = files.front()] { window.OpenFile(file); });
+    if (!command.files.isEmpty())
+        QTimer::singleShot(0, &window, [&window, file = command.files.front()] { window.OpenFile(file); });
     return QApplication::exec();
 }

@@ -181,7 +181,10 @@ int CopyAttributes(std::FILE* file, const fs::path& model) {
     if (::stat(model.c_str(), &facts) != 0) return errno;
     const int fd = ::fileno(file);
     // Only root may give a file away; anyone may pass it to a group of their own.
-    if (::fchown(fd, facts.st_uid, facts.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), facts.st_gid);
+    if (::fchown(fd, facts.st_uid, facts.st_gid) != 0) {
+        // Where the group cannot be passed either, the copy keeps the one it got.
+        [[maybe_unused]] const int groupKept = ::fchown(fd, static_cast<uid_t>(-1), facts.st_gid);
+    }
     // After the owner: changing it clears the set-id bits.
     return ::fchmod(fd, facts.st_mode & 07777) == 0 ? 0 : errno;
 }

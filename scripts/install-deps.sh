@@ -16,7 +16,7 @@ test_packages=(
   jackd2
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  desktop-file-utils appstream shared-mime-info dpkg-dev
+  desktop-file-utils appstream shared-mime-info dpkg-dev lintian
   xvfb xdotool x11-utils dbus-daemon
   g++-mingw-w64-x86-64-posix googletest wine wine64
 )

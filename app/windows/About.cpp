@@ -1,5 +1,7 @@
 #include "app/windows/About.h"
 
+#include "NubiVersion.h"
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QKeyEvent>
@@ -35,7 +37,7 @@ QString TFormAbout::VersionLine() {
 #else
     const char* platform = "Unix";
 #endif
-    return QStringLiteral("Version 1.01 for %1").arg(QLatin1String(platform));
+    return QStringLiteral("Version " NUBI_VERSION " for %1").arg(QLatin1String(platform));
 }
 
 TFormAbout::TFormAbout(QWidget* mainWindow)
@@ -63,7 +65,7 @@ TFormAbout::TFormAbout(QWidget* mainWindow)
                        16, 240, 13, true);
     Label2->hide();
 
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("https://www.example.com/"), 16, 312, 13, false);
+    Label5 = MakeLabel(this, "Label5", QStringLiteral(NUBI_WEB_URL), 16, 312, 13, false);
     QFont linkFont = Label5->font();
     linkFont.setUnderline(true);
     Label5->setFont(linkFont);

@@ -23,7 +23,7 @@ public:
     void FormClick();
     void Label5Click();
 
-    // "Version 1.01 for <the running platform>".
+    // "Version <the project's version> for <the running platform>".
     static QString VersionLine();
 
 protected:

@@ -1,14 +1,10 @@
-// Saves a picture of the started editor for a person to look at:
+// Saves a picture of the started editor, as its screenshot shows it:
 //   nubi-window-shot out.png [list entry] [display mode]
-// Runs on any platform plugin; offscreen needs no display.
-#include "app/TFormMain.h"
-#include "tests/app/FormMainProbe.h"
-#include "tests/app/ScriptedPrompts.h"
+// Runs on any platform plugin; offscreen needs no display. The screenshot
+// itself is made anew with: cmake --build --preset default --target nubi-update-screenshot
+#include "tests/app/WindowPicture.h"
 
 #include <QApplication>
-#include <QListWidget>
-#include <QMenuBar>
-#include <QPixmap>
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -16,17 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Pavox Nubi"));
     if (argc < 2) return 2;
 
-    nubi::FormMainOptions options;
-    options.dataFolders = {NUBI_ASSETS_DIR};
-    nubi::TFormMain window(options);
-    window.show();
-    if (argc > 2) {
-        Ui(window).ControlList->setCurrentRow(QString::fromLocal8Bit(argv[2]).toInt());
-    }
-    if (argc > 3) {
-        Ui(window).SelDisp->SetIndex(QString::fromLocal8Bit(argv[3]).toInt());
-        Probe(window).SelDispChange();
-    }
-    QApplication::processEvents();
-    return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    const int entry = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : -1;
+    const int mode = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : -1;
+    return nubi::testing::DrawWindow(nullptr, entry, mode).save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // The file commands of nubi as whole processes: show, export, import, diff,
 // check and the command line's errors. No MIDI needed.
+#include "NubiVersion.h"
 #include "scene/SceneCompare.h"
 #include "tests/cli/RunNubi.h"
 

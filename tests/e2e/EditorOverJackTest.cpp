@@ -289,6 +289,9 @@ private slots:
         TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
         QVERIFY(Shown(window));
 
+        // The shipped keys play notes, which a scene does not describe: key 12
+        // is switched to its controller, CC 31.
+        window.Document().Bank[1].KeyAssignType[11] = 1;
         VirtualDevice device;
         device.Start({}, midi);
         prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
@@ -303,7 +306,7 @@ private slots:
         const MonitorModel& rows = Probe(window).Follow().Monitor()->Model();
 
         // The shipped defaults: knob 1 sends CC 74, pad 3 the note D2 on
-        // channel 10, key 12 CC 59, all on the scene's channel 1 but the pad.
+        // channel 10, key 12 (switched) CC 31, all on the scene's channel 1 but the pad.
         struct Played {
             QByteArray line;
             int entry;
@@ -312,7 +315,7 @@ private slots:
         const Played played[] = {
             {"knob 1 63", 5, "B0 4A 3F  Knob-1 · CC 74 · value 63"},
             {"pad 3 on", 15, "99 26 64  Pad-3 · Note D2 on · velocity 100"},
-            {"key 12 on", 32, "B0 3B 7F  Key-12 · CC 59 · value 127"},
+            {"key 12 on", 32, "B0 1F 7F  Key-12 · CC 31 · value 127"},
             {"slider 2 127", 10, "B0 01 7F  Slider-2 · CC 1 · value 127"},
         };
         int row = 0;

@@ -1,5 +1,7 @@
+#include "scene/ControlMap.h"
 #include "scene/DefaultParams.h"
 #include "scene/LineList.h"
+#include "scene/MappingCheck.h"
 #include "scene/NoteNames.h"
 #include "scene/SceneFile.h"
 #include "scene/StartupFiles.h"
@@ -140,9 +142,39 @@ TEST(LoadDefaultScenes, ShippedFilesAnswerEveryLookup) {
     EXPECT_EQ(NameOf(bank[1]), "SCENE 1");
     EXPECT_EQ(bank[1].PadMIDICh[0], 9);  // drums on channel 10
     EXPECT_EQ(bank[1].PadCCNumber[0], 36);
-    EXPECT_EQ(bank[1].KeyCCNumber[0], 48);
-    EXPECT_EQ(bank[1].KeyCCNumber[24], 72);
+    EXPECT_EQ(bank[1].KeyAssignType[0], 0);  // the keys play notes
+    EXPECT_EQ(bank[1].KeyCCNumber[0], 20);
+    EXPECT_EQ(bank[1].KeyCCNumber[24], 114);
     EXPECT_EQ(bank[1].KeyTrans, 13);
+}
+
+// What a new scene sends passes the editor's own check, and still does once
+// the keys are switched to sending their controllers; no control sends a
+// pedal switch (CC 64 to 69: sustain, portamento, sostenuto, soft, legato,
+// hold), which would leave the user's sound hanging.
+TEST(LoadDefaultScenes, ShippedDefaultsSendNoClashAndNoPedal) {
+    SceneBank bank;
+    LoadDefaultScenes(bank, DefaultParams(LineList::FromFile(std::filesystem::path(NUBI_ASSETS_DIR) / "DefPara.ini")));
+    for (const bool keysEnabled : {false, true}) {
+        SCOPED_TRACE(keysEnabled ? "keys on their controllers" : "as shipped");
+        if (keysEnabled) {
+            for (int scene = 1; scene <= SceneCount; ++scene) bank[scene].KeyAssignType.fill(1);
+        }
+        const MappingReport report = CheckMappings(bank);
+        for (const Clash& clash : report.Clashes) ADD_FAILURE() << ClashText(clash);
+        for (const OutOfRange& value : report.OutOfRangeValues) ADD_FAILURE() << OutOfRangeText(value);
+        int sending = 0;
+        for (int entry = 0; entry < ControlListCount; ++entry) {
+            const std::optional<ControlMessage> message = MessageOf(bank[1], entry);
+            if (!message) continue;
+            ++sending;
+            if (message->Kind == MessageKind::ControlChange) {
+                EXPECT_FALSE(message->Number >= 64 && message->Number <= 69) << entry << ": " << MessageText(*message);
+            }
+        }
+        // Knobs, sliders and pads; the 25 keys only once switched.
+        EXPECT_EQ(sending, keysEnabled ? 41 : 16);
+    }
 }
 
 // A start-up file that is no small regular file is refused at once: no

@@ -1,4 +1,5 @@
 // nubi: the device and the scene files from the command line.
+#include "NubiVersion.h"
 #include "tools/nubi/Commands.h"
 
 #include <CLI/CLI.hpp>

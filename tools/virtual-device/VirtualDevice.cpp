@@ -2,6 +2,7 @@
 // ports, so that the editor's Read and Send, and following the device's
 // controls, can be tried without the hardware and the tests can go through a
 // real MIDI system. Lines on standard input move its controls.
+#include "NubiVersion.h"
 #include "device/DeviceImage.h"
 #include "device/ProtocolMessages.h"
 #include "device/rtmidi/RtMidiSystem.h"
@@ -32,6 +33,7 @@ constexpr const char* InputPortName = "Nubi In";
 
 constexpr const char* Usage =
     "usage: nubi-virtual-device [--api alsa|jack] [--load FILE] [--save FILE] [--fault corrupt-write|late-identify]\n"
+    "       nubi-virtual-device --help | --version\n"
     "  --api alsa|jack  the MIDI system (default: the ALSA sequencer if there is one, else JACK)\n"
     "  --load FILE      start with the four scenes of a scene file (.nubi)\n"
     "  --save FILE      write the four scenes to a scene file after every completed Send\n"
@@ -54,6 +56,7 @@ struct Options {
     std::string save;
     bool corruptWrite = false;
     bool lateIdentify = false;
+    bool version = false;
 };
 
 // The byte that --fault corrupt-write spoils: Key-6's ON value in scene 1.
@@ -66,6 +69,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         if (option == "--help" || option == "-h") {
             error.clear();
             return false;
+        }
+        if (option == "--version") {
+            options.version = true;
+            return true;
         }
         if (option != "--api" && option != "--load" && option != "--save" && option != "--fault") {
             error = "unknown option " + std::string(option);
@@ -227,6 +234,10 @@ int main(int argc, char** argv) {
         if (!error.empty()) std::cerr << "nubi-virtual-device: " << error << "\n";
         std::cerr << Usage;
         return error.empty() ? 0 : 2;
+    }
+    if (options.version) {
+        std::cout << "nubi-virtual-device " NUBI_VERSION "\n";
+        return 0;
     }
 
     SceneBank bank;

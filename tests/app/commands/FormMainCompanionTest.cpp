@@ -341,10 +341,9 @@ private slots:
         QFETCH(Mapping, mapping);
         QFETCH(QList<int>, clashing);
         SceneRecord& r = Document().Bank[1];
-        // Defaults: knobs CC 74, 71, 73, 72 on their group's channel (Global = scene channel 1),
-        // pads notes 36.. on channel 10, keys CC 48..72 on the piano channel, here 6 so
-        // that they do not meet the knobs.
-        r.PianoKeyCh = 5;
+        // The shipped defaults: knobs CC 74, 71, 73, 72 and sliders CC 7, 1, 11, 10 on their
+        // group's channel (Global = scene channel 1), pads notes 36.. on channel 10, keys
+        // playing notes ("Disable"), with CC 20.. for when they are switched to controllers.
         switch (mapping) {
         case Mapping::Clean: break;
         case Mapping::TwoKnobs: r.KonbCCNumber[1] = r.KonbCCNumber[0]; break;
@@ -361,6 +360,8 @@ private slots:
             break;
         case Mapping::KeyAndCcPad:
         case Mapping::KeyAndNotePad:
+            r.KeyAssignType[0] = 1;
+            r.PianoKeyCh = 5;
             r.PadAssignType[0] = mapping == Mapping::KeyAndCcPad ? 1 : 2;
             r.PadCCNumber[0] = r.KeyCCNumber[0];
             r.PadMIDICh[0] = 5;

@@ -1,5 +1,7 @@
 #include "app/windows/About.h"
 
+#include "NubiVersion.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
@@ -72,6 +74,7 @@ private slots:
         QVERIFY(about.Label5->font().underline());
         QCOMPARE(about.Label5->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(QUrl(about.Label5->text()).isValid());
+        QCOMPARE(about.Label5->text(), QStringLiteral(NUBI_WEB_URL));
 
         about.show();
         QVERIFY(about.Label1->isVisible() && about.Label3->isVisible() && about.Image1->isVisible());
@@ -81,13 +84,13 @@ private slots:
 
     void versionLineNamesTheRunningPlatform() {
         const QString line = TFormAbout::VersionLine();
-        QVERIFY(line.startsWith(QStringLiteral("Version 1.01 for ")));
+        QVERIFY(line.startsWith(QStringLiteral("Version " NUBI_VERSION " for ")));
 #if defined(Q_OS_LINUX)
-        QCOMPARE(line, QStringLiteral("Version 1.01 for Linux"));
+        QCOMPARE(line, QStringLiteral("Version " NUBI_VERSION " for Linux"));
 #elif defined(Q_OS_WIN)
-        QCOMPARE(line, QStringLiteral("Version 1.01 for Windows"));
+        QCOMPARE(line, QStringLiteral("Version " NUBI_VERSION " for Windows"));
 #elif defined(Q_OS_MACOS)
-        QCOMPARE(line, QStringLiteral("Version 1.01 for macOS"));
+        QCOMPARE(line, QStringLiteral("Version " NUBI_VERSION " for macOS"));
 #endif
     }
 
