@@ -48,6 +48,11 @@ std::vector<std::string> ListItems(SettingEditor editor) {
     return items;
 }
 
+std::string ListItem(SettingEditor editor, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= ItemCount(editor)) return {};
+    return ItemText(editor, static_cast<std::size_t>(index));
+}
+
 std::string ChannelText(std::int32_t index) {
     if (index >= 0 && index < GlobalChannel) return std::to_string(index + 1);
     if (index == GlobalChannel) return std::string(GlobalChannelText);

@@ -103,6 +103,9 @@ constexpr bool InRange(const SettingInfo& setting, std::int32_t value) {
 // The items of a drop-down list, in list order; empty for the number fields.
 std::vector<std::string> ListItems(SettingEditor editor);
 
+// Item `index` of an editor's list; empty when the list has no such item.
+std::string ListItem(SettingEditor editor, std::int32_t index);
+
 // "1" .. "16" for 0..15, "Global" for 16; empty for anything else.
 std::string ChannelText(std::int32_t index);
 

@@ -1,5 +1,8 @@
 #include "tools/pictures/CaptionCheck.h"
 
+#include "scene/CaptionText.h"
+#include "scene/SettingTexts.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPainter>
@@ -9,10 +12,12 @@
 
 namespace nubi::pictures {
 
+// Modes: 1 assign type, 2 CC/note number, 3 lower/left, 4 upper/right,
+// 5 behaviour, 6 off value.
 const std::array<SampleSet, 3> SampleSets{{
-    {"number", "16", "CC#\n127", "CC#\n127", "Note\nC#-1", "CC#\n127", "CC#\n127"},
-    {"values", "Global", "U/R\n127", "L/L\n127", "Control Change", "OFF\n127", "OFF\n127"},
-    {"words", "Global", "Enable", "Enable", "No Assign", "Mome", "Mome"},
+    {"number", 15, PadTypeNote, 2, 2, 2, 2},
+    {"values", GlobalChannel, PadTypeControlChange, 4, 3, 1, 6},
+    {"words", GlobalChannel, PadTypeNoAssign, 1, 1, 1, 5},
 }};
 
 namespace {
@@ -50,16 +55,52 @@ const SampleSet* FindSampleSet(const QString& name) {
     return nullptr;
 }
 
-QString SampleText(const SampleSet& set, const CaptionRect& caption) {
-    switch (caption.kind) {
-    case CaptionKind::Group: return set.group;
-    case CaptionKind::Knob: return set.knob;
-    case CaptionKind::Slider: return set.slider;
-    case CaptionKind::Pad: return set.pad;
-    case CaptionKind::WhiteKey: return set.whiteKey;
-    case CaptionKind::BlackKey: return set.blackKey;
+SceneRecord SampleScene(const SampleSet& set, const NoteNames& noteNames) {
+    std::int32_t note = 0;
+    std::size_t longest = 0;
+    for (int n = 0; n < noteNames.Count(); ++n) {
+        if (noteNames.Lines()[n].size() > longest) {
+            longest = noteNames.Lines()[n].size();
+            note = n;
+        }
     }
-    return {};
+    SceneRecord scene{};
+    scene.MIDICh.fill(set.groupChannel);
+    scene.KonbEnable.fill(1);
+    scene.KonbCCNumber.fill(127);
+    scene.KonbURValue.fill(127);
+    scene.KonbLLValue.fill(127);
+    scene.SliderEnable.fill(1);
+    scene.SliderCCNumber.fill(127);
+    scene.SliderURValue.fill(127);
+    scene.SliderLLValue.fill(127);
+    scene.PadAssignType.fill(set.padType);
+    scene.PadCCNumber.fill(set.padType == PadTypeNote ? note : 127);
+    scene.PadONValue.fill(127);
+    scene.PadOFFValue.fill(127);
+    scene.KeyAssignType.fill(1);
+    scene.KeyCCNumber.fill(127);
+    scene.KeyONValue.fill(127);
+    scene.KeyOFFValue.fill(127);
+    return scene;
+}
+
+QString SampleText(const SampleSet& set, const SceneRecord& scene, const NoteNames& noteNames,
+                   std::size_t captionIndex) {
+    int mode = -1;
+    switch (CaptionRects[captionIndex].kind) {
+    case CaptionKind::Group: mode = 0; break;
+    case CaptionKind::Knob: mode = set.knobMode; break;
+    case CaptionKind::Slider: mode = set.sliderMode; break;
+    case CaptionKind::Pad: mode = set.padMode; break;
+    case CaptionKind::WhiteKey:
+    case CaptionKind::BlackKey: mode = set.keyMode; break;
+    }
+    // The captions are in control-list order after the Common entry.
+    const std::optional<std::string> text = CaptionText(scene, static_cast<int>(captionIndex) + 1, mode, noteNames);
+    if (!text) return {};
+    return QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size()))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 QString CaptionName(const CaptionRect& caption) {
@@ -85,9 +126,11 @@ QImage WindowArea(const QImage& picture) {
     return window;
 }
 
-std::vector<Legibility> MeasureLegibility(const QImage& window, const SampleSet& set) {
+std::vector<Legibility> MeasureLegibility(const QImage& window, const SampleSet& set, const NoteNames& noteNames) {
+    const SceneRecord scene = SampleScene(set, noteNames);
     std::vector<Legibility> results;
-    for (const CaptionRect& caption : CaptionRects) {
+    for (std::size_t i = 0; i < CaptionRects.size(); ++i) {
+        const CaptionRect& caption = CaptionRects[i];
         // The caption clips its text to its own rectangle, as a label does.
         QImage ink(caption.width, caption.height, QImage::Format_ARGB32_Premultiplied);
         ink.fill(Qt::transparent);
@@ -95,7 +138,8 @@ std::vector<Legibility> MeasureLegibility(const QImage& window, const SampleSet&
             QPainter painter(&ink);
             painter.setFont(CaptionFont());
             painter.setPen(Qt::white);
-            painter.drawText(QRect(0, 0, caption.width, caption.height), CaptionFlags, SampleText(set, caption));
+            painter.drawText(QRect(0, 0, caption.width, caption.height), CaptionFlags,
+                             SampleText(set, scene, noteNames, i));
         }
 
         Legibility result;
@@ -118,17 +162,19 @@ std::vector<Legibility> MeasureLegibility(const QImage& window, const SampleSet&
     return results;
 }
 
-QImage CheckSheet(const QImage& window, const SampleSet& set) {
+QImage CheckSheet(const QImage& window, const SampleSet& set, const NoteNames& noteNames) {
+    const SceneRecord scene = SampleScene(set, noteNames);
     QImage sheet = window.copy();
     QPainter painter(&sheet);
     painter.setFont(CaptionFont());
-    for (const CaptionRect& caption : CaptionRects) {
+    for (std::size_t i = 0; i < CaptionRects.size(); ++i) {
+        const CaptionRect& caption = CaptionRects[i];
         const QRect rect(caption.left, caption.top, caption.width, caption.height);
         painter.setPen(QPen(QColor(255, 0, 255), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
         painter.setPen(TextColour(caption));
-        painter.drawText(rect, CaptionFlags, SampleText(set, caption));
+        painter.drawText(rect, CaptionFlags, SampleText(set, scene, noteNames, i));
     }
     return sheet;
 }

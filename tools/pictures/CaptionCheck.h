@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/CaptionLayout.h"
+#include "scene/NoteNames.h"
+#include "scene/SceneRecord.h"
 
 #include <QImage>
 #include <QString>
@@ -10,22 +12,31 @@
 
 namespace nubi::pictures {
 
-// Texts of the kind the overlay modes write, one per caption kind; each set
-// stresses the captions differently (two short lines, wide values, words).
+// A scene and a display mode per control kind whose captions, as the window
+// words them, stress the captions differently (two short lines, wide values,
+// words).
 struct SampleSet {
     const char* name;
-    const char* group;
-    const char* knob;
-    const char* slider;
-    const char* pad;
-    const char* whiteKey;
-    const char* blackKey;
+    int groupChannel;  // list position of the groups' channel
+    int padType;
+    int knobMode;
+    int sliderMode;
+    int padMode;
+    int keyMode;
 };
 
 extern const std::array<SampleSet, 3> SampleSets;
 
 const SampleSet* FindSampleSet(const QString& name);
-QString SampleText(const SampleSet& set, const CaptionRect& caption);
+
+// Every control switched on with the widest values; a Note pad plays the
+// first of the longest note names.
+SceneRecord SampleScene(const SampleSet& set, const NoteNames& noteNames);
+
+// The caption's text in the set's mode for its kind, with the line break the
+// caption shows for the carriage return.
+QString SampleText(const SampleSet& set, const SceneRecord& scene, const NoteNames& noteNames,
+                   std::size_t captionIndex);
 QString CaptionName(const CaptionRect& caption);
 
 // WCAG's level for normal text; a caption may have a few antialiased ink
@@ -46,10 +57,10 @@ QImage WindowArea(const QImage& picture);
 
 // How each caption's sample text stands out from the picture under it,
 // pixel by pixel of the text's ink.
-std::vector<Legibility> MeasureLegibility(const QImage& window, const SampleSet& set);
+std::vector<Legibility> MeasureLegibility(const QImage& window, const SampleSet& set, const NoteNames& noteNames);
 
 // The window area with every caption outlined and its sample text drawn in
 // its colour, for a person to look at.
-QImage CheckSheet(const QImage& window, const SampleSet& set);
+QImage CheckSheet(const QImage& window, const SampleSet& set, const NoteNames& noteNames);
 
 }  // namespace nubi::pictures

@@ -14,6 +14,8 @@
 #include "tools/pictures/DevicePainter.h"
 #include "tools/pictures/Icons.h"
 
+#include "scene/FileError.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -145,10 +147,19 @@ int Check(const QStringList& args) {
         picture = ThroughJpeg(RenderDevicePicture());
     }
 
+    // The note names the editor ships, for the Note pads' captions.
+    nubi::NoteNames noteNames;
+    try {
+        noteNames = nubi::LineList::FromFile(NUBI_ASSETS_DIR "/NotePara.ini");
+    } catch (const nubi::FileError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+
     const QImage window = WindowArea(picture);
     bool allLegible = true;
     for (const SampleSet& set : SampleSets) {
-        const std::vector<Legibility> results = MeasureLegibility(window, set);
+        const std::vector<Legibility> results = MeasureLegibility(window, set, noteNames);
         std::printf("sample set \"%s\": caption, ink pixels, worst contrast, share below %.1f:1\n", set.name,
                     MinimumContrast);
         for (const Legibility& result : results) {
@@ -159,7 +170,7 @@ int Check(const QStringList& args) {
         }
     }
 
-    const QImage sheet = CheckSheet(window, *shown);
+    const QImage sheet = CheckSheet(window, *shown, noteNames);
     if (!sheet.save(out, "png")) {
         std::fprintf(stderr, "%s: cannot write\n", qPrintable(out));
         return 1;
