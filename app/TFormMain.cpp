@@ -120,6 +120,7 @@ void TFormMain::ConnectEditors() {
         {&FormMainUi::SendSceneData1, &TFormMain::SendSceneData1Click},
         {&FormMainUi::About1, &TFormMain::About1Click},
         {&FormMainUi::MIDIMonitor1, &TFormMain::MIDIMonitor1Click},
+        {&FormMainUi::SceneLibrary1, &TFormMain::SceneLibrary1Click},
     };
     for (const auto& [action, handler] : menu) {
         connect(ui.*action, &QAction::triggered, this, [this, handler] {
@@ -130,6 +131,7 @@ void TFormMain::ConnectEditors() {
         });
     }
     ConnectCompanionCommands();
+    ConnectLibrary();
     ConnectHistory();
 }
 

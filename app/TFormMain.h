@@ -28,6 +28,7 @@ namespace nubi {
 
 class DeviceCommands;
 class DeviceFollow;
+class LibraryCommand;
 class FormMainProbe;
 struct FormMainUi;
 class MidiSystem;
@@ -207,6 +208,8 @@ private:
     void About1Click();
     void FollowDevice1Click(bool checked);
     void MIDIMonitor1Click();
+    void SceneLibrary1Click();  // FormMainLibrary.cpp
+    void ConnectLibrary();
     MidiSystem& Midi();
     DeviceCommands& Devices();
     // Follow Device as the user left it last time.
@@ -254,6 +257,7 @@ private:
     Prompts::FileDialog compareFileDialog_;
     // Listens through the MIDI system above: declared after it, so it goes first.
     std::unique_ptr<DeviceFollow> follow_;
+    LibraryCommand* library_ = nullptr;  // a child of the window
 };
 
 }  // namespace nubi

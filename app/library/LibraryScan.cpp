@@ -44,7 +44,8 @@ std::vector<SceneRecord> JsonScenes(const QString& path, QString& error) {
         return {};
     }
     const QByteArray text = file.read(JsonSizeLimit + 1);
-    const JsonScenesImport result = ScenesFromJson(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    const JsonScenesImport result =
+        ScenesFromJson(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     if (!result.Ok()) {
         error = QString::fromStdString(ProblemText(result.Problems.front()));
         return {};

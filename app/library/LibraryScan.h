@@ -11,10 +11,10 @@ namespace nubi {
 
 // One scene found in the library, or one file that could not be read.
 struct LibraryScene {
-    QString path;   // absolute
-    QString file;   // as the list shows it: relative to its library folder
-    int number = 0; // the scene's number in its file, 1..4; 0 for a file with an error
-    QString name;   // the scene's name, 8-bit characters as Latin-1
+    QString path;    // absolute
+    QString file;    // as the list shows it: relative to its library folder
+    int number = 0;  // the scene's number in its file, 1..4; 0 for a file with an error
+    QString name;    // the scene's name, 8-bit characters as Latin-1
     QDateTime modified;
     bool readOnly = false;  // a shipped template
     QString error;          // why the file could not be read; empty for a scene

@@ -36,8 +36,7 @@ QString NewLibraryFileName(const QString& folder, const QString& name) {
     return candidate;
 }
 
-SceneLibraryWindow::SceneLibraryWindow(SceneLibrary& library, const NoteNames& notes, LibraryHost host,
-                                       QWidget* parent)
+SceneLibraryWindow::SceneLibraryWindow(SceneLibrary& library, const NoteNames& notes, LibraryHost host, QWidget* parent)
     : QWidget(parent, Qt::Window), library_(library), host_(std::move(host)) {
     setObjectName(QStringLiteral("SceneLibrary"));
     setWindowTitle(QStringLiteral("Scene Library"));
@@ -94,6 +93,7 @@ SceneLibraryWindow::SceneLibraryWindow(SceneLibrary& library, const NoteNames& n
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) { filter_.SetSearch(text); });
     // The current row, not a click: the arrow keys preview as they move.
     connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &SceneLibraryWindow::ShowSelected);
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &SceneLibraryWindow::ShowSelected);
     connect(list_, &QTableView::doubleClicked, this, &SceneLibraryWindow::LoadSelected);
     connect(load_, &QPushButton::clicked, this, &SceneLibraryWindow::LoadSelected);
     connect(add_, &QPushButton::clicked, this, &SceneLibraryWindow::AddCurrentScene);
@@ -102,7 +102,7 @@ SceneLibraryWindow::SceneLibraryWindow(SceneLibrary& library, const NoteNames& n
     // Return in the search field goes to the list.
     connect(search_, &QLineEdit::returnPressed, this, [this] {
         list_->setFocus();
-        if (!list_->currentIndex().isValid() && filter_.rowCount() > 0) list_->selectRow(0);
+        if (!SelectedScene() && filter_.rowCount() > 0) list_->selectRow(0);
     });
     Refresh();
 }
@@ -128,6 +128,12 @@ bool SceneLibraryWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The editor's scene and display mode may have changed while another window was active.
+void SceneLibraryWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Refresh();
+    QWidget::changeEvent(event);
 }
 
 void SceneLibraryWindow::showEvent(QShowEvent* event) {

@@ -12,9 +12,9 @@ namespace {
 
 // The picture as the window stretches it into its frame, made once.
 const QPixmap& FramedPicture() {
-    static const QPixmap picture = QPixmap(QStringLiteral(":/pictures/device.jpg"))
-                                       .scaled(PictureFrame.width, PictureFrame.height, Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation);
+    static const QPixmap picture =
+        QPixmap(QStringLiteral(":/pictures/device.jpg"))
+            .scaled(PictureFrame.width, PictureFrame.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return picture;
 }
 
