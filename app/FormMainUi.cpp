@@ -421,6 +421,8 @@ void FormMainUi::SetupMenu(QMainWindow* window) {
              {&CheckMappings1, "CheckMappings1", "Check &Mappings…", {}}});
     Redo1->setShortcuts({Redo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction* action : {Undo1, Redo1}) action->setEnabled(false);  // until there is a step
+    addMenu(&View1, "View1", "&View",
+            {{&SceneLibrary1, "SceneLibrary1", "Scene &Library", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}});
     addMenu(&Comminucation1, "Comminucation1", "&Communication",
             {{&ReadSceneData1, "ReadSceneData1", "&Read Scene Data", QKeySequence(Qt::CTRL | Qt::Key_L)},
              {&SendSceneData1, "SendSceneData1", "&Send Scene Data", QKeySequence(Qt::CTRL | Qt::Key_T)},

@@ -156,6 +156,8 @@ struct FormMainUi {
     QAction* N2 = nullptr;
     QAction* Copy1 = nullptr;
     QAction* Peast1 = nullptr;
+    QMenu* View1 = nullptr;
+    QAction* SceneLibrary1 = nullptr;
     QMenu* Comminucation1 = nullptr;
     QAction* ReadSceneData1 = nullptr;
     QAction* SendSceneData1 = nullptr;

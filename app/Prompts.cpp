@@ -58,6 +58,10 @@ public:
         return ok ? static_cast<int>(items.indexOf(item)) : -1;
     }
 
+    QString ChooseFolder(QWidget* parent, const QString& caption, const QString& start) override {
+        return QFileDialog::getExistingDirectory(parent, caption, start);
+    }
+
 private:
     static QString Run(QWidget* parent, const FileDialog& dialog, QFileDialog::AcceptMode mode) {
         QFileDialog fileDialog(parent, dialog.title);

@@ -41,6 +41,12 @@ public:
         (void)parent, (void)caption, (void)label, (void)items, (void)current;
         return -1;
     }
+
+    // A folder, starting at `start`; empty: cancelled. Cancelled unless a seam gives it a way to ask.
+    virtual QString ChooseFolder(QWidget* parent, const QString& caption, const QString& start) {
+        (void)parent, (void)caption, (void)start;
+        return {};
+    }
 };
 
 // The real dialogs (QMessageBox, QFileDialog).

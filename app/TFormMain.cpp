@@ -138,6 +138,7 @@ void TFormMain::ConnectEditors() {
         {ui.CompareWithDevice1, [this] { comparison_->CompareWithDevice1Click(); }},
         {ui.MIDIMonitor1, [this] { MIDIMonitor1Click(); }},
         {ui.About1, [this] { About1Click(); }},
+        {ui.SceneLibrary1, [this] { SceneLibrary1Click(); }},
     };
     for (const auto& [action, command] : menu) {
         connect(action, &QAction::triggered, this, [this, command] {
@@ -147,6 +148,7 @@ void TFormMain::ConnectEditors() {
             ShowDocumentState();
         });
     }
+    ConnectLibrary();
     ConnectHistory();
 }
 

@@ -30,6 +30,7 @@ class DeviceCommands;
 class DeviceFollow;
 class RecentFilesMenu;
 class SceneCommands;
+class LibraryCommand;
 class FormMainProbe;
 struct FormMainUi;
 class MidiSystem;
@@ -186,6 +187,8 @@ private:
     void About1Click();
     void FollowDevice1Click(bool checked);
     void MIDIMonitor1Click();
+    void SceneLibrary1Click();  // FormMainLibrary.cpp
+    void ConnectLibrary();
     MidiSystem& Midi();
     DeviceCommands& Devices();
     // Follow Device as the user left it last time.
@@ -220,6 +223,7 @@ private:
     CaptionMarks marks_;
     // Listens through the MIDI system above: declared after it, so it goes first.
     std::unique_ptr<DeviceFollow> follow_;
+    LibraryCommand* library_ = nullptr;  // a child of the window
 };
 
 }  // namespace nubi

@@ -62,6 +62,7 @@ if(TARGET pavox-nubi)
   install(TARGETS pavox-nubi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} BUNDLE DESTINATION .)
   # Only the start-up files: the pictures are compiled in.
   install(FILES ${NUBI_STARTUP_FILES} DESTINATION ${NUBI_DATA_DIR})
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/templates DESTINATION ${NUBI_DATA_DIR})
   if(UNIX AND NOT APPLE)
     install(FILES ${nubi_desktop_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${NUBI_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

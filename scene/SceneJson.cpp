@@ -66,7 +66,10 @@ Json SceneObject(const SceneRecord& record) {
 // Walks a parsed document, filling the bank and collecting every problem.
 class Reader {
 public:
-    explicit Reader(JsonImport& result) : result_(result) {}
+    explicit Reader(JsonImport& result, int fewest = SceneCount) : result_(result), fewest_(fewest) {}
+
+    // The number of scenes the document held, once it was read.
+    int Count() const { return count_; }
 
     void Document(const Json& root) {
         if (!root.is_object()) return Problem("", "expected an object");
@@ -82,9 +85,15 @@ public:
                                           std::to_string(JsonFormatVersion));
         const Json* scenes = Member(root, "", "scenes");
         if (!scenes) return;
-        if (!scenes->is_array() || scenes->size() != SceneCount)
-            return Problem("scenes", "expected an array of " + std::to_string(SceneCount) + " scenes");
-        for (int scene = 1; scene <= SceneCount; ++scene)
+        const bool fits = scenes->is_array() && scenes->size() >= static_cast<std::size_t>(fewest_) &&
+                          scenes->size() <= static_cast<std::size_t>(SceneCount);
+        if (!fits) {
+            const std::string counts = fewest_ == SceneCount ? std::to_string(SceneCount)
+                                                             : std::to_string(fewest_) + " to " + std::to_string(SceneCount);
+            return Problem("scenes", "expected an array of " + counts + " scenes");
+        }
+        count_ = static_cast<int>(scenes->size());
+        for (int scene = 1; scene <= count_; ++scene)
             Scene((*scenes)[static_cast<std::size_t>(scene - 1)], "scenes[" + std::to_string(scene - 1) + "]",
                   result_.Bank[scene]);
     }
@@ -209,6 +218,8 @@ private:
     }
 
     JsonImport& result_;
+    int fewest_;
+    int count_ = 0;
 };
 
 bool IsFlat(const Json& container) {
@@ -240,21 +251,28 @@ void Print(const Json& value, int depth, std::string& out) {
 
 }  // namespace
 
-std::string BankToJson(const SceneBank& bank) {
+std::string ScenesToJson(std::span<const SceneRecord> scenes) {
     Json root = Json::object();
     root["format"] = JsonFormatName;
     root["version"] = JsonFormatVersion;
-    Json scenes = Json::array();
-    for (int scene = 1; scene <= SceneCount; ++scene) scenes.push_back(SceneObject(bank[scene]));
-    root["scenes"] = scenes;
+    Json array = Json::array();
+    for (const SceneRecord& record : scenes) array.push_back(SceneObject(record));
+    root["scenes"] = array;
     std::string text;
     Print(root, 0, text);
     return text + "\n";
 }
 
-JsonImport BankFromJson(std::string_view text) {
-    JsonImport result;
-    Json root;
+std::string BankToJson(const SceneBank& bank) {
+    std::array<SceneRecord, SceneCount> scenes;
+    for (int scene = 1; scene <= SceneCount; ++scene) scenes[static_cast<std::size_t>(scene - 1)] = bank[scene];
+    return ScenesToJson(scenes);
+}
+
+namespace {
+
+// Parses `text` into `root`, or reports why it is no JSON.
+bool Parse(std::string_view text, Json& root, std::vector<JsonProblem>& problems) {
     try {
         root = Json::parse(text.begin(), text.end());
     } catch (const Json::exception& error) {
@@ -262,10 +280,32 @@ JsonImport BankFromJson(std::string_view text) {
         // library's message names where reading stopped.
         std::string message = error.what();
         if (const std::size_t start = message.find("] "); start != std::string::npos) message.erase(0, start + 2);
-        result.Problems.push_back({"", message});
-        return result;
+        problems.push_back({"", message});
+        return false;
     }
-    Reader(result).Document(root);
+    return true;
+}
+
+}  // namespace
+
+JsonImport BankFromJson(std::string_view text) {
+    JsonImport result;
+    Json root;
+    if (Parse(text, root, result.Problems)) Reader(result).Document(root);
+    return result;
+}
+
+JsonScenesImport ScenesFromJson(std::string_view text) {
+    JsonImport bank;
+    JsonScenesImport result;
+    Json root;
+    if (Parse(text, root, bank.Problems)) {
+        Reader reader(bank, 1);
+        reader.Document(root);
+        if (bank.Ok())
+            for (int scene = 1; scene <= reader.Count(); ++scene) result.Scenes.push_back(bank.Bank[scene]);
+    }
+    result.Problems = std::move(bank.Problems);
     return result;
 }
 

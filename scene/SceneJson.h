@@ -2,6 +2,7 @@
 
 #include "scene/SceneRecord.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,16 @@ struct JsonImport {
 // Reads the JSON form; every value must have its type and lie in the range
 // its editor offers. All problems found are reported, not only the first.
 JsonImport BankFromJson(std::string_view text);
+
+// The scenes of a JSON form file that holds one to four of them: a library
+// keeps a single scene as a file of its own.
+struct JsonScenesImport {
+    std::vector<SceneRecord> Scenes;  // meaningful only when Problems is empty
+    std::vector<JsonProblem> Problems;
+    bool Ok() const { return Problems.empty(); }
+};
+JsonScenesImport ScenesFromJson(std::string_view text);
+std::string ScenesToJson(std::span<const SceneRecord> scenes);
 
 // "scenes[1].knobs[2].KonbCCNumber: 200 is outside 0..127"
 std::string ProblemText(const JsonProblem& problem);

@@ -53,6 +53,16 @@ public:
         return choices.takeFirst();
     }
 
+    QList<QString> foldersAnswers;  // for ChooseFolder, in order; "" = cancel
+
+    QString ChooseFolder(QWidget*, const QString&, const QString&) override {
+        if (foldersAnswers.isEmpty()) {
+            QTest::qFail("unscripted folder dialog", __FILE__, __LINE__);
+            return {};
+        }
+        return foldersAnswers.takeFirst();
+    }
+
     QStringList Texts() const {
         QStringList texts;
         for (const auto& a : asked) texts << a.text;

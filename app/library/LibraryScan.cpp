@@ -1,0 +1,122 @@
+#include "app/library/LibraryScan.h"
+
+#include "scene/FileError.h"
+#include "scene/SceneFile.h"
+#include "scene/SceneJson.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace nubi {
+namespace {
+
+// A JSON form file holds four scenes in well under a megabyte; anything much
+// larger in the library folder is not one.
+constexpr qint64 JsonSizeLimit = 4 * 1024 * 1024;
+
+QString NameText(const SceneRecord& record) {
+    const std::string_view name = NameOf(record);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+LibraryScene Row(const QString& path, const QString& shownName, const QFileInfo& info, bool readOnly) {
+    LibraryScene row;
+    row.path = path;
+    row.file = shownName;
+    row.modified = info.lastModified();
+    row.readOnly = readOnly;
+    return row;
+}
+
+// The scenes of a JSON form file, or the first problem as the error.
+std::vector<SceneRecord> JsonScenes(const QString& path, QString& error) {
+    QFile file(path);
+    if (file.size() > JsonSizeLimit) {
+        error = QStringLiteral("File too large (more than 4 MB).");
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return {};
+    }
+    const QByteArray text = file.read(JsonSizeLimit + 1);
+    const JsonScenesImport result =
+        ScenesFromJson(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    if (!result.Ok()) {
+        error = QString::fromStdString(ProblemText(result.Problems.front()));
+        return {};
+    }
+    return result.Scenes;
+}
+
+}  // namespace
+
+bool IsLibraryFile(const QString& fileName) {
+    return fileName.endsWith(QLatin1String(".nubi"), Qt::CaseInsensitive) ||
+           fileName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
+}
+
+std::vector<LibraryScene> ScanLibraryFile(const QString& path, const QString& shownName, bool readOnly) {
+    const QFileInfo info(path);
+    std::vector<LibraryScene> rows;
+    // Only regular files: a FIFO or a device in the folder must not stall the scan.
+    if (!info.isFile()) {
+        LibraryScene row = Row(path, shownName, info, readOnly);
+        row.error = QStringLiteral("Not a regular file.");
+        rows.push_back(std::move(row));
+        return rows;
+    }
+    std::vector<SceneRecord> scenes;
+    QString error;
+    if (shownName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) {
+        scenes = JsonScenes(path, error);
+    } else {
+        try {
+            SceneBank bank;
+            ReadBankFromFile(bank, info.filesystemFilePath());
+            for (int scene = 1; scene <= SceneCount; ++scene) scenes.push_back(bank[scene]);
+        } catch (const FileError& failure) {
+            error = QString::fromStdString(failure.Reason()) + QLatin1Char('.');
+        }
+    }
+    if (!error.isEmpty()) {
+        LibraryScene row = Row(path, shownName, info, readOnly);
+        row.error = error;
+        rows.push_back(std::move(row));
+        return rows;
+    }
+    int number = 0;
+    for (const SceneRecord& record : scenes) {
+        LibraryScene row = Row(path, shownName, info, readOnly);
+        row.number = ++number;
+        row.name = NameText(record);
+        row.record = record;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<LibraryScene> ScanLibraryFolder(const QString& folder, bool readOnly) {
+    const QDir root(folder);
+    QStringList files;
+    QDirIterator found(folder, QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        if (IsLibraryFile(path)) files.push_back(path);
+    }
+    std::sort(files.begin(), files.end(), [&](const QString& a, const QString& b) {
+        return QString::localeAwareCompare(root.relativeFilePath(a), root.relativeFilePath(b)) < 0;
+    });
+    std::vector<LibraryScene> rows;
+    for (const QString& path : files) {
+        std::vector<LibraryScene> scenes = ScanLibraryFile(path, root.relativeFilePath(path), readOnly);
+        std::move(scenes.begin(), scenes.end(), std::back_inserter(rows));
+    }
+    return rows;
+}
+
+}  // namespace nubi
