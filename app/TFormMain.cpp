@@ -1,5 +1,6 @@
 #include "app/TFormMain.h"
 
+#include "app/EditorSettings.h"
 #include "app/ErrorReport.h"
 #include "app/FormMainParts.h"
 #include "app/FormMainUi.h"
@@ -119,6 +120,7 @@ void TFormMain::ConnectEditors() {
         {&FormMainUi::ReadSceneData1, &TFormMain::ReadSceneData1Click},
         {&FormMainUi::SendSceneData1, &TFormMain::SendSceneData1Click},
         {&FormMainUi::About1, &TFormMain::About1Click},
+        {&FormMainUi::GettingStarted1, &TFormMain::GettingStarted1Click},
         {&FormMainUi::MIDIMonitor1, &TFormMain::MIDIMonitor1Click},
     };
     for (const auto& [action, handler] : menu) {
@@ -199,6 +201,7 @@ void TFormMain::FormShow() {
     ShowDocumentState();
     ui_->Panel2->move(-100, ui_->Panel2->y());
     RestoreFollowDevice();
+    if (options_.firstStartHint && !FirstStartHintShown()) ShowFirstStartHint();
 }
 
 void TFormMain::ShowDocumentState() {

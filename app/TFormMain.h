@@ -28,6 +28,7 @@ namespace nubi {
 
 class DeviceCommands;
 class DeviceFollow;
+class GettingStarted;
 class FormMainProbe;
 struct FormMainUi;
 class MidiSystem;
@@ -44,6 +45,8 @@ struct FormMainOptions {
     // With neither, the menu finds no device.
     std::function<std::unique_ptr<MidiSystem>()> midiFactory;
     MidiSystem* midi = nullptr;
+    // The program's own start: the first start ever shows a hint of what to do first.
+    bool firstStartHint = false;
 };
 
 // The editor's main window. Its widgets are made by FormMainUi; the window
@@ -205,6 +208,9 @@ private:
     void ReadSceneData1Click();
     void SendSceneData1Click();
     void About1Click();
+    void GettingStarted1Click();  // FormMainGuide.cpp
+    // The first start's hint towards Read Scene Data and the virtual device.
+    void ShowFirstStartHint();
     void FollowDevice1Click(bool checked);
     void MIDIMonitor1Click();
     MidiSystem& Midi();
@@ -254,6 +260,7 @@ private:
     Prompts::FileDialog compareFileDialog_;
     // Listens through the MIDI system above: declared after it, so it goes first.
     std::unique_ptr<DeviceFollow> follow_;
+    QPointer<GettingStarted> guide_;
 };
 
 }  // namespace nubi
