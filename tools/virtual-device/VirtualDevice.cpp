@@ -251,7 +251,7 @@ int main(int argc, char** argv) {
             LoadDefaultScenes(bank, DefaultParams(LineList::FromFile(defaults)));
             startsWith = "the default scenes of " + Utf8Path(defaults);
         } catch (const FileError& failure) {
-            startsWith = "all bytes 0 (" + std::string(failure.what()) + ")";
+            startsWith = "all bytes 0 (no DefPara.ini: " + failure.Reason() + ")";
         }
     }
 
