@@ -17,6 +17,7 @@ QSettings Settings() { return UserSettings(); }
 const QString VerifyKey = QStringLiteral("Communication/VerifyAfterSend");
 const QString FollowKey = QStringLiteral("Device/Follow");
 const QString RecentKey = QStringLiteral("File/RecentFiles");
+const QString HintKey = QStringLiteral("Help/FirstStartHintShown");
 
 void StoreRecent(const QStringList& files) { Settings().setValue(RecentKey, files); }
 
@@ -45,6 +46,10 @@ void AddRecentFile(const QString& fileName) {
     if (files.size() > RecentFileCount) files.resize(RecentFileCount);
     StoreRecent(files);
 }
+
+bool FirstStartHintShown() { return Settings().value(HintKey, false).toBool(); }
+
+void SetFirstStartHintShown() { Settings().setValue(HintKey, true); }
 
 void RemoveRecentFile(const QString& fileName) {
     QStringList files = RecentFiles();

@@ -433,7 +433,9 @@ void FormMainUi::SetupMenu(QMainWindow* window) {
              {&FollowDevice1, "FollowDevice1", "&Follow Device", {}},
              {&MIDIMonitor1, "MIDIMonitor1", "&MIDI Monitor", {}}});
     FollowDevice1->setCheckable(true);
-    addMenu(&Help1, "Help1", "&Help", {{&About1, "About1", "&About", QKeySequence(AboutModifier | Qt::Key_H)}});
+    addMenu(&Help1, "Help1", "&Help",
+            {{&GettingStarted1, "GettingStarted1", "&Getting Started", QKeySequence(Qt::Key_F1)},
+             {&About1, "About1", "&About", QKeySequence(AboutModifier | Qt::Key_H)}});
     for (QAction* shortcut : SceneShortcuts) window->addAction(shortcut);
 
     PasteScene1->setEnabled(false);  // until a scene is copied

@@ -1,5 +1,6 @@
 #include "app/TFormMain.h"
 
+#include "app/EditorSettings.h"
 #include "app/ErrorReport.h"
 #include "app/FormMainParts.h"
 #include "app/FormMainUi.h"
@@ -139,6 +140,7 @@ void TFormMain::ConnectEditors() {
         {ui.MIDIMonitor1, [this] { MIDIMonitor1Click(); }},
         {ui.About1, [this] { About1Click(); }},
         {ui.SceneLibrary1, [this] { SceneLibrary1Click(); }},
+        {ui.GettingStarted1, [this] { GettingStarted1Click(); }},
     };
     for (const auto& [action, command] : menu) {
         connect(action, &QAction::triggered, this, [this, command] {
@@ -211,6 +213,7 @@ void TFormMain::FormShow() {
     ShowDocumentState();
     ui_->Panel2->move(-100, ui_->Panel2->y());
     RestoreFollowDevice();
+    if (options_.firstStartHint && !FirstStartHintShown()) ShowFirstStartHint();
 }
 
 void TFormMain::ShowDocumentState() {

@@ -13,6 +13,7 @@
 #include "scene/SceneRecord.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -31,6 +32,7 @@ class DeviceFollow;
 class RecentFilesMenu;
 class SceneCommands;
 class LibraryCommand;
+class GettingStarted;
 class FormMainProbe;
 struct FormMainUi;
 class MidiSystem;
@@ -48,6 +50,8 @@ struct FormMainOptions {
     // With neither, the menu finds no device.
     std::function<std::unique_ptr<MidiSystem>()> midiFactory;
     MidiSystem* midi = nullptr;
+    // The program's own start: the first start ever shows a hint of what to do first.
+    bool firstStartHint = false;
 };
 
 // The editor's main window. Its widgets are made by FormMainUi; the window
@@ -185,6 +189,9 @@ private:
     void ReadSceneData1Click();
     void SendSceneData1Click();
     void About1Click();
+    void GettingStarted1Click();  // FormMainGuide.cpp
+    // The first start's hint towards Read Scene Data and the virtual device.
+    void ShowFirstStartHint();
     void FollowDevice1Click(bool checked);
     void MIDIMonitor1Click();
     void SceneLibrary1Click();  // FormMainLibrary.cpp
@@ -224,6 +231,7 @@ private:
     // Listens through the MIDI system above: declared after it, so it goes first.
     std::unique_ptr<DeviceFollow> follow_;
     LibraryCommand* library_ = nullptr;  // a child of the window
+    QPointer<GettingStarted> guide_;
 };
 
 }  // namespace nubi

@@ -2,6 +2,7 @@
 // (run through scripts/with-jack.sh), against nubi-virtual-device.
 #include "device/DeviceImage.h"
 #include "device/rtmidi/RtMidiSystem.h"
+#include "scene/DefaultParams.h"
 #include "tests/cli/RunNubi.h"
 #include "tests/device/JackTestSupport.h"
 
@@ -73,6 +74,23 @@ TEST_F(NubiOverJack, ReadWritesTheDevicesScenesInEitherForm) {
     EXPECT_EQ(json.err, "");
     ASSERT_EQ(Nubi({"import", "got.json", "-o", "again.nubi"}).status, 0);
     EXPECT_EQ(Contents(Path("again.nubi")), Contents(Path("got.nubi")));
+}
+
+// As a device out of its box holds factory scenes, the virtual device holds
+// the default scenes unless told otherwise.
+TEST_F(NubiOverJack, TheVirtualDeviceStartsWithTheDefaultScenes) {
+    ASSERT_TRUE(device_.Start({NUBI_VIRTUAL_DEVICE, "--api", "jack"}, Path("device.log")));
+    RtMidiSystem midi(RtMidiSystem::Api::Jack, "Nubi Test Watcher");
+    ASSERT_TRUE(WaitFor([&] { return !device_.Running() || Listed(midi); }) && device_.Running());
+    const Outcome run = Nubi({"read", "factory.nubi"});
+    ASSERT_EQ(run.status, 0) << run;
+    SceneBank defaults;
+    LoadDefaultScenes(defaults,
+                      DefaultParams(LineList::FromFile(fs::path(NUBI_VIRTUAL_DEVICE).parent_path() / "DefPara.ini")));
+    SceneBank got;
+    ReadBankFromFile(got, Path("factory.nubi"));
+    EXPECT_TRUE(got == AsRead(defaults));
+    EXPECT_NE(NameOf(got[1]), "");
 }
 
 TEST_F(NubiOverJack, SendVerifiesAndDiffComparesWithTheDevice) {
