@@ -201,7 +201,7 @@ private:
     Prompts& prompts_;
     std::unique_ptr<FormMainUi> ui_;
     SceneDocument document_;
-    BankHistory history_{document_};
+    BankHistory history_{document_, {[this](const StepPlace& place) { ShowPlace(place); }}};
     DefaultParams defaults_;
     NoteNames notes_;
     ControlKind SelectedKind = KindCommon;
