@@ -1,5 +1,6 @@
 // The change handlers: field written, conversion, enabling, the pad number entry.
 #include "app/FormMainParts.h"
+#include "app/PadNumberText.h"
 #include "app/widgets/ColourSwatch.h"
 #include "tests/app/FormMainFixture.h"
 
@@ -254,8 +255,8 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, step);
         QFETCH(QString, result);
-        StartedWindow window;
-        QCOMPARE(Probe(*window).StepPadNumber(text, type, step), result);
+        const NoteNames notes(LineList::FromText(NoteFile().toStdString()));
+        QCOMPARE(PadNumberText(notes).Step(text, type, step), result);
     }
 
     void stepEvents() {

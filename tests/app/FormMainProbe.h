@@ -41,10 +41,6 @@ public:
     void SelKonbEnableChange() const { form_.SelKonbEnableChange(); }
     void UpdatePadEditors(int assignType) const { form_.UpdatePadEditors(assignType); }
     void RxSpinButton1TopClick() const { form_.RxSpinButton1TopClick(); }
-    QString StepPadNumber(const QString& text, int assignType, int step) const {
-        return form_.StepPadNumber(text, assignType, step);
-    }
-    QString NoteText(std::int32_t number) const { return form_.NoteText(number); }
 
 private:
     TFormMain& form_;
