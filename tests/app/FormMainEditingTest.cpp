@@ -451,10 +451,10 @@ private slots:
         window.Record().PadCCNumber[0] = 99;
         window.Select(13);
         QCOMPARE(Ui(*window).EditPadCCNumber->Text(), NameAt(99));
-        Probe(*window).RxSpinButton1TopClick();
+        emit Ui(*window).RxSpinButton1->TopClick();
         QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QString());
         QCOMPARE(window.Record().PadCCNumber[0], 0);
-        Probe(*window).RxSpinButton1TopClick();
+        emit Ui(*window).RxSpinButton1->TopClick();
         QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("C-1"));
         QCOMPARE(window.Record().PadCCNumber[0], 0);
     }

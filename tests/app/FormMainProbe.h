@@ -37,10 +37,8 @@ public:
     DeviceFollow& Follow() const { return *form_.follow_; }
 
     void Label31Click(QObject* sender) const { form_.Label31Click(sender); }
-    void SelDispChange() const { form_.SelDispChange(); }
     void SelKonbEnableChange() const { form_.SelKonbEnableChange(); }
     void UpdatePadEditors(int assignType) const { form_.UpdatePadEditors(assignType); }
-    void RxSpinButton1TopClick() const { form_.RxSpinButton1TopClick(); }
 
 private:
     TFormMain& form_;

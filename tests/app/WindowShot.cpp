@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     }
     if (argc > 3) {
         Ui(window).SelDisp->SetIndex(QString::fromLocal8Bit(argv[3]).toInt());
-        Probe(window).SelDispChange();
+        emit Ui(window).SelDisp->Picked();
     }
     QApplication::processEvents();
     return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
