@@ -208,10 +208,12 @@ private slots:
         QVERIFY(window->Document().Modified());
     }
 
+    // A stored type beyond the list leaves the type list without a selection.
     void padEditorsWithoutType() {
         StartedWindow window;
+        window.Record().PadAssignType[0] = 5;
         window.Select(13);
-        Probe(*window).UpdatePadEditors(-1);
+        QCOMPARE(Ui(*window).SelPadAssignType->Index(), -1);
         QVERIFY(Ui(*window).EditPadCCNumber->isEnabled());
         QVERIFY(Ui(*window).RxSpinButton1->isEnabled());
         QVERIFY(!Ui(*window).EditPadONValue->isEnabled());

@@ -38,7 +38,6 @@ public:
 
     void Label31Click(QObject* sender) const { form_.Label31Click(sender); }
     void SelKonbEnableChange() const { form_.SelKonbEnableChange(); }
-    void UpdatePadEditors(int assignType) const { form_.UpdatePadEditors(assignType); }
 
 private:
     TFormMain& form_;
