@@ -45,7 +45,11 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
       options_(options),
       prompts_(options.prompts ? *options.prompts : WidgetPrompts()),
       ui_(std::make_unique<FormMainUi>()),
-      files_(document_, defaults_, prompts_, this, [this] { ControlListClick(); }) {
+      files_(document_, defaults_, prompts_, this,
+             {[this] { ControlListClick(); },
+              [this](const QString& path) {
+                  if (recent_) recent_->Add(path);
+              }}) {
     RegisterPictures();
     // The picture takes as long to decode as all the widgets take to build,
     // so it is decoded beside them and put in place before the window is used.
@@ -166,7 +170,6 @@ void TFormMain::ConnectHistory() {
     };
     connect(&stack, &QUndoStack::undoTextChanged, ui.Undo1, named(ui.Undo1, ui.Undo1->text()));
     connect(&stack, &QUndoStack::redoTextChanged, ui.Redo1, named(ui.Redo1, ui.Redo1->text()));
-    history_.Show = [this](const StepPlace& place) { ShowPlace(place); };
     // However a step came or went, the mark follows.
     connect(&stack, &QUndoStack::indexChanged, this, &TFormMain::ShowDocumentState);
     // A field edit ends where the focus moves on, after the field has had its say.

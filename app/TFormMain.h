@@ -2,6 +2,7 @@
 
 #include "app/BankHistory.h"
 #include "app/CaptionMarks.h"
+#include "app/PadNumberText.h"
 #include "app/Prompts.h"
 #include "app/commands/ControlClipboard.h"
 #include "app/commands/FileCommands.h"
@@ -159,8 +160,6 @@ private:
     void UpdatePadEditors(int assignType);
     void UpdateKeyEditors(int assignType);
 
-    // The text the pad number entry shows after stepping `text` by `step`.
-    QString StepPadNumber(const QString& text, int assignType, int step) const;
     void RxSpinButton1TopClick();
     void RxSpinButton1BottomClick();
     void EditPadCCNumberKeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -170,11 +169,6 @@ private:
     void StoreKnobOrSlider(FieldId knobField, FieldId sliderField, std::int64_t value);
     void FinishEdit();
     void StepPadEntry(int step);
-
-    // Note name of `number`, or its decimal text when NotePara.ini has no line for it.
-    QString NoteText(std::int32_t number) const;
-    // The note number the pad number entry's trimmed text stands for.
-    std::int32_t NoteNumberOf(const QString& text) const;
 
     // The menu commands (FormMainCommands.cpp).
     void New1Click();
@@ -211,9 +205,10 @@ private:
     Prompts& prompts_;
     std::unique_ptr<FormMainUi> ui_;
     SceneDocument document_;
-    BankHistory history_{document_};
+    BankHistory history_{document_, {[this](const StepPlace& place) { ShowPlace(place); }}};
     DefaultParams defaults_;
     NoteNames notes_;
+    PadNumberText padNumbers_{notes_};
     ControlKind SelectedKind = KindCommon;
     OverlayCaption* SelectedLabel = nullptr;
     bool shown_ = false;

@@ -47,13 +47,15 @@ void Comparison::Show(SceneBank other, CompareDialog::Other kind) {
         hooks_.marksChanged();
         return;
     }
-    dialog_ = new CompareDialog(document_.Bank, std::move(other), kind, notes_, window_);
-    dialog_->setAttribute(Qt::WA_DeleteOnClose);
-    dialog_->TakeValues = [this, device](const SceneBank& bank) {
-        hooks_.changeBank(device ? QStringLiteral("Use Device Values") : QStringLiteral("Use File Values"),
-                          [&bank](SceneBank& scenes) { scenes = bank; });
+    CompareDialog::Hooks dialogHooks{
+        [this, device](const SceneBank& bank) {
+            hooks_.changeBank(device ? QStringLiteral("Use Device Values") : QStringLiteral("Use File Values"),
+                              [&bank](SceneBank& scenes) { scenes = bank; });
+        },
+        hooks_.showControl,
     };
-    dialog_->ShowControl = hooks_.showControl;
+    dialog_ = new CompareDialog(document_.Bank, std::move(other), kind, notes_, std::move(dialogHooks), window_);
+    dialog_->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog_, &QDialog::finished, window_, [this] { hooks_.marksChanged(); });
     dialog_->show();
     hooks_.marksChanged();

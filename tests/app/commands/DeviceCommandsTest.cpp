@@ -147,7 +147,8 @@ class DeviceCommandsTest : public QObject {
         bar->hide();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        files = std::make_unique<FileCommands>(document, defaults, prompts, window.get(), [this] { ++refreshes; });
+        files = std::make_unique<FileCommands>(document, defaults, prompts, window.get(),
+                                               FileCommands::Hooks{[this] { ++refreshes; }});
         commands = std::make_unique<DeviceCommands>(
             document, defaults, prompts, *midi, window.get(), bar, [this] { ++refreshes; },
             [this] { return files->OfferToSave(); });

@@ -1,6 +1,7 @@
 // The menu commands on a real editor window: the File menu and the close
 // button, the error report, copy and paste through the panels and the
 // keyboard, the device commands against the in-process device, and About.
+#include "app/PadNumberText.h"
 #include "app/TFormMain.h"
 #include "app/windows/About.h"
 #include "device/sim/InProcessMidi.h"
@@ -369,7 +370,7 @@ private slots:
         QCOMPARE(Ui(*window).Undo1->text(),
                  QStringLiteral("&Undo Paste onto %1").arg(QString::fromStdString(EntryText(target))));
         if (kind == KindPad && assignType == 2)
-            QCOMPARE(Ui(*window).EditPadCCNumber->Text(), Probe(*window).NoteText(sourceValue));
+            QCOMPARE(Ui(*window).EditPadCCNumber->Text(), PadNumberText(window->Notes()).NoteText(sourceValue));
         if (kind == KindKnob) QCOMPARE(Ui(*window).EditKonbCCNumber->Value(), scene1.KonbCCNumber[0]);
         ExpectOnly({});
         Ui(*window).Undo1->trigger();

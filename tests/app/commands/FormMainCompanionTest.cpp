@@ -391,7 +391,7 @@ private slots:
         window->ControlListClick();
         for (int mode = 0; mode < 8; ++mode) {
             Ui(*window).SelDisp->SetIndex(mode);
-            State().SelDispChange();
+            emit Ui(*window).SelDisp->Picked();
             const QImage shot = CaptionOf(5)->grab().toImage();
             QCOMPARE(shot.pixelColor(1, shot.height() / 2), OverlayCaption::ClashColour());
         }
