@@ -110,7 +110,7 @@ void TFormMain::CompareWithDevice1Click() {
         const TransferRuns transfer(*follow_);
         device = Devices().ReadDeviceScenes();
     }
-    if (device) ShowComparison(std::move(*device), CompareDialog::Other::Device);
+    if (device) ShowComparison(std::move(*device), CompareDialog::Other::Device, Devices().ReadLimitNote());
 }
 
 void TFormMain::CompareWithFile1Click() {
@@ -122,18 +122,19 @@ void TFormMain::CompareWithFile1Click() {
     ShowComparison(std::move(file), CompareDialog::Other::File);
 }
 
-void TFormMain::ShowComparison(SceneBank other, CompareDialog::Other kind) {
+void TFormMain::ShowComparison(SceneBank other, CompareDialog::Other kind, const QString& note) {
     if (compare_) compare_->close();
     const bool device = kind == CompareDialog::Other::Device;
     if (CompareBanks(ComparedEditorBank(document_.Bank, kind), other, notes_).empty()) {
         prompts_.Message(this, Prompts::Kind::Information, QStringLiteral("Information"),
                          device ? QStringLiteral("The editor and the device hold the same scenes.")
                                 : QStringLiteral("The editor and the file hold the same scenes."),
-                         Prompts::Buttons::Ok);
+                         Prompts::Buttons::Ok, note);
         MarkCaptions();
         return;
     }
     compare_ = new CompareDialog(document_.Bank, std::move(other), kind, notes_, this);
+    compare_->SetNote(note);
     compare_->setAttribute(Qt::WA_DeleteOnClose);
     compare_->TakeValues = [this, device](const SceneBank& bank) {
         ChangeBank(device ? QStringLiteral("Use Device Values") : QStringLiteral("Use File Values"),

@@ -223,7 +223,8 @@ private:
     void RebuildRecentMenu();
     // Shows the rows in which the editor's scenes differ from `other`, or
     // says that there are none.
-    void ShowComparison(SceneBank other, CompareDialog::Other kind);
+    // `note` says what of the scenes was left out of the comparison.
+    void ShowComparison(SceneBank other, CompareDialog::Other kind, const QString& note = {});
     void ShowCompareRow(int scene, int entry);
     // The outlines and tooltips of the captions: the controls of the current
     // scene that differ in an open comparison, and those whose messages clash;

@@ -46,6 +46,8 @@ public:
     QPushButton* UseButton() const { return use_; }
     QPushButton* CloseButton() const { return close_; }
     QLabel* Summary() const { return summary_; }
+    // A line under the summary: what the comparison left out.
+    void SetNote(const QString& note);
 
     // Called with the bank of WithOtherValues when the user takes the values.
     std::function<void(const SceneBank&)> TakeValues = [](const SceneBank&) {};
@@ -62,6 +64,7 @@ private:
     const NoteNames& notes_;
     std::vector<Difference> rows_;
     bool filled_ = false;
+    QString note_;
     QLabel* summary_ = nullptr;
     QTableWidget* table_ = nullptr;
     QPushButton* use_ = nullptr;
