@@ -651,3 +651,138 @@ INSTANTIATE_TEST_SUITE_P(TransferTest, TransferAfterSlowDetection, testing::Valu
 
 }  // namespace
 }  // namespace nubi
+
+#include "device/Transfers.h"
+
+namespace nubi {
+namespace {
+
+using Step = DeviceLink::Step;
+
+class TransferRetry : public TransferTest {
+protected:
+    void SetUp() override {
+        TransferTest::SetUp();
+        Link.Starting = [this](Step step) { Steps.push_back(step); };
+        std::copy_n(Pattern().begin(), DeviceImageSize, Midi.Model().Image().begin());
+    }
+    long ReadsSent() const {
+        const auto sent = Midi.SentToDevice();
+        return std::count(sent.begin(), sent.end(), CmdBeginRead);
+    }
+    TransferBuffer Image() {
+        TransferBuffer image{};
+        std::copy_n(Midi.Model().Image().begin(), DeviceImageSize, image.begin());
+        return image;
+    }
+    std::vector<Step> Steps;
+};
+
+// The first read's byte 10 is reply 15; the second read starts after the
+// 13 replies the first one got, so its byte 10 is reply 28.
+TEST_F(TransferRetry, AReadThatFailsIsTriedOnceMore) {
+    Midi.Model().Fault().StraysBeforeReply = {{15, DeviceModel::StrayNote}};
+    TransferBuffer buffer{};
+    ASSERT_EQ(ReadImage(Link, 1012, buffer), 0);
+    EXPECT_EQ(buffer, Image());
+    EXPECT_EQ(ReadsSent(), 2);
+    EXPECT_EQ(Steps, (std::vector<Step>{Step::Read, Step::ReadAgain}));
+}
+
+TEST_F(TransferRetry, ASecondFailureIsTheEnd) {
+    Midi.Model().Fault().StraysBeforeReply = {{15, DeviceModel::StrayNote}, {28, DeviceModel::StrayNote}};
+    TransferBuffer buffer{};
+    EXPECT_EQ(ReadImage(Link, 1012, buffer), 1);
+    EXPECT_EQ(Link.LastFailure(), DeviceLink::Failure::OtherMessages);
+    EXPECT_EQ(ReadsSent(), 2);
+}
+
+TEST_F(TransferRetry, WhatNoSecondTryMendsIsNotTried) {
+    TransferBuffer buffer{};
+    EXPECT_EQ(ReadImage(Link, 0, buffer), 1);
+    Midi.FailSendsAfter(0);
+    EXPECT_EQ(ReadImage(Link, 1012, buffer), 1);
+    EXPECT_EQ(Link.LastFailure(), DeviceLink::Failure::SendFailed);
+    EXPECT_EQ(Midi.Sent().size(), 1u);
+    EXPECT_EQ(Steps, (std::vector<Step>{Step::Read, Step::Read}));
+}
+
+// After a write, a device storing what it got hears nothing for a while;
+// the check asks again until it listens, within its patience.
+struct DeafCase {
+    const char* name;
+    int deafMilliseconds;
+    int patienceMilliseconds;
+    SendCheck::Outcome outcome;
+};
+
+void PrintTo(const DeafCase& deaf, std::ostream* out) { *out << deaf.name; }
+
+class TransferCheckDeaf : public TransferRetry, public testing::WithParamInterface<DeafCase> {};
+
+TEST_P(TransferCheckDeaf, WaitsForTheDeviceToListen) {
+    const DeafCase& deaf = GetParam();
+    Midi.Model().Fault().DeafAfterWrite = std::chrono::milliseconds(deaf.deafMilliseconds);
+    const TransferBuffer sent = Pattern();
+    ASSERT_EQ(Link.WriteDeviceData(1012, sent), 0);
+    const auto start = std::chrono::steady_clock::now();
+    const SendCheck check =
+        CheckSend(Link, 1012, sent, NoteNames{}, std::chrono::milliseconds(deaf.patienceMilliseconds));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(check.Result, deaf.outcome);
+    EXPECT_TRUE(check.Differences.empty());
+    if (deaf.outcome == SendCheck::Outcome::Holds) {
+        EXPECT_GE(took, std::chrono::milliseconds(deaf.deafMilliseconds));
+        EXPECT_EQ(ReadsSent() > 1, deaf.deafMilliseconds > 0);
+    } else {
+        // Given up once the patience has passed, and not much later.
+        EXPECT_GE(took, std::chrono::milliseconds(deaf.patienceMilliseconds));
+        EXPECT_LT(took, std::chrono::milliseconds(deaf.patienceMilliseconds) + Link.ReadBackEchoWait +
+                            DeviceLink::SettleLimit);
+    }
+    EXPECT_EQ(Steps.front(), Step::ReadBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(TransferTest, TransferCheckDeaf,
+                         testing::Values(DeafCase{"Listening", 0, 3000, SendCheck::Outcome::Holds},
+                                         DeafCase{"DeafFor600ms", 600, 3000, SendCheck::Outcome::Holds},
+                                         DeafCase{"DeafLongerThanThePatience", 2000, 500,
+                                                  SendCheck::Outcome::NotReadBack}),
+                         [](const testing::TestParamInfo<DeafCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TransferRetry, CheckFindsWhatTheDeviceStoredWrongly) {
+    Midi.Model().Fault().SpoiledWriteByte = 100;
+    const TransferBuffer sent = Pattern();
+    ASSERT_EQ(Link.WriteDeviceData(1012, sent), 0);
+    const SendCheck check = CheckSend(Link, 1012, sent, NoteNames{});
+    EXPECT_EQ(check.Result, SendCheck::Outcome::Differs);
+    ASSERT_EQ(check.Differences.size(), 1u);
+    EXPECT_EQ(check.Differences[0].Scene, 1);
+    TransferBuffer held{};
+    PackDeviceImage(check.Held, std::span<std::uint8_t, DeviceImageSize>(held.data(), DeviceImageSize));
+    EXPECT_EQ(held, Image());
+}
+
+// A read back that answered and then failed gets the second try any read gets.
+TEST_F(TransferRetry, CheckTriesAFailedReadBackOnceMore) {
+    const TransferBuffer sent = Pattern();
+    ASSERT_EQ(Link.WriteDeviceData(1012, sent), 0);
+    // The write had 3 replies after the detection's 2: the read back's byte 10 is reply 18.
+    Midi.Model().Fault().StraysBeforeReply = {{18, DeviceModel::StrayNote}};
+    const SendCheck check = CheckSend(Link, 1012, sent, NoteNames{});
+    EXPECT_EQ(check.Result, SendCheck::Outcome::Holds);
+    EXPECT_EQ(Steps, (std::vector<Step>{Step::ReadBack, Step::ReadBackAgain}));
+}
+
+// Bytes past the length are neither sent nor read, and count as equal.
+TEST_F(TransferRetry, CheckOfAShortSendComparesWhatWasSent) {
+    Midi.Model().Image().fill(0x33);
+    TransferBuffer sent = Pattern();
+    ASSERT_EQ(Link.WriteDeviceData(100, sent), 0);
+    EXPECT_EQ(CheckSend(Link, 100, sent, NoteNames{}).Result, SendCheck::Outcome::Holds);
+    sent[50] ^= 0x01;
+    EXPECT_EQ(CheckSend(Link, 100, sent, NoteNames{}).Result, SendCheck::Outcome::Differs);
+}
+
+}  // namespace
+}  // namespace nubi
