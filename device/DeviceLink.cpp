@@ -92,12 +92,13 @@ private:
 
 }  // namespace
 
-// A plain sleep overshoots by the system's timer slack, some 50 to 100 us,
+// A plain sleep overshoots by the timer slack and, on a loaded machine, by
+// the wait for a processor: 50 us to several ms,
 // which over the 1024 pauses of a write adds several percent to its three
 // seconds. Sleep most of the pause, then yield until its end.
 void PauseAtLeast(int milliseconds) {
     using Clock = std::chrono::steady_clock;
-    constexpr std::chrono::microseconds WakeEarly{300};
+    constexpr std::chrono::microseconds WakeEarly{1000};
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
     std::this_thread::sleep_until(end - WakeEarly);
     while (Clock::now() < end) std::this_thread::yield();
