@@ -32,6 +32,7 @@ void TFormMain::MakeCompanions() {
                                                    changeBank,
                                                    [this](int scene, int entry) { ShowCompareRow(scene, entry); },
                                                    [this] { MarkCaptions(); },
+                                                   [this] { return Devices().ReadLimitNote(); },
                                                });
     scenes_ =
         std::make_unique<SceneCommands>(document_, prompts_, this, ui.PasteScene1, SceneCommands::Hooks{changeBank});

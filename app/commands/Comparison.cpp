@@ -24,7 +24,8 @@ Comparison::~Comparison() { delete dialog_; }
 CompareDialog* Comparison::OpenList() const { return dialog_ && dialog_->isVisible() ? dialog_.data() : nullptr; }
 
 void Comparison::CompareWithDevice1Click() {
-    if (std::optional<SceneBank> device = hooks_.readDevice()) Show(std::move(*device), CompareDialog::Other::Device);
+    if (std::optional<SceneBank> device = hooks_.readDevice())
+        Show(std::move(*device), CompareDialog::Other::Device, hooks_.deviceNote());
 }
 
 void Comparison::CompareWithFile1Click() {
@@ -36,14 +37,14 @@ void Comparison::CompareWithFile1Click() {
     Show(std::move(file), CompareDialog::Other::File);
 }
 
-void Comparison::Show(SceneBank other, CompareDialog::Other kind) {
+void Comparison::Show(SceneBank other, CompareDialog::Other kind, const QString& note) {
     if (dialog_) dialog_->close();
     const bool device = kind == CompareDialog::Other::Device;
     if (CompareBanks(ComparedEditorBank(document_.Bank, kind), other, notes_).empty()) {
         prompts_.Message(window_, Prompts::Kind::Information, QStringLiteral("Information"),
                          device ? QStringLiteral("The editor and the device hold the same scenes.")
                                 : QStringLiteral("The editor and the file hold the same scenes."),
-                         Prompts::Buttons::Ok);
+                         Prompts::Buttons::Ok, note);
         hooks_.marksChanged();
         return;
     }
@@ -55,6 +56,7 @@ void Comparison::Show(SceneBank other, CompareDialog::Other kind) {
         hooks_.showControl,
     };
     dialog_ = new CompareDialog(document_.Bank, std::move(other), kind, notes_, std::move(dialogHooks), window_);
+    dialog_->SetNote(note);
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog_, &QDialog::finished, window_, [this] { hooks_.marksChanged(); });
     dialog_->show();

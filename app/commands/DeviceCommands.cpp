@@ -3,6 +3,7 @@
 #include "app/EditorSettings.h"
 
 #include "device/ProtocolMessages.h"
+#include "device/Transfers.h"
 #include "scene/DefaultParams.h"
 #include "scene/NoteNames.h"
 #include "scene/SceneCompare.h"
@@ -62,6 +63,36 @@ std::optional<PortPair> LoadRememberedPair() {
     return PortPair{output.toStdString(), input.toStdString()};
 }
 
+// The informative line of a failed transfer: what went wrong, where the
+// link can tell.
+QString WhyItFailed(DeviceLink::Failure failure, bool reading) {
+    switch (failure) {
+    case DeviceLink::Failure::OtherMessages:
+        return QStringLiteral(
+                   "Other MIDI messages arrived during the %1 (a control was moved, or another program "
+                   "sent MIDI). Trying again without touching the device helps.")
+            .arg(reading ? QStringLiteral("read") : QStringLiteral("send"));
+    case DeviceLink::Failure::NoAnswer: return QStringLiteral("The device stopped answering.");
+    case DeviceLink::Failure::WrongReply: return QStringLiteral("The device answered out of turn.");
+    case DeviceLink::Failure::SendFailed: return QStringLiteral("The MIDI system did not take a message.");
+    case DeviceLink::Failure::BadLength:
+    case DeviceLink::Failure::None: break;
+    }
+    return {};
+}
+
+// The bar's words while a transfer is tried a second time.
+QString ProgressFormat(DeviceLink::Step step) {
+    switch (step) {
+    case DeviceLink::Step::ReadAgain: return QStringLiteral("Reading again: %p%");
+    case DeviceLink::Step::ReadBack: return QStringLiteral("Checking: %p%");
+    case DeviceLink::Step::ReadBackAgain: return QStringLiteral("Checking again: %p%");
+    case DeviceLink::Step::Read:
+    case DeviceLink::Step::Write: break;
+    }
+    return QStringLiteral("%p%");
+}
+
 void SaveRememberedPair(const PortPair& pair) {
     QSettings settings = UserSettings();
     settings.setValue(OutputKey, QString::fromStdString(pair.Output));
@@ -89,7 +120,11 @@ DeviceCommands::DeviceCommands(SceneDocument& document, const DefaultParams& def
         progressBar_->setStyleSheet(progressBar_->styleSheet() +
                                     QStringLiteral("QProgressBar::chunk { margin-top: 12px; }"));
     }
-    // No event loop runs during a transfer, so the bar paints itself at once.
+    link_.Starting = [this](DeviceLink::Step step) {
+        if (progressBar_) progressBar_->setFormat(ProgressFormat(step));
+    };
+    // No event loop runs during a transfer, so the bar paints itself at once;
+    // the link tells it only when the percent changes.
     link_.Progress = [this](bool visible, int percent) {
         if (!progressBar_) return;
         if (visible) progressBar_->setValue(percent);
@@ -142,7 +177,9 @@ bool DeviceCommands::Transfer(const QString& question, const QString& what, cons
     // settings rather than stale bytes.
     PackDeviceImage(document_.Bank, ImageIn(buffer_));
     if (move() != 0) {
-        Tell(Prompts::Kind::Warning, what + QStringLiteral(" failed."));
+        prompts_.Message(window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
+                         what + QStringLiteral(" failed."), Prompts::Buttons::Ok,
+                         WhyItFailed(link_.LastFailure(), what.startsWith(QStringLiteral("Read"))));
         return false;
     }
     return true;
@@ -151,7 +188,7 @@ bool DeviceCommands::Transfer(const QString& question, const QString& what, cons
 void DeviceCommands::ReadSceneData1Click() {
     if (!offerToSave_()) return;
     if (!Transfer(QStringLiteral("Are you sure to read data from device?"), QStringLiteral("Read data"),
-                  [this] { return link_.ReadDeviceData(sceneDataLen_, buffer_); }))
+                  [this] { return ReadImage(link_, sceneDataLen_, buffer_); }))
         return;
     Tell(Prompts::Kind::Information, QStringLiteral("Read data OK."));
     UnpackDeviceImage(ImageIn(buffer_), document_.Bank);
@@ -160,8 +197,10 @@ void DeviceCommands::ReadSceneData1Click() {
 }
 
 void DeviceCommands::SendSceneData1Click() {
-    if (!Transfer(QStringLiteral("Are you sure to send data?"), QStringLiteral("Send data"),
-                  [this] { return link_.WriteDeviceData(sceneDataLen_, buffer_); }))
+    if (!Transfer(QStringLiteral("Are you sure to send data?"), QStringLiteral("Send data"), [this] {
+            link_.Starting(DeviceLink::Step::Write);
+            return link_.WriteDeviceData(sceneDataLen_, buffer_);
+        }))
         return;
     if (VerifyAfterSend())
         Verify();
@@ -170,22 +209,18 @@ void DeviceCommands::SendSceneData1Click() {
 }
 
 void DeviceCommands::Verify() {
-    // Bytes beyond the length are neither sent nor read back: they start equal.
-    TransferBuffer back = buffer_;
-    if (link_.ReadDeviceData(sceneDataLen_, back) != 0) {
-        Tell(Prompts::Kind::Warning, QStringLiteral("Send data failed.\n\nThe device did not give the scenes back "
-                                                    "for checking."));
+    const SendCheck check = CheckSend(link_, sceneDataLen_, buffer_, NoteNames{});
+    switch (check.Result) {
+    case SendCheck::Outcome::Holds: Tell(Prompts::Kind::Information, QStringLiteral("Send data OK.")); return;
+    case SendCheck::Outcome::NotReadBack:
+        // The device acknowledged the write; only the check is missing.
+        prompts_.Message(window_, Prompts::Kind::Information, CaptionOf(Prompts::Kind::Information),
+                         QStringLiteral("Send data OK."), Prompts::Buttons::Ok,
+                         QStringLiteral("The scenes could not be read back for checking."));
         return;
+    case SendCheck::Outcome::Differs: break;
     }
-    SceneBank sent;
-    SceneBank held;
-    UnpackDeviceImage(ImageIn(buffer_), sent);
-    UnpackDeviceImage(ImageIn(back), held);
-    const std::size_t differing = CompareBanks(sent, held, NoteNames{}).size();
-    if (differing == 0) {
-        Tell(Prompts::Kind::Information, QStringLiteral("Send data OK."));
-        return;
-    }
+    const std::size_t differing = check.Differences.size();
     const QString count =
         differing == 1 ? QStringLiteral("1 setting differs") : QStringLiteral("%1 settings differ").arg(differing);
     const QString text = QStringLiteral("Send data failed.\n\n%1 on the device.").arg(count);
@@ -195,12 +230,21 @@ void DeviceCommands::Verify() {
     }
     if (prompts_.Message(window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
                          text + QStringLiteral(" Show them?"), Prompts::Buttons::YesNo) == Prompts::Answer::Yes)
-        ShowDifferences(held);
+        ShowDifferences(check.Held);
+}
+
+QString DeviceCommands::ReadLimitNote() const {
+    const std::size_t read = BytesRead(sceneDataLen_);
+    if (read >= DeviceImageSize) return {};
+    return QStringLiteral(
+               "Only the first %1 of the device's %2 bytes were read (SceneDataLen); the settings after "
+               "them were not compared.")
+        .arg(read)
+        .arg(DeviceImageSize);
 }
 
 std::optional<SceneBank> DeviceCommands::ReadDeviceScenes() {
-    if (!Transfer(QString(), QStringLiteral("Read data"),
-                  [this] { return link_.ReadDeviceData(sceneDataLen_, buffer_); }))
+    if (!Transfer(QString(), QStringLiteral("Read data"), [this] { return ReadImage(link_, sceneDataLen_, buffer_); }))
         return std::nullopt;
     SceneBank device;
     UnpackDeviceImage(ImageIn(buffer_), device);

@@ -41,6 +41,9 @@ public:
     // the editor's scenes are not touched. nullopt, after a message, when the
     // device is not found or the read fails.
     std::optional<SceneBank> ReadDeviceScenes();
+    // After ReadDeviceScenes: how much of the scenes it took from the device
+    // when SceneDataLen left some out, else empty.
+    QString ReadLimitNote() const;
 
     std::function<bool()> VerifyAfterSend = [] { return true; };
     // Offered after a verify found differences: shows them against what the

@@ -118,7 +118,13 @@ void CompareDialog::Fill() {
     else
         summary_->setText(
             QStringLiteral("%1 settings differ between the editor and the %2.").arg(rows_.size()).arg(other));
+    if (!note_.isEmpty()) summary_->setText(summary_->text() + QLatin1Char('\n') + note_);
     use_->setEnabled(!rows_.empty());
+}
+
+void CompareDialog::SetNote(const QString& note) {
+    note_ = note;
+    Fill();
 }
 
 std::vector<int> CompareDialog::DifferingEntries(int scene) const {

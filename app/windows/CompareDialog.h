@@ -52,6 +52,8 @@ public:
     QPushButton* UseButton() const { return use_; }
     QPushButton* CloseButton() const { return close_; }
     QLabel* Summary() const { return summary_; }
+    // A line under the summary: what the comparison left out.
+    void SetNote(const QString& note);
 
 private:
     void Fill();
@@ -64,6 +66,7 @@ private:
     Hooks hooks_;
     std::vector<Difference> rows_;
     bool filled_ = false;
+    QString note_;
     QLabel* summary_ = nullptr;
     QTableWidget* table_ = nullptr;
     QPushButton* use_ = nullptr;

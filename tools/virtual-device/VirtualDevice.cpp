@@ -35,7 +35,8 @@ constexpr const char* OutputPortName = "Nubi Out";
 constexpr const char* InputPortName = "Nubi In";
 
 constexpr const char* Usage =
-    "usage: nubi-virtual-device [--api alsa|jack] [--load FILE] [--save FILE] [--fault corrupt-write|late-identify]\n"
+    "usage: nubi-virtual-device [--api alsa|jack] [--load FILE] [--save FILE] [--fault "
+    "corrupt-write|late-identify|deaf-after-write]\n"
     "       nubi-virtual-device --help | --version\n"
     "  --api alsa|jack  the MIDI system (default: the ALSA sequencer if there is one, else JACK)\n"
     "  --load FILE      start with the four scenes of a scene file (.nubi); without it, the\n"
@@ -43,6 +44,8 @@ constexpr const char* Usage =
     "  --save FILE      write the four scenes to a scene file after every completed Send\n"
     "  --fault corrupt-write  store one byte of every Send wrongly (byte 100 with its low bit flipped)\n"
     "  --fault late-identify  answer each identify request 40 ms late, as a busy device does\n"
+    "  --fault deaf-after-write  hear nothing for 600 ms after each Send, as a device storing it in flash does\n"
+    "                         (given twice: for 10 s)\n"
     "Lines on standard input move the controls and send what the playing scene says they send:\n"
     "  knob N POSITION, slider N POSITION   N 1..4, POSITION 0..127 along the travel\n"
     "  pad N on [VELOCITY], pad N off       N 1..8\n"
@@ -61,6 +64,7 @@ struct Options {
     bool corruptWrite = false;
     bool lateIdentify = false;
     bool version = false;
+    std::chrono::milliseconds deafAfterWrite{0};
 };
 
 // The byte that --fault corrupt-write spoils: Key-6's ON value in scene 1.
@@ -96,8 +100,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
                 options.corruptWrite = true;
             } else if (value == "late-identify") {
                 options.lateIdentify = true;
+            } else if (value == "deaf-after-write") {
+                options.deafAfterWrite = std::chrono::milliseconds(options.deafAfterWrite.count() == 0 ? 600 : 10000);
             } else {
-                error = "--fault takes corrupt-write or late-identify, not " + value;
+                error = "--fault takes corrupt-write, late-identify or deaf-after-write, not " + value;
                 return false;
             }
         } else if (value == "alsa") {
@@ -286,6 +292,7 @@ int main(int argc, char** argv) {
         }
     });
     PackDeviceImage(bank, model.Image());
+    model.Fault().DeafAfterWrite = options.deafAfterWrite;
 
     Happenings happenings;
     model.OnEvent = [&](DeviceModel::Event event) {

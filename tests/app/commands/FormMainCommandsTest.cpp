@@ -23,6 +23,7 @@
 #include <QWindow>
 #include <QtTest/QTest>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -530,6 +531,29 @@ private slots:
         ExpectOnly({"Are you sure to send data?", "Send data OK."});
         QVERIFY(midi->Model().Image() == ImageOf(Document().Bank));
         QVERIFY(Document().Modified());
+        QVERIFY(Ui(*window).ProgressBar1->isHidden());
+    }
+
+    // A device that stores what it got before it listens again, and a knob
+    // turned all through the send: the send and its check still succeed.
+    void sendThroughTheWindowToABusyDevice_data() {
+        QTest::addColumn<int>("deafMilliseconds");
+        QTest::addColumn<int>("knobEvery");  // a control change after every so many messages; 0: none
+        QTest::newRow("deaf after writing") << 600 << 0;
+        QTest::newRow("knob moved during the send") << 0 << 8;
+        QTest::newRow("both") << 400 << 3;
+    }
+    void sendThroughTheWindowToABusyDevice() {
+        QFETCH(int, deafMilliseconds);
+        QFETCH(int, knobEvery);
+        midi->Model().Fault().DeafAfterWrite = std::chrono::milliseconds(deafMilliseconds);
+        midi->Model().Fault().StrayEveryWriteMessages = {knobEvery, Pack(0xB0, 0x4A, 0x40)};
+        FillDistinct(Document().Bank, 9);
+        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+        ExpectOnly({"Are you sure to send data?", "Send data OK."});
+        QCOMPARE(prompts.asked.last().informative, QString());
+        QVERIFY(midi->Model().Image() == ImageOf(Document().Bank));
         QVERIFY(Ui(*window).ProgressBar1->isHidden());
     }
 

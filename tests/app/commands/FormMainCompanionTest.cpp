@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -249,6 +250,42 @@ private slots:
         prompts.answers = {Prompts::Answer::Ok};
         QVERIFY(!CompareWithDevice());
         QCOMPARE(prompts.Texts(), QStringList{text});
+    }
+
+    // With a SceneDataLen below the image, what was not read is not the
+    // device's: it is left out of the comparison, and the window says so.
+    void compareWithDeviceOfAShortLength_data() {
+        QTest::addColumn<bool>("differsWithin");  // a difference among the bytes read
+        QTest::newRow("differs within and beyond") << true;
+        QTest::newRow("differs beyond only") << false;
+    }
+    void compareWithDeviceOfAShortLength() {
+        QFETCH(bool, differsWithin);
+        QFile defaults(InFolder("DefPara.ini"));
+        QVERIFY(defaults.open(QIODevice::WriteOnly));
+        defaults.write("SceneDataLen=300\n");
+        defaults.close();
+        MakeWindow();
+        const SceneBank editor = Document().Bank;
+        SceneBank device = editor;
+        device[2].KonbCCNumber[2] = 20;                                               // image byte 408
+        if (differsWithin) device[1].SceneMIDICh = (editor[1].SceneMIDICh + 1) % 16;  // byte 12
+        midi->Model().Image() = ImageOf(device);
+        const QString note =
+            "Only the first 300 of the device's 1012 bytes were read (SceneDataLen); the settings "
+            "after them were not compared.";
+        prompts.answers = {Prompts::Answer::Ok};
+        CompareDialog* dialog = CompareWithDevice();
+        if (!differsWithin) {
+            QVERIFY(!dialog);
+            QCOMPARE(prompts.Texts(), QStringList{"The editor and the device hold the same scenes."});
+            QCOMPARE(prompts.asked.last().informative, note);
+            return;
+        }
+        QVERIFY(dialog);
+        QCOMPARE(dialog->Table()->rowCount(), 1);
+        QCOMPARE(RowTexts(dialog->Table(), 0).mid(0, 3), (QStringList{"1", "Common", "Global MIDI Ch"}));
+        QVERIFY2(dialog->Summary()->text().endsWith("\n" + note), qPrintable(dialog->Summary()->text()));
     }
 
     // File -> Compare with File... compares the editor with a scene file as it stands.
