@@ -405,6 +405,18 @@ FileCalls& FileCalls::System() {
     return calls;
 }
 
+const char* SpecialFileKind(const fs::path& file) {
+    std::error_code error;
+    switch (fs::status(file, error).type()) {
+    case fs::file_type::fifo: return "a FIFO";
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::character:
+    case fs::file_type::block: return "a device";
+    case fs::file_type::socket: return "a socket";
+    default: return nullptr;
+    }
+}
+
 int CheckWritable(const fs::path& file) {
     std::error_code error;
     const fs::file_status status = fs::status(file, error);

@@ -95,6 +95,10 @@ int CheckWritable(const std::filesystem::path& file);
 // when it is no link. 0, or the errno value (ELOOP for a loop).
 int FollowLinks(const std::filesystem::path& file, std::filesystem::path& target);
 
+// What a name that is no regular file is, for messages: "a FIFO", "a
+// folder", "a device", "a socket"; nullptr for a regular file or none.
+const char* SpecialFileKind(const std::filesystem::path& file);
+
 // The errno value of a std::filesystem error.
 int ErrnoOf(const std::error_code& error);
 
