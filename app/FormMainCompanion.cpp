@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -100,8 +101,15 @@ void TFormMain::dragEnterEvent(QDragEnterEvent* event) {
 void TFormMain::dropEvent(QDropEvent* event) {
     const QString file = DroppedFile(event->mimeData());
     if (file.isEmpty()) return;
-    event->acceptProposedAction();
-    OpenFile(file);
+    // The program the file came from waits for the answer to its drop:
+    // answer at once (a FIFO, folder or device is refused), and open the
+    // file, or report why not, once the drop is over.
+    if (QFileInfo(file).isFile()) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+    QTimer::singleShot(0, this, [this, file] { OpenFile(file); });
 }
 
 void TFormMain::CompareWithDevice1Click() {
