@@ -118,7 +118,7 @@ int FileCalls::SyncFolder(const fs::path&) { return 0; }
 
 int CopyAttributes(std::FILE*, const fs::path&) { return 0; }
 
-// No flock here; the sharing rules keep a file another save has open.
+// No flock here: saves are not serialised, and leftovers go only when old.
 FolderLock::FolderLock(const fs::path&) {}
 FolderLock::~FolderLock() = default;
 void FolderLock::Lock() {}

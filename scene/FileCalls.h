@@ -53,8 +53,7 @@ int CopyAttributes(std::FILE* file, const std::filesystem::path& model);
 // lives, so that saves into one folder run one after the other and a save
 // that holds it knows every temporary file there is a dead save's. Held()
 // is false where the folder cannot be opened or locked (NFS, no read
-// right); the save then goes on unlocked. (Windows: never held; a file that
-// another save has open cannot be removed there anyway.)
+// right); the save then goes on unlocked. (Windows: a no-op, never held.)
 class FolderLock {
 public:
     // Opens the folder; Lock() then waits for the lock.

@@ -101,16 +101,20 @@ std::FILE* CreateTemporary(const fs::path& folder, FileCalls& calls, fs::path& n
     return nullptr;
 }
 
-// Temporary files of saves that were killed. Only called under the
-// folder's lock, when no live save can be writing one (on Windows the
-// removal of a file another save has open fails).
-void RemoveLeftovers(const fs::path& folder) {
+// Temporary files of saves that were killed. Under the folder's lock no
+// live save can be writing one, so all go; without it (a folder that cannot
+// be locked, and Windows) only those no save has touched for ten minutes.
+void RemoveLeftovers(const fs::path& folder, bool locked) {
+    const auto now = fs::file_time_type::clock::now();
     std::error_code error;
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end; !error && it != end;
          it.increment(error)) {
         if (!IsTemporaryName(it->path())) continue;
-        const fs::file_type type = it->symlink_status(error).type();
-        if (type == fs::file_type::regular || type == fs::file_type::symlink) RemoveQuietly(it->path());
+        std::error_code ignored;
+        const fs::file_type type = it->symlink_status(ignored).type();
+        if (type != fs::file_type::regular && type != fs::file_type::symlink) continue;
+        if (!locked && now - fs::last_write_time(it->path(), ignored) < std::chrono::minutes(10)) continue;
+        RemoveQuietly(it->path());
     }
 }
 
@@ -200,15 +204,11 @@ void ReplaceFileContent(std::span<const std::uint8_t> content, const fs::path& f
     // directory is locked too, since a backup copy is written there.
     const FolderLocks locks =
         LockFolders(backup ? std::vector<fs::path>{folder, fs::path()} : std::vector<fs::path>{folder});
-#ifdef _WIN32
-    const auto mayClean = [](bool) { return true; };
-#else
-    const auto mayClean = [](bool held) { return held; };
-#endif
-    if (mayClean(locks.held[0])) RemoveLeftovers(folder);
-    if (backup && mayClean(locks.held[1])) RemoveLeftovers(fs::path());
-
     std::error_code statusError;
+    RemoveLeftovers(folder, locks.held[0]);
+    if (backup && !fs::equivalent(folder.empty() ? fs::path(".") : folder, ".", statusError))
+        RemoveLeftovers(fs::path(), locks.held[1]);
+
     const fs::file_status status = fs::symlink_status(target, statusError);
     const bool exists = fs::exists(status);
     // A folder, FIFO or device is no scene file: never moved, written or waited on.

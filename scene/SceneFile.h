@@ -25,7 +25,8 @@ bool IsTemporaryName(const std::filesystem::path& name);
 // Writes the four records to `file`, which must be a regular file that may
 // be written, or a new name. A symbolic link is followed and its target
 // replaced. Saves into one folder take a lock on it and run one after the
-// other; what a killed save left there is removed first. The new content
+// other; what a killed save left there is removed first (where no lock can
+// be had, only what no save has touched for ten minutes). The new content
 // goes to a temporary file of its own beside the target first, with the old
 // file's permissions, ACL and owner; then the old file gets its backup name
 // as a second name (or a complete copy when the working directory is on

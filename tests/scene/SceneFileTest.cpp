@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
@@ -288,6 +289,17 @@ TEST_F(SceneFileTest, SaveRemovesLeftoverTemporaryFiles) {
     EXPECT_EQ(Files(), (std::vector<std::string>{".nubi-notours", "songs.BAK", "songs.nubi", "victim"}));
 }
 #endif
+
+// Where no lock can be taken (Windows), a leftover goes once no save has
+// touched it for ten minutes; a fresh one may be a live save's.
+TEST_F(SceneFileTest, OldLeftoversGoEverywhereFreshOnesUnderTheLock) {
+    WriteBytes(".nubi-old000", "killed long ago");
+    fs::last_write_time(".nubi-old000", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    WriteBytes(".nubi-new000", "killed just now");
+    WriteBankToFile(RandomBank(19), "songs.nubi");
+    EXPECT_EQ(Files(), OnWindows ? (std::vector<std::string>{".nubi-new000", "songs.nubi"})
+                                 : std::vector<std::string>{"songs.nubi"});
+}
 
 struct TemporaryNameCase {
     const char* name;
