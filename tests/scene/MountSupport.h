@@ -40,6 +40,13 @@ protected:
         ASSERT_EQ(::mount("tmpfs", at.c_str(), "tmpfs", 0, options.c_str()), 0) << std::strerror(errno);
         mounts_.push_back(at);
     }
+    // A ramfs at root_/name: no extended attributes, so no ACLs.
+    void MountRamfs(const std::string& name) {
+        const fs::path at = root_ / name;
+        fs::create_directory(at);
+        ASSERT_EQ(::mount("ramfs", at.c_str(), "ramfs", 0, "mode=0755"), 0) << std::strerror(errno);
+        mounts_.push_back(at);
+    }
     void MakeReadOnly(const std::string& name) {
         const fs::path at = root_ / name;
         ASSERT_EQ(::mount(nullptr, at.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);

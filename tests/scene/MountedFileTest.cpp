@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace nubi::test {
 namespace {
 
@@ -43,6 +45,23 @@ TEST_F(MountedFileTest, BackupOnAnotherFileSystemIsACopy) {
     EXPECT_EQ(Contents(root_ / "songs.nubi"), BankBytes(RandomBank(6)));
     EXPECT_EQ(Contents("songs.BAK"), BankBytes(RandomBank(5)));
     EXPECT_EQ(fs::status("songs.BAK").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A backup copied to a file system without ACLs cannot keep the ACL; its
+// group then gets what the owning group had, not the mask's rights.
+TEST_F(MountedFileTest, BackupWhereNoAclCanBeKeptGivesNoClassMoreRights) {
+    if (std::system("command -v setfacl >/dev/null 2>&1") != 0) GTEST_SKIP() << "setfacl is not installed";
+    MountRamfs("plain");
+    WriteBankToFile(RandomBank(11), "songs.nubi");
+    fs::permissions("songs.nubi", fs::perms(0640));
+    ASSERT_EQ(std::system("setfacl -m u:nobody:rw -m g:daemon:r songs.nubi"), 0);
+    ASSERT_EQ(fs::status("songs.nubi").permissions(), fs::perms(0660)) << "the mask shows as the group's bits";
+    fs::current_path("plain");
+
+    WriteBankToFile(RandomBank(12), root_ / "songs.nubi");
+    EXPECT_TRUE(Contents("songs.BAK") == BankBytes(RandomBank(11)));
+    EXPECT_EQ(fs::status("songs.BAK").permissions(), fs::perms(0640));
+    EXPECT_EQ(fs::status(root_ / "songs.nubi").permissions(), fs::perms(0660)) << "the file keeps its ACL";
 }
 
 // A backup is an extra: a working directory that is full or read-only
