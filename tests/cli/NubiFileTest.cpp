@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <future>
 
 namespace nubi::clitest {
 namespace {
@@ -135,6 +136,33 @@ TEST_F(NubiFiles, DeeplyNestedJsonIsAProblemNotACrash) {
         EXPECT_EQ(run.status, 2) << command[0] << ": " << run;
         EXPECT_NE(run.err.find("deep.json: format[0][0][0][0][0]: nested deeper than 6"), std::string::npos)
             << command[0] << ": " << run;
+    }
+}
+
+// Two imports into one file at the same moment, each run from a folder of
+// its own: both succeed, and the file is one of them whole.
+TEST_F(NubiFiles, TwoImportsAtOnceBothSucceedAndOneWinsWhole) {
+    SceneBank other = TypicalBank();
+    other[3].KonbCCNumber[1] = 99;
+    for (const char* side : {"one", "two"}) fs::create_directory(Path(side));
+    WriteText(Path("one/in.json"), BankToJson(TypicalBank()));
+    WriteText(Path("two/in.json"), BankToJson(other));
+    const std::string target = Path("out.nubi").string();
+    std::vector<std::string> wholes;
+    for (const SceneBank& bank : {TypicalBank(), other}) {
+        WriteBankToFile(bank, Path("probe.nubi"));
+        wholes.push_back(Contents(Path("probe.nubi")));
+    }
+    for (int round = 0; round < 20; ++round) {
+        auto first = std::async(std::launch::async, [&] {
+            return RunNubi({"import", "in.json", "-o", target}, Path("one"));
+        });
+        const Outcome second = RunNubi({"import", "in.json", "-o", target}, Path("two"));
+        const Outcome one = first.get();
+        ASSERT_EQ(one.status, 0) << one;
+        ASSERT_EQ(second.status, 0) << second;
+        const std::string now = Contents(target);
+        ASSERT_TRUE(now == wholes[0] || now == wholes[1]) << "round " << round << ": " << now.size() << " bytes";
     }
 }
 
