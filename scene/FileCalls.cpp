@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #ifdef _WIN32
@@ -123,7 +121,7 @@ int CopyAttributes(std::FILE*, const fs::path&) { return 0; }
 // No flock here: saves are not serialised, and leftovers go only when old.
 FolderLock::FolderLock(const fs::path&) {}
 FolderLock::~FolderLock() = default;
-void FolderLock::Lock(std::chrono::milliseconds) {}
+void FolderLock::Lock() {}
 
 // The runtime's status calls do not see links here; the system resolves them.
 int FollowLinks(const fs::path& file, fs::path& target) {
@@ -329,18 +327,14 @@ FolderLock::~FolderLock() {
     if (handle_ >= 0) ::close(handle_);
 }
 
-void FolderLock::Lock(std::chrono::milliseconds wait) {
+void FolderLock::Lock() {
     if (handle_ < 0 || held_) return;
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        if (::flock(handle_, LOCK_EX | LOCK_NB) == 0) {
-            held_ = true;
-            return;
-        }
-        if (errno != EWOULDBLOCK && errno != EINTR) return;
-        if (std::chrono::steady_clock::now() >= deadline) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // No time limit: a save that went on unlocked could have its temporary
+    // file removed by the cleanup of one that holds the lock.
+    int result;
+    do result = ::flock(handle_, LOCK_EX);
+    while (result != 0 && errno == EINTR);
+    held_ = result == 0;
 }
 
 int FollowLinks(const fs::path& file, fs::path& target) {
@@ -387,7 +381,7 @@ bool FolderLock::Before(const FolderLock& other) const {
     return device_ != other.device_ ? device_ < other.device_ : inode_ < other.inode_;
 }
 
-FolderLocks LockFolders(const std::vector<fs::path>& folders, std::chrono::milliseconds wait) {
+FolderLocks LockFolders(const std::vector<fs::path>& folders) {
     FolderLocks result;
     std::vector<FolderLock> opened;
     for (const fs::path& folder : folders) opened.emplace_back(folder);
@@ -400,7 +394,7 @@ FolderLocks LockFolders(const std::vector<fs::path>& folders, std::chrono::milli
             lockOf[i] = result.locks.size() - 1;
             continue;
         }
-        opened[i].Lock(wait);
+        opened[i].Lock();
         lockOf[i] = result.locks.size();
         result.locks.push_back(std::move(opened[i]));
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -38,11 +37,6 @@ struct FileCalls {
     virtual int Link(const std::filesystem::path& from, const std::filesystem::path& to);
     // Makes the names in `folder` (created, renamed) survive a power cut.
     virtual int SyncFolder(const std::filesystem::path& folder);
-    // How long a save waits for another save of the folder. Saves take
-    // milliseconds: one that holds the lock for longer is stopped (a
-    // suspended nubi, say), and the save then goes on unlocked rather than
-    // freeze the window.
-    virtual std::chrono::milliseconds LockWait() const { return std::chrono::seconds(10); }
 
     static FileCalls& System();
 };
@@ -59,12 +53,10 @@ int CopyAttributes(std::FILE* file, const std::filesystem::path& model);
 // lives, so that saves into one folder run one after the other and a save
 // that holds it knows every temporary file there is a dead save's. Held()
 // is false where the folder cannot be opened or locked (NFS, no read
-// right), or another save holds it for too long; the save then goes on
-// unlocked. (Windows: a no-op, never held.)
+// right); the save then goes on unlocked. (Windows: a no-op, never held.)
 class FolderLock {
 public:
-    // Opens the folder; Lock() then waits for the lock, at most `wait` for
-    // a save that holds it; then Held() is false.
+    // Opens the folder; Lock() then waits for the lock.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(FolderLock&& other) noexcept;
@@ -72,7 +64,7 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    void Lock(std::chrono::milliseconds wait);
+    void Lock();
     bool Held() const { return held_; }
     // Identifies the folder, so that two names of one folder lock it once.
     bool SameFolder(const FolderLock& other) const;
@@ -91,7 +83,7 @@ struct FolderLocks {
     std::vector<FolderLock> locks;
     std::vector<bool> held;  // one per folder asked for, in its order
 };
-FolderLocks LockFolders(const std::vector<std::filesystem::path>& folders, std::chrono::milliseconds wait);
+FolderLocks LockFolders(const std::vector<std::filesystem::path>& folders);
 
 // 0 when the process may write the existing file: a file that nobody may
 // write is read-only also for an administrator, as a read-only file is on

@@ -202,8 +202,8 @@ void ReplaceFileContent(std::span<const std::uint8_t> content, const fs::path& f
     // One save at a time per folder: the later one waits and then wins
     // whole, and its backup is the earlier one's complete file. The working
     // directory is locked too, since a backup copy is written there.
-    const FolderLocks locks = LockFolders(
-        backup ? std::vector<fs::path>{folder, fs::path()} : std::vector<fs::path>{folder}, calls.LockWait());
+    const FolderLocks locks =
+        LockFolders(backup ? std::vector<fs::path>{folder, fs::path()} : std::vector<fs::path>{folder});
     std::error_code statusError;
     RemoveLeftovers(folder, locks.held[0]);
     if (backup && !fs::equivalent(folder.empty() ? fs::path(".") : folder, ".", statusError))

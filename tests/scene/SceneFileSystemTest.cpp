@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -66,27 +64,6 @@ TEST_F(SceneFileSystemTest, TheLaterOfTwoSavesWaitsAndWins) {
     EXPECT_TRUE(Contents("songs.nubi") == BankBytes(RandomBank(3)));
     EXPECT_TRUE(Contents("songs.BAK") == BankBytes(RandomBank(1)));
     EXPECT_EQ(Files(), (std::vector<std::string>{"songs.BAK", "songs.nubi"}));
-}
-
-// A save that holds the lock for long (stopped, say) does not freeze the next
-// one: it waits its time and then saves unlocked.
-struct ImpatientCalls : FileCalls {
-    std::chrono::milliseconds LockWait() const override { return 100ms; }
-};
-
-TEST_F(SceneFileSystemTest, ALockHeldForLongIsWaitedForOnlySoLong) {
-    WriteBankToFile(RandomBank(4), "songs.nubi");
-    const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(folder, 0);
-    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
-    ImpatientCalls calls;
-    const auto start = std::chrono::steady_clock::now();
-    WriteBankToFile(RandomBank(5), "songs.nubi", calls);
-    const auto waited = std::chrono::steady_clock::now() - start;
-    ::close(folder);
-    EXPECT_GE(waited, 100ms);
-    EXPECT_TRUE(Contents("songs.nubi") == BankBytes(RandomBank(5)));
-    EXPECT_TRUE(Contents("songs.BAK") == BankBytes(RandomBank(4)));
 }
 
 // Saves of one file from several threads (each with its own lock, as
