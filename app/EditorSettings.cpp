@@ -1,13 +1,52 @@
 #include "app/EditorSettings.h"
 
+#include "scene/FileCalls.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cstdio>
+
 namespace nubi {
 
+namespace {
+
+const QString Organization = QStringLiteral("Pavox");
+const QString Application = QStringLiteral("Pavox Nubi");
+
+// The user's settings file and its organisation-wide fallback, where Qt
+// would look for them now (QSettings::setPath included). Asked of a
+// settings object of a name nobody uses, since a QSettings reads its
+// files while it is made.
+QStringList UserSettingsFiles() {
+    const QSettings probe(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("Pavox-settings-probe"),
+                          QStringLiteral("probe"));
+    const QFileInfo file(probe.fileName());
+    if (file.fileName().isEmpty()) return {};  // the registry: no files
+    const QString suffix = file.fileName().mid(QStringLiteral("probe").size());
+    const QDir base(QFileInfo(file.absolutePath()).absolutePath());
+    return {base.filePath(Organization + QLatin1Char('/') + Application + suffix),
+            base.filePath(Organization + suffix)};
+}
+
+}  // namespace
+
 QSettings UserSettings() {
-    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("Pavox"),
-                     QStringLiteral("Pavox Nubi"));
+    // Qt would wait for ever on a FIFO of that name, and read a device to
+    // its end. Such a name gets the defaults, kept for nothing but the
+    // moment, and one line on standard error.
+    for (const QString& file : UserSettingsFiles()) {
+        const char* kind = SpecialFileKind(QFileInfo(file).filesystemAbsoluteFilePath());
+        if (!kind) continue;
+        static bool told = false;
+        if (!told)
+            std::fprintf(stderr, "pavox-nubi: %s is %s, not a settings file; the default settings are used.\n",
+                         qPrintable(QDir::toNativeSeparators(file)), kind);
+        told = true;
+        return QSettings(QString(), QSettings::IniFormat);
+    }
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, Organization, Application);
 }
 
 namespace {

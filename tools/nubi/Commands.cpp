@@ -19,6 +19,7 @@
 #include "tools/nubi/PortSelection.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <ostream>
 
@@ -42,19 +43,26 @@ bool IsJsonName(const fs::path& file) {
 
 std::string Named(const fs::path& file, const std::string& what) { return file.string() + ": " + what; }
 
-// A start-up file's lines, or none when it is found nowhere.
-std::optional<LineList> StartupLines(const Options& options, const char* name) {
+// A start-up file's lines, or none when it cannot be read; `why` then
+// says what is wrong, naming what stands there when it is no file.
+std::optional<LineList> StartupLines(const Options& options, const char* name, std::string* why = nullptr) {
     const fs::path path = FindStartupFile(name, options.dataFolders);
     try {
         return LineList::FromFile(path);
-    } catch (const FileError&) {
+    } catch (const FileError& error) {
+        const char* kind = SpecialFileKind(path);
+        if (why)
+            *why = error.Code() == ENOENT ? std::string(name) + " not found"
+                   : kind                 ? Utf8Path(path) + " is " + kind + ", not a file"
+                                          : Utf8Path(path) + ": " + error.Reason();
         return std::nullopt;
     }
 }
 
 NoteNames LoadNotes(const Options& options, Streams streams) {
-    if (auto lines = StartupLines(options, "NotePara.ini")) return NoteNames(std::move(*lines));
-    Note(options, streams, "nubi: NotePara.ini not found; notes are shown by number.");
+    std::string why;
+    if (auto lines = StartupLines(options, "NotePara.ini", &why)) return NoteNames(std::move(*lines));
+    Note(options, streams, "nubi: " + why + "; notes are shown by number.");
     return {};
 }
 

@@ -15,9 +15,11 @@
 #include "tests/app/commands/TestScenes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,11 +27,18 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTableWidget>
+#include <QTemporaryFile>
 #include <QUrl>
 #include <QtTest/QTest>
 
+#include <cstdio>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace nubi;
 using nubi::testing::ScriptedOptions;
@@ -520,19 +529,32 @@ private slots:
     }
 
     // A file dropped on the window opens as by Open, with its checks, and
-    // joins Open Recent.
+    // joins Open Recent. The drop is answered first (what is no regular file
+    // refused) and the file opened or reported after it, so that the program
+    // it came from is not kept waiting behind an error box.
     void droppedFileOpens_data() {
-        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("error");
-        QTest::newRow("scene file") << 3920 << "";
-        QTest::newRow("too short") << 3919 << "Read beyond end of file";
+        QTest::newRow("scene file") << "3920" << true << "";
+        QTest::newRow("too short") << "3919" << true << "Read beyond end of file";
+        QTest::newRow("fifo") << "fifo" << false << "File access denied";
+        QTest::newRow("folder") << "folder" << false << "File access denied";
+        QTest::newRow("missing") << "missing" << false << "File not found";
     }
     void droppedFileOpens() {
-        QFETCH(int, size);
+        QFETCH(QString, kind);
+        QFETCH(bool, accepted);
         QFETCH(QString, error);
         const SceneBank stored = InRangeBank(5);
         const QString path = InFolder("dropped.nubi");
-        WriteBytes(path, BankBytes(stored).left(size));
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind != "missing") {
+            WriteBytes(path, BankBytes(stored).left(kind.toInt()));
+        }
         const SceneBank before = Document().Bank;
 
         QMimeData data;
@@ -542,8 +564,13 @@ private slots:
         QApplication::sendEvent(window.get(), &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.setAccepted(!accepted);
         if (!error.isEmpty()) prompts.answers = {Prompts::Answer::Ok};
         QApplication::sendEvent(window.get(), &drop);
+        QCOMPARE(drop.isAccepted(), accepted);
+        QVERIFY2(prompts.asked.isEmpty(), "nothing is shown while the drop is being answered");
+        QVERIFY(Document().Bank == before);
+        QCoreApplication::processEvents();
 
         if (error.isEmpty()) {
             QVERIFY(prompts.asked.isEmpty());
@@ -556,6 +583,41 @@ private slots:
             QVERIFY(State().Files().CurrentFileName.isEmpty());
             QVERIFY(RecentFiles().isEmpty());
         }
+    }
+
+    // Qt would wait for ever on a settings file that is a FIFO: the editor
+    // starts with the defaults, keeps nothing, and says so in one line.
+    void settingsFileThatIsAFifo() {
+        const QString file =
+            QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pavox"), QStringLiteral("Pavox Nubi"))
+                .fileName();
+        QVERIFY(!file.isEmpty());
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+        const auto removeFifo = qScopeGuard([&] { QFile::remove(file); });
+
+        QTemporaryFile log;
+        QVERIFY(log.open());
+        std::fflush(stderr);
+        const int saved = ::dup(STDERR_FILENO);
+        ::dup2(log.handle(), STDERR_FILENO);
+        MakeWindow();
+        SetVerifyAfterSendSetting(false);
+        const bool verify = VerifyAfterSendSetting();
+        const QStringList recent = RecentFiles();
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+
+        QVERIFY(Widgets().VerifyAfterSend1->isChecked());
+        QVERIFY2(verify, "nothing is kept in a file that is not one");
+        QVERIFY(recent.isEmpty());
+        QCOMPARE(QFileInfo(file).isFile(), false);
+        log.seek(0);
+        const QString text = QString::fromLocal8Bit(log.readAll());
+        QCOMPARE(text, QStringLiteral("pavox-nubi: %1 is a FIFO, not a settings file; the default settings are used.\n")
+                           .arg(QDir::toNativeSeparators(file)));
     }
 
     // Dropped on an editor, a file is opened too, not typed into the field.
@@ -573,6 +635,7 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(field, &drop);
+        QCoreApplication::processEvents();
         QVERIFY(Document().Bank == stored);
         QCOMPARE(Widgets().EditSceneName->Text(), QString::fromLatin1(NameOf(stored[1])));
     }
