@@ -405,6 +405,7 @@ int DeviceLink::ReadDeviceDataWhenListening(std::int32_t length, TransferBuffer&
 int DeviceLink::Read(std::int32_t length, TransferBuffer& buffer, std::chrono::milliseconds echoWait) {
     const ProgressHider hider([this] { HideProgress(); });
     failure_ = Failure::None;
+    failedAt_ = -1;
     echoed_ = false;
     overrun_ = false;
     if (!TransferLengthFits(length)) return Fail(Failure::BadLength);
@@ -434,7 +435,10 @@ int DeviceLink::Read(std::int32_t length, TransferBuffer& buffer, std::chrono::m
         if (ReplyWaiting()) return Fail(Failure::OtherMessages);
         const Clock::time_point asked = Now();
         if (!midi_.Send(CmdNextByte)) return Fail(Failure::SendFailed);
-        if (!TakeReply(reply, ReplyWait)) return Fail(overrun_ ? Failure::OtherMessages : Failure::NoAnswer);
+        if (!TakeReply(reply, ReplyWait)) {
+            failedAt_ = position;
+            return Fail(overrun_ ? Failure::OtherMessages : Failure::NoAnswer);
+        }
         slowest = std::max(slowest, Now() - asked);
         if (!form) form = FormOf(reply);
         if (FormOf(reply) != *form) return Fail(Failure::OtherMessages);
@@ -453,6 +457,7 @@ int DeviceLink::WriteDeviceData(std::int32_t length, const TransferBuffer& buffe
     });
     writing_ = true;
     failure_ = Failure::None;
+    failedAt_ = -1;
     overrun_ = false;
     if (!TransferLengthFits(length)) return Fail(Failure::BadLength);
     Settle();
@@ -483,7 +488,10 @@ int DeviceLink::WriteDeviceData(std::int32_t length, const TransferBuffer& buffe
         ShowProgress(position * 100 / messages + 1);
         const bool blockDone = (position + 1) % WriteBlockSize == 0;
         if (!blockDone && !NoCommandArrived()) return Fail(overrun_ ? Failure::OtherMessages : Failure::WrongReply);
-        if (blockDone && position + 1 < messages && !replyIs(CmdBeginRead)) return 1;
+        if (blockDone && position + 1 < messages && !replyIs(CmdBeginRead)) {
+            failedAt_ = std::min(position + 1, length);
+            return 1;
+        }
     }
     return replyIs(CmdEnd) ? 0 : 1;
 }

@@ -76,6 +76,9 @@ public:
                         // messages from elsewhere came in among them
     };
     Failure LastFailure() const { return failure_; }
+    // The image byte (from 0) at which the last transfer failed, or -1 when
+    // it failed before or after its bytes.
+    int LastFailurePosition() const { return failedAt_; }
     // False when the last read failed before the device had echoed it.
     bool LastReadEchoed() const { return echoed_; }
 
@@ -170,6 +173,7 @@ private:
     // The arrival number of the next message a transfer looks at.
     std::uint32_t next_ = 0;
     Failure failure_ = Failure::None;
+    int failedAt_ = -1;
     bool echoed_ = false;
     bool overrun_ = false;
     bool writing_ = false;

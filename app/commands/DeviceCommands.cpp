@@ -1,6 +1,7 @@
 #include "app/commands/DeviceCommands.h"
 
 #include "app/EditorSettings.h"
+#include "app/windows/TransferProgress.h"
 
 #include "device/ProtocolMessages.h"
 #include "device/Transfers.h"
@@ -65,14 +66,21 @@ std::optional<PortPair> LoadRememberedPair() {
 
 // The informative line of a failed transfer: what went wrong, where the
 // link can tell.
-QString WhyItFailed(DeviceLink::Failure failure, bool reading) {
+QString WhyItFailed(DeviceLink::Failure failure, int position, bool reading) {
     switch (failure) {
     case DeviceLink::Failure::OtherMessages:
         return QStringLiteral(
                    "Other MIDI messages arrived during the %1 (a control was moved, or another program "
                    "sent MIDI). Trying again without touching the device helps.")
             .arg(reading ? QStringLiteral("read") : QStringLiteral("send"));
-    case DeviceLink::Failure::NoAnswer: return QStringLiteral("The device stopped answering.");
+    case DeviceLink::Failure::NoAnswer:
+        if (position >= 0)
+            return QStringLiteral(
+                       "The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it "
+                       "happens again, unplug the device and plug it in again.")
+                .arg(position + 1)
+                .arg(DeviceImageSize);
+        return QStringLiteral("The device stopped answering. Check the USB cable and try again.");
     case DeviceLink::Failure::WrongReply: return QStringLiteral("The device answered out of turn.");
     case DeviceLink::Failure::SendFailed: return QStringLiteral("The MIDI system did not take a message.");
     case DeviceLink::Failure::BadLength:
@@ -120,12 +128,15 @@ DeviceCommands::DeviceCommands(SceneDocument& document, const DefaultParams& def
         progressBar_->setStyleSheet(progressBar_->styleSheet() +
                                     QStringLiteral("QProgressBar::chunk { margin-top: 12px; }"));
     }
+    if (window_) progress_ = new TransferProgress(window_);
     link_.Starting = [this](DeviceLink::Step step) {
         if (progressBar_) progressBar_->setFormat(ProgressFormat(step));
+        if (progress_) progress_->Start(step);
     };
     // No event loop runs during a transfer, so the bar paints itself at once;
     // the link tells it only when the percent changes.
     link_.Progress = [this](bool visible, int percent) {
+        if (progress_ && visible) progress_->SetPercent(percent);
         if (!progressBar_) return;
         if (visible) progressBar_->setValue(percent);
         progressBar_->setVisible(visible);
@@ -168,6 +179,8 @@ bool DeviceCommands::Transfer(const QString& question, const QString& what, cons
     if (!TakeSceneDataLen()) return false;
     if (!DeviceFound()) return false;
     if (!question.isEmpty() && !Confirmed(question)) return false;
+    if (progress_)
+        progress_->Begin(what.startsWith(QStringLiteral("Read")) ? DeviceLink::Step::Read : DeviceLink::Step::Write);
     if (window_) {
         CatchUpWithTheWindowSystem();
         window_->repaint();
@@ -176,10 +189,13 @@ bool DeviceCommands::Transfer(const QString& question, const QString& what, cons
     // stores only its first bytes, and the rest then keeps the scenes' own
     // settings rather than stale bytes.
     PackDeviceImage(document_.Bank, ImageIn(buffer_));
-    if (move() != 0) {
-        prompts_.Message(window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
-                         what + QStringLiteral(" failed."), Prompts::Buttons::Ok,
-                         WhyItFailed(link_.LastFailure(), what.startsWith(QStringLiteral("Read"))));
+    const int moved = move();
+    if (progress_ && (moved != 0 || what.startsWith(QStringLiteral("Read")))) progress_->End();
+    if (moved != 0) {
+        prompts_.Message(
+            window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning), what + QStringLiteral(" failed."),
+            Prompts::Buttons::Ok,
+            WhyItFailed(link_.LastFailure(), link_.LastFailurePosition(), what.startsWith(QStringLiteral("Read"))));
         return false;
     }
     return true;
@@ -196,20 +212,25 @@ void DeviceCommands::ReadSceneData1Click() {
     document_.MarkSaved();
 }
 
-void DeviceCommands::SendSceneData1Click() {
-    if (!Transfer(QStringLiteral("Are you sure to send data?"), QStringLiteral("Send data"), [this] {
+void DeviceCommands::SendSceneData1Click() { Send(QStringLiteral("Are you sure to send data?")); }
+
+void DeviceCommands::Send(const QString& question) {
+    if (!Transfer(question, QStringLiteral("Send data"), [this] {
             link_.Starting(DeviceLink::Step::Write);
             return link_.WriteDeviceData(sceneDataLen_, buffer_);
         }))
         return;
-    if (VerifyAfterSend())
+    if (VerifyAfterSend()) {
         Verify();
-    else
-        Tell(Prompts::Kind::Information, QStringLiteral("Send data OK."));
+        return;
+    }
+    if (progress_) progress_->End();
+    Tell(Prompts::Kind::Information, QStringLiteral("Send data OK."));
 }
 
 void DeviceCommands::Verify() {
     const SendCheck check = CheckSend(link_, sceneDataLen_, buffer_, NoteNames{});
+    if (progress_) progress_->End();
     switch (check.Result) {
     case SendCheck::Outcome::Holds: Tell(Prompts::Kind::Information, QStringLiteral("Send data OK.")); return;
     case SendCheck::Outcome::NotReadBack:
@@ -223,13 +244,17 @@ void DeviceCommands::Verify() {
     const std::size_t differing = check.Differences.size();
     const QString count =
         differing == 1 ? QStringLiteral("1 setting differs") : QStringLiteral("%1 settings differ").arg(differing);
-    const QString text = QStringLiteral("Send data failed.\n\n%1 on the device.").arg(count);
-    if (!ShowDifferences) {
-        Tell(Prompts::Kind::Warning, text);
-        return;
-    }
-    if (prompts_.Message(window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
-                         text + QStringLiteral(" Show them?"), Prompts::Buttons::YesNo) == Prompts::Answer::Yes)
+    // The user asked for the send: a second one asks nothing more.
+    QStringList buttons{QStringLiteral("Send Again")};
+    if (ShowDifferences) buttons << QStringLiteral("Show Differences");
+    buttons << QStringLiteral("Close");
+    const int pressed = prompts_.Ask(
+        window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning), QStringLiteral("Send data failed."),
+        QStringLiteral("%1 on the device: it did not store what was sent. Sending again often helps.").arg(count),
+        buttons);
+    if (pressed == 0)
+        Send(QString());
+    else if (pressed == 1 && ShowDifferences)
         ShowDifferences(check.Held);
 }
 

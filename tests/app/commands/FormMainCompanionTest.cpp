@@ -339,11 +339,12 @@ private slots:
     void verifyAfterSendShowsWhatDiffers() {
         midi->Model().Fault().SpoiledWriteByte = 100;  // scene 1, Key-6's ON value
         const SceneBank editor = Document().Bank;
-        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Yes};
+        prompts.answers = {Prompts::Answer::Yes};
+        prompts.picks = {1};  // Show Differences
         QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
 
-        QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to send data?",
-                                               "Send data failed.\n\n1 setting differs on the device. Show them?"}));
+        QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to send data?", "Send data failed."}));
+        QCOMPARE(prompts.buttonsAsked.value(0), (QStringList{"Send Again", "Show Differences", "Close"}));
         CompareDialog* dialog = State().Comparison();
         QVERIFY(dialog);
         QCOMPARE(dialog->Table()->rowCount(), 1);
