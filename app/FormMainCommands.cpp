@@ -10,6 +10,8 @@
 #include "device/MidiSystem.h"
 #include "scene/ControlMap.h"
 
+#include "scene/MappingCheck.h"
+
 #include <QAction>
 #include <QCloseEvent>
 
@@ -99,10 +101,25 @@ void TFormMain::Peast1Click() {
 
 void TFormMain::ReadSceneData1Click() {
     const TransferRuns transfer(*follow_);
+    const SceneBank before = document_.Bank;
     history_.Record(QStringLiteral("Read Scene Data"), [this] { Devices().ReadSceneData1Click(); });
+    // The scenes are the device's now, not the suspect file's.
+    if (!(document_.Bank == before)) files_.SuspectValues = 0;
 }
 
 void TFormMain::SendSceneData1Click() {
+    // A file that is likely no scene file is sent only when asked once more.
+    if (files_.SuspectValues > 0) {
+        const auto outside = CheckMappings(document_.Bank).OutOfRangeValues.size();
+        if (outside > 0 &&
+            prompts_.Message(this, Prompts::Kind::Warning, QStringLiteral("Warning"),
+                             QStringLiteral("The scenes hold %1 values outside their ranges, as read from a file that "
+                                            "may not be a scene file. Send them to the device anyway?")
+                                 .arg(outside),
+                             Prompts::Buttons::YesNo) != Prompts::Answer::Yes)
+            return;
+        files_.SuspectValues = 0;
+    }
     const TransferRuns transfer(*follow_);
     Devices().SendSceneData1Click();
 }

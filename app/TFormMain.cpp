@@ -49,6 +49,15 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
              {[this] { ControlListClick(); },
               [this](const QString& path) {
                   if (recent_) recent_->Add(path);
+              },
+              [this](int count) {
+                  // Once the window has been brought up to date, so the box has it to sit on.
+                  prompts_.Message(
+                      this, Prompts::Kind::Warning, QStringLiteral("Warning"),
+                      QStringLiteral("This file holds %1 outside their ranges; it may not be a scene "
+                                     "file. Check Mappings lists them.")
+                          .arg(count == 1 ? QStringLiteral("1 value") : QStringLiteral("%1 values").arg(count)),
+                      Prompts::Buttons::Ok);
               }}) {
     RegisterPictures();
     // The picture takes as long to decode as all the widgets take to build,
