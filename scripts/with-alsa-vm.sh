@@ -205,7 +205,11 @@ mkfifo -m 0644 "$control/reply"
         snd_nodes
         ;;
       reload)
-        { modprobe -r snd-virmidi && load_sound "${argument:-0}"; } || status=1
+        # Unbound first: a port in use holds the module, as any driver's.
+        device=$(virmidi_device)
+        [ -z "$device" ] || echo "${device##*/}" >/sys/bus/platform/drivers/snd_virmidi/unbind
+        for _ in $(seq 50); do modprobe -r snd-virmidi 2>/dev/null && break; sleep 0.1; done
+        load_sound "${argument:-0}" || status=1
         ;;
       *) status=2 ;;
     esac
