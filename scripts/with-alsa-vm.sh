@@ -220,7 +220,7 @@ mkfifo -m 0644 "$control/reply"
 for folder in "${writable[@]}"; do
   mkdir -p "$folder" && mount -t tmpfs -o mode=0777 writable "$folder"
 done
-mkdir -m 0777 /tmp/home
+mkdir -m 0700 /tmp/home && chown 65534:65534 /tmp/home
 cd "$workdir" || { echo "with-alsa-vm: no folder $workdir in the guest" >&2; echo 125 >"$out/status"; finish; }
 status=0
 env HOME=/tmp/home XDG_CONFIG_HOME=/tmp/home/.config XDG_RUNTIME_DIR=/tmp/home TMPDIR=/tmp \
