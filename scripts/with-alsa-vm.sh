@@ -222,11 +222,22 @@ for folder in "${writable[@]}"; do
 done
 mkdir -m 0700 /tmp/home && chown 65534:65534 /tmp/home
 cd "$workdir" || { echo "with-alsa-vm: no folder $workdir in the guest" >&2; echo 125 >"$out/status"; finish; }
+# A clone under /root is closed to others: open the way in (in the guest's
+# layer only; nothing changes on this machine).
+folder=$workdir
+while [ "$folder" != / ]; do
+  [ -n "$(find "$folder" -maxdepth 0 -perm -o+x)" ] || chmod o+x "$folder" 2>/dev/null
+  folder=$(dirname "$folder")
+done
+as_user=(setpriv --reuid=65534 --regid=65534 --groups="$audio")
+if ! "${as_user[@]}" test -r . -a -x .; then
+  echo "with-alsa-vm: $workdir is closed to an unprivileged user; the command runs as root" >&2
+  as_user=()
+fi
 status=0
 env HOME=/tmp/home XDG_CONFIG_HOME=/tmp/home/.config XDG_RUNTIME_DIR=/tmp/home TMPDIR=/tmp \
   NUBI_ALSA_VM=1 NUBI_VM_CONTROL="$control" \
-  setpriv --reuid=65534 --regid=65534 --groups="$audio" \
-  "${command[@]}" >"$out/stdout" 2>"$out/stderr" </dev/null || status=$?
+  "${as_user[@]}" "${command[@]}" >"$out/stdout" 2>"$out/stderr" </dev/null || status=$?
 echo "$status" >"$out/status"
 finish
 EOF
