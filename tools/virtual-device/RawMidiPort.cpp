@@ -5,9 +5,11 @@
 #include <cstring>
 #include <thread>
 
+#if !defined(_WIN32)
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+#endif
 
 namespace nubi {
 namespace {
@@ -61,6 +63,23 @@ std::optional<PackedMessage> MidiByteParser::Take(std::uint8_t byte) {
     return message;
 }
 
+#if defined(_WIN32)
+
+// Windows has no raw MIDI device files.
+RawMidiPort::~RawMidiPort() = default;
+
+bool RawMidiPort::Open(std::string& error) {
+    error = "raw MIDI devices are a Linux feature";
+    return false;
+}
+
+void RawMidiPort::Run(const std::atomic<bool>&, const std::function<void(PackedMessage)>&,
+                      const std::function<void(bool)>&) {}
+
+bool RawMidiPort::Send(PackedMessage) { return false; }
+
+#else
+
 RawMidiPort::~RawMidiPort() {
     const std::lock_guard lock(fdMutex_);
     if (fd_ >= 0) close(fd_);
@@ -103,10 +122,15 @@ void RawMidiPort::Run(const std::atomic<bool>& stop, const std::function<void(Pa
         if (ready < 0 && errno == EINTR) continue;
         std::uint8_t bytes[256];
         ssize_t count = 0;
-        if (ready > 0) count = read(fd, bytes, sizeof bytes);
-        const bool gone = ready < 0 ||
-                          (ready > 0 && (watch.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0 && count <= 0) ||
-                          (ready > 0 && count < 0 && errno != EAGAIN && errno != EINTR);
+        bool gone = ready < 0;
+        if (ready > 0) {
+            count = read(fd, bytes, sizeof bytes);
+            if (count < 0) {
+                gone = errno != EAGAIN && errno != EINTR;
+            } else if (count == 0) {
+                gone = (watch.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0;
+            }
+        }
         if (gone) {
             // Closed at once: the card cannot go away while the file is open.
             {
@@ -148,5 +172,7 @@ bool RawMidiPort::Send(PackedMessage message) {
     }
     return true;
 }
+
+#endif
 
 }  // namespace nubi
