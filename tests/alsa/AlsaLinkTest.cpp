@@ -163,6 +163,7 @@ TEST_F(AlsaLink, MidiThroughIsListedFirstAndTheDeviceIsFoundPastIt) {
     // The figures of the first search; the benchmark over ALSA measures them properly.
     RecordProperty("search_ms", static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
     RecordProperty("messages_to_midi_through", through.Received());
+    EXPECT_GT(through.Received(), 0) << "Midi Through, listed first, was not tried";
     std::cout << "First search: " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms, "
               << through.Received() << " messages to Midi Through.\n";
 
