@@ -22,8 +22,12 @@
 #   plug            bind it again (the same card number and names)
 #   reload INDEX    unload snd-virmidi and load it again as card INDEX
 #
+# NUBI_VM_CPUS (2), NUBI_VM_MEMORY (1024, MiB) and NUBI_VM_TIMEOUT (1800 s for
+# the whole run) size the machine; NUBI_VM_KVM=0 skips the trial of KVM.
+#
 # Exit status: the command's; 77 when the machine lacks a part (the reason is
-# printed); 125 when the guest did not get as far as running the command.
+# printed); 125 when the guest did not get as far as running the command or
+# the run took too long.
 set -euo pipefail
 
 usage() {
@@ -248,14 +252,15 @@ EOF
 (cd "$root" && find . | "$busybox" cpio -o -H newc 2>/dev/null | gzip -1) >"$scratch/initramfs.gz"
 
 # KVM when it works here, else plain emulation.
-accel=(-accel tcg,thread=multi)
+accel=(-accel tcg,thread=multi -cpu max)
 if [ -w /dev/kvm ] && [ "${NUBI_VM_KVM:-1}" != 0 ] &&
   timeout 4 qemu-system-x86_64 -accel kvm -display none -no-reboot -nodefaults \
     -kernel "$kernel" -append "panic=-1" -m 256 -serial none >/dev/null 2>&1; then
   accel=(-accel kvm -cpu host)
 fi
 
-qemu-system-x86_64 "${accel[@]}" -m "${NUBI_VM_MEMORY:-1024}" -smp "${NUBI_VM_CPUS:-2}" \
+limit=${NUBI_VM_TIMEOUT:-1800}
+timeout "$limit" qemu-system-x86_64 "${accel[@]}" -m "${NUBI_VM_MEMORY:-1024}" -smp "${NUBI_VM_CPUS:-2}" \
   -display none -no-reboot -nodefaults -serial file:"$scratch/console" \
   -kernel "$kernel" -initrd "$scratch/initramfs.gz" \
   -append "console=ttyS0 quiet loglevel=3 panic=-1 rdinit=/init" \
@@ -277,7 +282,11 @@ for pid in "${tails[@]}"; do wait "$pid" 2>/dev/null || true; done
 tails=()
 
 if [ ! -s "$scratch/status" ]; then
-  echo "$0: the virtual machine stopped (qemu status $qemu_status) before the command finished; its console:" >&2
+  if [ "$qemu_status" -eq 124 ]; then
+    echo "$0: the command did not finish within $limit s (NUBI_VM_TIMEOUT); the guest's console:" >&2
+  else
+    echo "$0: the virtual machine stopped (qemu status $qemu_status) before the command finished; its console:" >&2
+  fi
   cat "$scratch/console" >&2 || true
   exit 125
 fi
