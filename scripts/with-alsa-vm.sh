@@ -77,7 +77,7 @@ kernel=""
 release=""
 for image in $(ls -1v /boot/vmlinuz-* 2>/dev/null | tac); do
   version=${image#/boot/vmlinuz-}
-  if [ -r "$image" ] && [ -f "/lib/modules/$version/kernel/sound/drivers/snd-virmidi.ko" ]; then
+  if [ -r "$image" ] && compgen -G "/lib/modules/$version/kernel/sound/drivers/snd-virmidi.ko*" >/dev/null; then
     kernel=$image
     release=$version
     break
