@@ -71,15 +71,13 @@ void SaveRememberedPair(const PortPair& pair) {
 }  // namespace
 
 DeviceCommands::DeviceCommands(SceneDocument& document, const DefaultParams& defaults, Prompts& prompts,
-                               MidiSystem& midi, QWidget* window, QProgressBar* progressBar,
-                               std::function<void()> refresh, std::function<bool()> offerToSave)
+                               MidiSystem& midi, QWidget* window, QProgressBar* progressBar, Hooks hooks)
     : document_(document),
       defaults_(defaults),
       prompts_(prompts),
       window_(window),
       progressBar_(progressBar),
-      refresh_(std::move(refresh)),
-      offerToSave_(std::move(offerToSave)),
+      hooks_(std::move(hooks)),
       link_(midi) {
     link_.LoadPair = &LoadRememberedPair;
     link_.SavePair = &SaveRememberedPair;
@@ -149,13 +147,13 @@ bool DeviceCommands::Transfer(const QString& question, const QString& what, cons
 }
 
 void DeviceCommands::ReadSceneData1Click() {
-    if (!offerToSave_()) return;
+    if (!hooks_.offerToSave()) return;
     if (!Transfer(QStringLiteral("Are you sure to read data from device?"), QStringLiteral("Read data"),
                   [this] { return link_.ReadDeviceData(sceneDataLen_, buffer_); }))
         return;
     Tell(Prompts::Kind::Information, QStringLiteral("Read data OK."));
     UnpackDeviceImage(ImageIn(buffer_), document_.Bank);
-    refresh_();
+    hooks_.refresh();
     document_.MarkSaved();
 }
 
@@ -163,7 +161,7 @@ void DeviceCommands::SendSceneData1Click() {
     if (!Transfer(QStringLiteral("Are you sure to send data?"), QStringLiteral("Send data"),
                   [this] { return link_.WriteDeviceData(sceneDataLen_, buffer_); }))
         return;
-    if (VerifyAfterSend())
+    if (hooks_.verifyAfterSend())
         Verify();
     else
         Tell(Prompts::Kind::Information, QStringLiteral("Send data OK."));
@@ -189,13 +187,13 @@ void DeviceCommands::Verify() {
     const QString count =
         differing == 1 ? QStringLiteral("1 setting differs") : QStringLiteral("%1 settings differ").arg(differing);
     const QString text = QStringLiteral("Send data failed.\n\n%1 on the device.").arg(count);
-    if (!ShowDifferences) {
+    if (!hooks_.showDifferences) {
         Tell(Prompts::Kind::Warning, text);
         return;
     }
     if (prompts_.Message(window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
                          text + QStringLiteral(" Show them?"), Prompts::Buttons::YesNo) == Prompts::Answer::Yes)
-        ShowDifferences(held);
+        hooks_.showDifferences(held);
 }
 
 std::optional<SceneBank> DeviceCommands::ReadDeviceScenes() {
