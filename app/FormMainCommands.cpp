@@ -29,12 +29,13 @@ MidiSystem& TFormMain::Midi() {
 DeviceCommands& TFormMain::Devices() {
     if (!devices_) {
         devices_ = std::make_unique<DeviceCommands>(
-            document_, defaults_, prompts_, Midi(), this, ui_->ProgressBar1, [this] { ControlListClick(); },
-            [this] { return files_.OfferToSave(); });
-        devices_->VerifyAfterSend = [this] { return ui_->VerifyAfterSend1->isChecked(); };
-        devices_->ShowDifferences = [this](const SceneBank& device) {
-            comparison_->Show(device, CompareDialog::Other::Device);
-        };
+            document_, defaults_, prompts_, Midi(), this, ui_->ProgressBar1,
+            DeviceCommands::Hooks{
+                [this] { ControlListClick(); },
+                [this] { return files_.OfferToSave(); },
+                [this] { return ui_->VerifyAfterSend1->isChecked(); },
+                [this](const SceneBank& device) { comparison_->Show(device, CompareDialog::Other::Device); },
+            });
     }
     return *devices_;
 }

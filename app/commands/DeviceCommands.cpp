@@ -110,15 +110,13 @@ void SaveRememberedPair(const PortPair& pair) {
 }  // namespace
 
 DeviceCommands::DeviceCommands(SceneDocument& document, const DefaultParams& defaults, Prompts& prompts,
-                               MidiSystem& midi, QWidget* window, QProgressBar* progressBar,
-                               std::function<void()> refresh, std::function<bool()> offerToSave)
+                               MidiSystem& midi, QWidget* window, QProgressBar* progressBar, Hooks hooks)
     : document_(document),
       defaults_(defaults),
       prompts_(prompts),
       window_(window),
       progressBar_(progressBar),
-      refresh_(std::move(refresh)),
-      offerToSave_(std::move(offerToSave)),
+      hooks_(std::move(hooks)),
       link_(midi) {
     link_.LoadPair = &LoadRememberedPair;
     link_.SavePair = &SaveRememberedPair;
@@ -202,13 +200,13 @@ bool DeviceCommands::Transfer(const QString& question, const QString& what, cons
 }
 
 void DeviceCommands::ReadSceneData1Click() {
-    if (!offerToSave_()) return;
+    if (!hooks_.offerToSave()) return;
     if (!Transfer(QStringLiteral("Are you sure to read data from device?"), QStringLiteral("Read data"),
                   [this] { return ReadImage(link_, sceneDataLen_, buffer_); }))
         return;
     Tell(Prompts::Kind::Information, QStringLiteral("Read data OK."));
     UnpackDeviceImage(ImageIn(buffer_), document_.Bank);
-    refresh_();
+    hooks_.refresh();
     document_.MarkSaved();
 }
 
@@ -220,7 +218,7 @@ void DeviceCommands::Send(const QString& question) {
             return link_.WriteDeviceData(sceneDataLen_, buffer_);
         }))
         return;
-    if (VerifyAfterSend()) {
+    if (hooks_.verifyAfterSend()) {
         Verify();
         return;
     }
@@ -246,7 +244,7 @@ void DeviceCommands::Verify() {
         differing == 1 ? QStringLiteral("1 setting differs") : QStringLiteral("%1 settings differ").arg(differing);
     // The user asked for the send: a second one asks nothing more.
     QStringList buttons{QStringLiteral("Send Again")};
-    if (ShowDifferences) buttons << QStringLiteral("Show Differences");
+    if (hooks_.showDifferences) buttons << QStringLiteral("Show Differences");
     buttons << QStringLiteral("Close");
     const int pressed = prompts_.Ask(
         window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning), QStringLiteral("Send data failed."),
@@ -254,8 +252,8 @@ void DeviceCommands::Verify() {
         buttons);
     if (pressed == 0)
         Send(QString());
-    else if (pressed == 1 && ShowDifferences)
-        ShowDifferences(check.Held);
+    else if (pressed == 1 && hooks_.showDifferences)
+        hooks_.showDifferences(check.Held);
 }
 
 QString DeviceCommands::ReadLimitNote() const {

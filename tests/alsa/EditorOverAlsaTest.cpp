@@ -156,6 +156,9 @@ private slots:
         TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
         QVERIFY(Shown(window));
 
+        // The shipped keys play notes, which a scene does not describe: key 12
+        // is switched to its controller, CC 31.
+        window.Document().Bank[1].KeyAssignType[11] = 1;
         prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
         Ui(window).SendSceneData1->trigger();
         QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to send data?", "Send data OK."}));
@@ -178,7 +181,7 @@ private slots:
         const Played played[] = {
             {"knob 1 63", 5, "B0 4A 3F  Knob-1 · CC 74 · value 63"},
             {"pad 3 on", 15, "99 26 64  Pad-3 · Note D2 on · velocity 100"},
-            {"key 12 on", 32, "B0 3B 7F  Key-12 · CC 59 · value 127"},
+            {"key 12 on", 32, "B0 1F 7F  Key-12 · CC 31 · value 127"},
         };
         int row = 0;
         for (const Played& each : played) {
