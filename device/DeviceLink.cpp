@@ -23,7 +23,7 @@ constexpr int WriteLongPauseStep = 10;
 
 // After the last reply of a read, how long a late extra reply is waited for:
 // twice the slowest round trip of the read, within these bounds.
-constexpr std::chrono::milliseconds LastReplyGraceMin{2};
+constexpr std::chrono::milliseconds LastReplyGraceMin{5};
 constexpr std::chrono::milliseconds LastReplyGraceMax{250};
 
 // Lengths beyond the transfer buffer would send or store bytes that are not
