@@ -57,6 +57,7 @@ const QString VerifyKey = QStringLiteral("Communication/VerifyAfterSend");
 const QString FollowKey = QStringLiteral("Device/Follow");
 const QString RecentKey = QStringLiteral("File/RecentFiles");
 const QString HintKey = QStringLiteral("Help/FirstStartHintShown");
+const QString LibraryKey = QStringLiteral("Library/Folder");
 
 void StoreRecent(const QStringList& files) { Settings().setValue(RecentKey, files); }
 
@@ -95,5 +96,9 @@ void RemoveRecentFile(const QString& fileName) {
     files.removeAll(fileName);
     StoreRecent(files);
 }
+
+QString LibraryFolderSetting() { return Settings().value(LibraryKey).toString(); }
+
+void SetLibraryFolderSetting(const QString& folder) { Settings().setValue(LibraryKey, folder); }
 
 }  // namespace nubi

@@ -14,13 +14,13 @@
 namespace nubi {
 
 QString LibraryFolder() {
-    const QString chosen = UserSettings().value(QStringLiteral("library/folder")).toString();
+    const QString chosen = LibraryFolderSetting();
     if (!chosen.isEmpty()) return chosen;
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("pavox-nubi/library"));
 }
 
-void SetLibraryFolder(const QString& folder) { UserSettings().setValue(QStringLiteral("library/folder"), folder); }
+void SetLibraryFolder(const QString& folder) { SetLibraryFolderSetting(folder); }
 
 std::optional<SceneRecord> DraggedScene(const QMimeData* mime) {
     if (!mime) return std::nullopt;
