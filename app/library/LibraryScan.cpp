@@ -3,20 +3,16 @@
 #include "scene/FileError.h"
 #include "scene/SceneFile.h"
 #include "scene/SceneJson.h"
+#include "scene/TextFile.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 
 namespace nubi {
 namespace {
-
-// A JSON form file holds four scenes in well under a megabyte; anything much
-// larger in the library folder is not one.
-constexpr qint64 JsonSizeLimit = 4 * 1024 * 1024;
 
 QString NameText(const SceneRecord& record) {
     const std::string_view name = NameOf(record);
@@ -33,19 +29,15 @@ LibraryScene Row(const QString& path, const QString& shownName, const QFileInfo&
 }
 
 // The scenes of a JSON form file, or the first problem as the error.
-std::vector<SceneRecord> JsonScenes(const QString& path, QString& error) {
-    QFile file(path);
-    if (file.size() > JsonSizeLimit) {
-        error = QStringLiteral("File too large (more than 4 MB).");
+std::vector<SceneRecord> JsonScenes(const QFileInfo& info, QString& error) {
+    std::string text;
+    try {
+        text = ReadSmallTextFile(info.filesystemFilePath());
+    } catch (const FileError& failure) {
+        error = QString::fromStdString(failure.Reason()) + QLatin1Char('.');
         return {};
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return {};
-    }
-    const QByteArray text = file.read(JsonSizeLimit + 1);
-    const JsonScenesImport result =
-        ScenesFromJson(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    const JsonScenesImport result = ScenesFromJson(text);
     if (!result.Ok()) {
         error = QString::fromStdString(ProblemText(result.Problems.front()));
         return {};
@@ -73,7 +65,7 @@ std::vector<LibraryScene> ScanLibraryFile(const QString& path, const QString& sh
     std::vector<SceneRecord> scenes;
     QString error;
     if (shownName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) {
-        scenes = JsonScenes(path, error);
+        scenes = JsonScenes(info, error);
     } else {
         try {
             SceneBank bank;
