@@ -1,14 +1,19 @@
 #include "tools/nubi/Output.h"
 
+#include "scene/FileCalls.h"
 #include "scene/FileError.h"
+#include "scene/LineList.h"
 #include "scene/SceneFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace nubi::cli {
 
@@ -61,13 +66,60 @@ void WriteTextFile(const std::string& text, const fs::path& file, bool backup) {
 }
 
 std::string ReadTextFile(const fs::path& file) {
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) Fail(errno ? errno : ENOENT);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) Fail(EIO);
-    return text.str();
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) Fail(errno);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+        const int error = S_ISDIR(status.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        Fail(error);
+    }
+    std::string text;
+    std::array<char, 65536> chunk{};
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            Fail(error);
+        }
+        if (got == 0) break;
+        text.append(chunk.data(), static_cast<std::size_t>(got));
+        if (text.size() > LineList::FileSizeLimit) {
+            ::close(fd);
+            Fail(TooLargeCode);
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
+std::string FileReason(int code, const std::string& reason, const fs::path& file) {
+    if (code != ENOENT) return reason;
+    // The outermost folder of the path that is not there.
+    std::error_code ignored;
+    fs::path missing;
+    for (fs::path folder = file.parent_path(); !folder.empty() && folder != folder.root_path();
+         folder = folder.parent_path()) {
+        if (fs::exists(folder, ignored)) break;
+        missing = folder;
+    }
+    if (missing.empty()) return reason;
+    return reason + "; there is no folder \"" + missing.string() + "\"";
+}
+
+void CheckOutputPath(const fs::path& file) {
+    std::error_code ignored;
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    if (!fs::is_directory(folder, ignored)) throw FileError(FileErrorText(ENOENT), ENOENT, file);
+    const fs::file_status status = fs::status(file, ignored);
+    if (fs::exists(status)) {
+        if (!fs::is_regular_file(status)) Fail(fs::is_directory(status) ? EISDIR : EACCES);
+        if (const int error = CheckWritable(file)) Fail(error);
+    }
+    // A new file, or the temporary file of a replace, is made in the folder.
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) Fail(errno);
 }
 
 }  // namespace nubi::cli
