@@ -440,8 +440,8 @@ TEST_F(NubiFiles, NoMidiSystemSaysWhatWasTried) {
 
 struct CompletionCase {
     const char* name;
-    const char* line;      // what is typed before Tab
-    const char* offered;   // the words offered, sorted, one a line
+    const char* line;     // what is typed before Tab
+    const char* offered;  // the words offered, sorted, one a line
 };
 
 class NubiCompletion : public NubiFolder, public testing::WithParamInterface<CompletionCase> {};
@@ -454,7 +454,8 @@ TEST_P(NubiCompletion, OffersTheWordsThatFit) {
     const Outcome run = Bash(
         "exec bash --norc --noprofile -i -c '"
         "source /usr/share/bash-completion/bash_completion || exit 3; "
-        "source " NUBI_COMPLETION_DIR "/nubi.bash; "
+        "source " NUBI_COMPLETION_DIR
+        "/nubi.bash; "
         "complete -p nubi >/dev/null || exit 4; "
         "COMP_LINE=$LINE; COMP_POINT=${#LINE}; read -ra COMP_WORDS <<< \"$LINE\"; "
         "[[ $LINE == *\" \" ]] && COMP_WORDS+=(\"\"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
@@ -467,17 +468,17 @@ TEST_P(NubiCompletion, OffersTheWordsThatFit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NubiCompletion,
-    testing::Values(
-        CompletionCase{"Commands", "nubi ", "check\ndiff\nexport\nfind\nimport\nnew\nports\nread\nschema\nsend\nshow\n"},
-        CompletionCase{"CommandAfterOptions", "nubi --port Nubi -q s", "schema\nsend\nshow\n"},
-        CompletionCase{"GlobalOption", "nubi --a", "--api\n"},
-        CompletionCase{"ApiValues", "nubi --api ", "alsa\njack\n"},
-        CompletionCase{"FormatValue", "nubi --format j", "json\n"},
-        CompletionCase{"CommandOption", "nubi check --r", "--ranges-only\n"},
-        CompletionCase{"SendOption", "nubi --api jack send --no", "--no-verify\n"},
-        CompletionCase{"SceneFilesAndFolders", "nubi show ", "d.nubi\ndir/\nlive.json\nlive.nubi\n"},
-        CompletionCase{"DeviceForDiff", "nubi diff d", "d.nubi\ndevice\ndir/\n"},
-        CompletionCase{"NoFilesForPorts", "nubi ports ", "\n"}),
+    testing::Values(CompletionCase{"Commands", "nubi ",
+                                   "check\ndiff\nexport\nfind\nimport\nnew\nports\nread\nschema\nsend\nshow\n"},
+                    CompletionCase{"CommandAfterOptions", "nubi --port Nubi -q s", "schema\nsend\nshow\n"},
+                    CompletionCase{"GlobalOption", "nubi --a", "--api\n"},
+                    CompletionCase{"ApiValues", "nubi --api ", "alsa\njack\n"},
+                    CompletionCase{"FormatValue", "nubi --format j", "json\n"},
+                    CompletionCase{"CommandOption", "nubi check --r", "--ranges-only\n"},
+                    CompletionCase{"SendOption", "nubi --api jack send --no", "--no-verify\n"},
+                    CompletionCase{"SceneFilesAndFolders", "nubi show ", "d.nubi\ndir/\nlive.json\nlive.nubi\n"},
+                    CompletionCase{"DeviceForDiff", "nubi diff d", "d.nubi\ndevice\ndir/\n"},
+                    CompletionCase{"NoFilesForPorts", "nubi ports ", "\n"}),
     [](const testing::TestParamInfo<CompletionCase>& info) { return info.param.name; });
 
 }  // namespace
