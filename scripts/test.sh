@@ -60,8 +60,10 @@ cp assets/DefPara.ini assets/NotePara.ini "$corpus/lines/"
 printf '0x7F' >"$corpus/integer/hex"
 head -c 3920 /dev/zero >"$corpus/scene/zero.nubi"
 head -c 2200 /dev/urandom >"$corpus/device/random"
-# A whole exported bank (by the default build's nubi) seeds the JSON reader.
-build/default/tools/nubi/nubi --quiet export "$corpus/scene/zero.nubi" | sed 's/"KeyTrans": 0/"KeyTrans": 13/' >"$corpus/json/bank.json"
+# The shipped defaults in the JSON form (by the default build's nubi) and a
+# version 1 file seed the JSON reader.
+build/default/tools/nubi/nubi --quiet new --json - >"$corpus/json/bank.json"
+cp tests/data/version1.json "$corpus/json/"
 # target:corpus:longest input[:dictionary]
 for target in LineListFuzzer:lines:8192 IntegerTextFuzzer:integer:8192 SceneFileFuzzer:scene:8192 \
   DeviceLinkFuzzer:device:8192 SceneJsonFuzzer:json:32768:tests/fuzz/SceneJson.dict; do
