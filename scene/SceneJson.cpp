@@ -64,7 +64,7 @@ std::span<const std::string_view> TextItems(SettingEditor editor) {
     }
 }
 
-// The number a panel shows for a stored value, where it shows one.
+// What a panel adds to a stored number to show it.
 std::int32_t ShownOffsetOf(const SettingInfo& setting) {
     switch (setting.Editor) {
     case SettingEditor::Channel:
