@@ -19,7 +19,7 @@ test_packages=(
   desktop-file-utils appstream shared-mime-info dpkg-dev
   xvfb xdotool x11-utils
   g++-mingw-w64-x86-64-posix googletest wine wine64
-  python3-jsonschema bash-completion
+  python3-jsonschema bash-completion fish zsh
 )
 
 case "${1:-}" in

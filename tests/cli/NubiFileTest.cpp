@@ -481,5 +481,35 @@ INSTANTIATE_TEST_SUITE_P(
                     CompletionCase{"NoFilesForPorts", "nubi ports ", "\n"}),
     [](const testing::TestParamInfo<CompletionCase>& info) { return info.param.name; });
 
+class NubiFishCompletion : public NubiFolder, public testing::WithParamInterface<CompletionCase> {};
+
+// The words fish offers, without their descriptions.
+TEST_P(NubiFishCompletion, OffersTheWordsThatFit) {
+    setenv("LINE", GetParam().line, 1);
+    const Outcome run = Bash("HOME=\"$PWD\" fish --no-config -c 'source " NUBI_COMPLETION_DIR
+                             "/nubi.fish; complete -C \"$LINE\"' | cut -f1 | sort");
+    unsetenv("LINE");
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_EQ(run.out, GetParam().offered) << GetParam().line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NubiFishCompletion,
+    testing::Values(CompletionCase{"Commands", "nubi ",
+                                   "check\ndiff\nexport\nfind\nimport\nnew\nports\nread\nschema\nsend\nshow\n"},
+                    CompletionCase{"ApiValues", "nubi --api ", "alsa\njack\n"},
+                    CompletionCase{"CommandOption", "nubi check --r", "--ranges-only\n"},
+                    CompletionCase{"DeviceForDiff", "nubi diff dev", "device\n"}),
+    [](const testing::TestParamInfo<CompletionCase>& info) { return info.param.name; });
+
+// zsh finds the completion by its #compdef line on the function path.
+TEST_F(NubiFolder, ZshTakesTheCompletionForNubi) {
+    const Outcome run = Bash("HOME=\"$PWD\" zsh -f -c 'fpath=(" NUBI_COMPLETION_DIR
+                             " $fpath); autoload -U compinit; compinit -u -D; print -r -- $_comps[nubi]; "
+                             "autoload -Uz +X _nubi'");
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_EQ(run.out, "_nubi\n");
+}
+
 }  // namespace
 }  // namespace nubi::clitest
