@@ -242,6 +242,23 @@ TEST_F(NubiOverJack, ARenameInTheJsonIsWhatTheDeviceShows) {
     EXPECT_EQ(old.status, 1) << old;
     EXPECT_NE(old.out.find("1      Common   Scene Name  \"X\"     \"LIVE1\""), std::string::npos) << old;
 
+    // A file with an older editor's rename: the device shows the bytes
+    // behind the name too, and nubi says so.
+    SceneBank renamed = TypicalBank();
+    std::copy_n("LIVEE 1", 7, renamed[2].SceneName.begin());
+    renamed[2].NameLength = 4;
+    WriteBankToFile(renamed, Path("old-rename.nubi"));
+    const Outcome warned = Nubi({"send", "--no-verify", "old-rename.nubi"});
+    EXPECT_EQ(warned.status, 0) << warned;
+    EXPECT_NE(warned.err.find("nubi: warning: old-rename.nubi: scene 2 is named \"LIVE\", but the device shows "
+                              "\"LIVEE 1\""),
+              std::string::npos)
+        << warned;
+    const Outcome compared = Nubi({"diff", "old-rename.nubi", "device"});
+    EXPECT_EQ(compared.status, 0) << compared;
+    EXPECT_NE(compared.err.find("scene 2 is named \"LIVE\", but the device shows \"LIVEE 1\""), std::string::npos)
+        << compared;
+
     // To standard output, as a pipe would take it.
     const Outcome read = Nubi({"read", "-"});
     ASSERT_EQ(read.status, 0) << read;

@@ -311,6 +311,18 @@ void WarnOutOfRange(const Options& options, Streams streams, const SceneBank& ba
                       consequence);
 }
 
+// A name the device shows otherwise than the editor: the bytes behind an
+// older editor's rename ("LIVEE 1" for "LIVE") go to the device too.
+void WarnShownNames(const Options& options, Streams streams, const SceneBank& bank, const std::string& file) {
+    if (options.quiet) return;
+    const SceneBank shown = AsDeviceHoldsIt(bank);
+    for (int scene = 1; scene <= SceneCount; ++scene) {
+        if (NameOf(bank[scene]) == NameOf(shown[scene])) continue;
+        Warn(streams, Named(file, "scene " + std::to_string(scene) + " is named " + QuotedName(NameOf(bank[scene])) +
+                                      ", but the device shows " + QuotedName(NameOf(shown[scene]))));
+    }
+}
+
 // The form a command writes: JSON for --json, --format json or a .json name.
 bool WritesJson(const Options& options, const std::string& file, bool json) {
     json = json || options.form == FileForm::Json || IsJsonName(file);
@@ -392,6 +404,7 @@ int Send(const Options& options, Streams streams, const std::string& file, bool 
     const NoteNames notes = LoadNotes(options, streams);
     const SceneBank bank = LoadBank(options, streams, file, notes).Bank;
     WarnOutOfRange(options, streams, bank, "the device gets their low 8 bits.");
+    WarnShownNames(options, streams, bank, file);
     const Length length = TransferLength(options);
     TransferBuffer sent{};
     PackDeviceImage(bank, std::span<std::uint8_t, DeviceImageSize>(sent.data(), DeviceImageSize));
@@ -474,15 +487,18 @@ int Import(const Options& options, Streams streams, const std::string& file, con
 int Diff(const Options& options, Streams streams, const std::string& a, const std::string& b) {
     if (IsStandard(a) && IsStandard(b)) throw Failure("standard input can be only one of A and B");
     const NoteNames notes = LoadNotes(options, streams);
+    const bool device = a == DeviceOperand || b == DeviceOperand;
     const auto load = [&](const std::string& operand) {
-        return operand == DeviceOperand ? ReadDevice(options, streams)
-                                        : LoadBank(options, streams, operand, notes).Bank;
+        if (operand == DeviceOperand) return ReadDevice(options, streams);
+        SceneBank bank = LoadBank(options, streams, operand, notes).Bank;
+        if (device) WarnShownNames(options, streams, bank, operand);
+        return bank;
     };
     SceneBank bankA = load(a);
     SceneBank bankB = load(b);
     // Against the device, a file counts as what the device shows once it is
     // sent: names up to their first zero byte, values as their low 8 bits.
-    if (a == DeviceOperand || b == DeviceOperand) {
+    if (device) {
         bankA = AsDeviceHoldsIt(bankA);
         bankB = AsDeviceHoldsIt(bankB);
     }
