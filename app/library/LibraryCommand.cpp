@@ -48,7 +48,7 @@ LibraryCommand::LibraryCommand(QWidget* window, const NoteNames& notes, LibraryH
 LibraryCommand::~LibraryCommand() { delete libraryWindow_.data(); }
 
 void LibraryCommand::Open() {
-    if (!library_) library_ = std::make_unique<SceneLibrary>(LibraryFolder(), templates_);
+    if (!library_) library_ = std::make_unique<SceneLibrary>(LibraryFolder(), templates_, notes_);
     if (!libraryWindow_) {
         LibraryHost host = host_;
         const auto choose = host.chooseFolder;

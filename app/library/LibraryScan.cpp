@@ -29,7 +29,7 @@ LibraryScene Row(const QString& path, const QString& shownName, const QFileInfo&
 }
 
 // The scenes of a JSON form file, or the first problem as the error.
-std::vector<SceneRecord> JsonScenes(const QFileInfo& info, QString& error) {
+std::vector<SceneRecord> JsonScenes(const QFileInfo& info, const NoteNames& notes, QString& error) {
     std::string text;
     try {
         text = ReadSmallTextFile(info.filesystemFilePath());
@@ -37,7 +37,7 @@ std::vector<SceneRecord> JsonScenes(const QFileInfo& info, QString& error) {
         error = QString::fromStdString(failure.Reason()) + QLatin1Char('.');
         return {};
     }
-    const JsonScenesImport result = ScenesFromJson(text);
+    const JsonScenesImport result = ScenesFromJson(text, notes);
     if (!result.Ok()) {
         error = QString::fromStdString(ProblemText(result.Problems.front()));
         return {};
@@ -52,7 +52,8 @@ bool IsLibraryFile(const QString& fileName) {
            fileName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
 }
 
-std::vector<LibraryScene> ScanLibraryFile(const QString& path, const QString& shownName, bool readOnly) {
+std::vector<LibraryScene> ScanLibraryFile(const QString& path, const QString& shownName, bool readOnly,
+                                          const NoteNames& notes) {
     const QFileInfo info(path);
     std::vector<LibraryScene> rows;
     // Only regular files: a FIFO or a device in the folder must not stall the scan.
@@ -65,7 +66,7 @@ std::vector<LibraryScene> ScanLibraryFile(const QString& path, const QString& sh
     std::vector<SceneRecord> scenes;
     QString error;
     if (shownName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) {
-        scenes = JsonScenes(info, error);
+        scenes = JsonScenes(info, notes, error);
     } else {
         try {
             SceneBank bank;
@@ -92,7 +93,7 @@ std::vector<LibraryScene> ScanLibraryFile(const QString& path, const QString& sh
     return rows;
 }
 
-std::vector<LibraryScene> ScanLibraryFolder(const QString& folder, bool readOnly) {
+std::vector<LibraryScene> ScanLibraryFolder(const QString& folder, bool readOnly, const NoteNames& notes) {
     const QDir root(folder);
     QStringList files;
     QDirIterator found(folder, QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -105,7 +106,7 @@ std::vector<LibraryScene> ScanLibraryFolder(const QString& folder, bool readOnly
     });
     std::vector<LibraryScene> rows;
     for (const QString& path : files) {
-        std::vector<LibraryScene> scenes = ScanLibraryFile(path, root.relativeFilePath(path), readOnly);
+        std::vector<LibraryScene> scenes = ScanLibraryFile(path, root.relativeFilePath(path), readOnly, notes);
         std::move(scenes.begin(), scenes.end(), std::back_inserter(rows));
     }
     return rows;
