@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 
@@ -103,6 +104,10 @@ void TFormMain::ConnectEditors() {
     ConnectPanelEditors();
     connect(ui.FollowDevice1, &QAction::triggered, this,
             [this](bool checked) { RunReported(this, prompts_, [&] { FollowDevice1Click(checked); }); });
+    // The menu's title says so while following, so that it shows with the menu closed.
+    connect(ui.FollowDevice1, &QAction::toggled, ui.Comminucation1, [menu = ui.Comminucation1](bool on) {
+        menu->setTitle(on ? QStringLiteral("&Communication (Following)") : QStringLiteral("&Communication"));
+    });
     connect(ui.RxSpinButton1, &SpinButton::TopClick, this, &TFormMain::RxSpinButton1TopClick);
     connect(ui.RxSpinButton1, &SpinButton::BottomClick, this, &TFormMain::RxSpinButton1BottomClick);
 

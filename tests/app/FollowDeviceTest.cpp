@@ -5,8 +5,11 @@
 #include "device/sim/InProcessMidi.h"
 #include "tests/app/FormMainFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -108,6 +111,33 @@ private slots:
         QCOMPARE(VisiblePanel(Form())->objectName(), panel);
         QVERIFY(Prompts().asked.isEmpty());
         QVERIFY2(midi->Sent().empty(), "following sends nothing to the device");
+    }
+
+    // Following shows on the menu bar, and the menu turns it on and off by its access keys.
+    void theMenuShowsThatItFollows() {
+        Start();
+        QMenu* menu = Ui(Form()).Comminucation1;
+        QCOMPARE(menu->title(), QStringLiteral("&Communication"));
+        for (const bool on : {true, false}) {
+            Form().activateWindow();
+            QTest::keyClick(&Form(), Qt::Key_C, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+            QTest::keyClick(menu, Qt::Key_F);
+            QTRY_VERIFY(!menu->isVisible());
+            QCOMPARE(Ui(Form()).FollowDevice1->isChecked(), on);
+            QCOMPARE(midi->IsInputOpen(), on);
+            QCOMPARE(menu->title(),
+                     on ? QStringLiteral("&Communication (Following)") : QStringLiteral("&Communication"));
+            QCOMPARE(Form().menuBar()->actions().at(2)->text(), menu->title());
+        }
+    }
+
+    // Remembered from the last time, it shows at start too.
+    void aRememberedFollowShowsAtStart() {
+        UserSettings().setValue("Device/Follow", true);
+        Start();
+        QVERIFY(Ui(Form()).FollowDevice1->isChecked());
+        QCOMPARE(Ui(Form()).Comminucation1->title(), QStringLiteral("&Communication (Following)"));
     }
 
     // A message that no control of the current scene sends leaves the
