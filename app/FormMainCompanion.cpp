@@ -3,6 +3,7 @@
 #include "app/EditorSettings.h"
 #include "app/ErrorReport.h"
 #include "app/FormMainUi.h"
+#include "app/commands/CompareDialog.h"
 #include "app/commands/DeviceCommands.h"
 #include "app/commands/DeviceFollow.h"
 #include "app/widgets/OverlayCaption.h"
@@ -14,6 +15,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 
@@ -141,7 +143,7 @@ void TFormMain::ShowComparison(SceneBank other, CompareDialog::Other kind) {
     };
     compare_->ShowControl = [this](int scene, int entry) { ShowCompareRow(scene, entry); };
     connect(compare_, &QDialog::finished, this, [this] { MarkCaptions(); });
-    compare_->show();
+    ShowBeside(compare_, this, ui_->Image1->geometry().translated(centralWidget()->pos()));
     MarkCaptions();
 }
 

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QUrl>
 #include <QtTest/QTest>
@@ -155,6 +156,40 @@ private slots:
         // and the scene buttons of the scenes that differ.
         for (int entry = 1; entry <= OverlayLabelCount; ++entry) QCOMPARE(CaptionOf(entry)->Differs(), entry == 15);
         for (int n = 1; n <= SceneCount; ++n) QCOMPARE(Widgets().SceneButtons[n - 1]->Differs(), n <= 2);
+    }
+
+    // The comparison opens beside the window where there is room, else over
+    // the panels below the picture, and always on the work area.
+    void placeBeside_data() {
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QRect>("expected");
+        // The window's frame at 100,50 800x600, its picture 140,100 713x306; the dialog 640x360.
+        QTest::newRow("room on the right") << QRect(0, 0, 1920, 1080) << QRect(900, 50, 640, 360);
+        QTest::newRow("room only on the left") << QRect(-700, 0, 1600, 1080) << QRect(-540, 50, 640, 360);
+        QTest::newRow("low work area lifts it") << QRect(0, 0, 1920, 300) << QRect(900, 0, 640, 360);
+        QTest::newRow("no room beside") << QRect(0, 0, 1000, 800) << QRect(100, 406, 640, 360);
+        QTest::newRow("no room beside, cut") << QRect(0, 0, 1000, 700) << QRect(100, 406, 640, 294);
+        QTest::newRow("narrow screen") << QRect(0, 0, 800, 700) << QRect(100, 406, 640, 294);
+        QTest::newRow("narrower than the dialog's right") << QRect(0, 0, 700, 700) << QRect(60, 406, 640, 294);
+    }
+    void placeBeside() {
+        QFETCH(QRect, workArea);
+        QFETCH(QRect, expected);
+        QCOMPARE(PlaceBeside(QRect(100, 50, 800, 600), QRect(140, 100, 713, 306), QSize(640, 360), workArea), expected);
+    }
+
+    // On the window's own screen the comparison leaves the picture free.
+    void comparisonLeavesThePictureFree() {
+        midi->Model().Image() = ImageOf(DeviceChanges(Document().Bank));
+        CompareDialog* dialog = CompareWithDevice();
+        QVERIFY(dialog && dialog->isVisible());
+        const QRect picture(Widgets().Image1->mapToGlobal(QPoint(0, 0)), Widgets().Image1->size());
+        QVERIFY2(!dialog->frameGeometry().intersects(picture), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                              .arg(dialog->frameGeometry().x())
+                                                                              .arg(dialog->frameGeometry().y())
+                                                                              .arg(dialog->frameGeometry().width())
+                                                                              .arg(dialog->frameGeometry().height())));
+        QVERIFY(window->screen()->availableGeometry().contains(dialog->frameGeometry()));
     }
 
     // Selecting a row selects its control, in its scene, and the outlines
