@@ -6,6 +6,7 @@
 #include "app/commands/CompareDialog.h"
 #include "app/commands/DeviceCommands.h"
 #include "app/commands/DeviceFollow.h"
+#include "app/commands/MappingsDialog.h"
 #include "app/widgets/OverlayCaption.h"
 #include "app/widgets/SceneButton.h"
 #include "scene/MappingCheck.h"
@@ -161,6 +162,7 @@ void TFormMain::MarkCaptions() {
     if (!checkedBank_ || !(*checkedBank_ == document_.Bank)) {
         checkedBank_ = document_.Bank;
         checkedClashes_ = CheckMappings(document_.Bank).Clashes;
+        if (mappings_ && mappings_->isVisible()) mappings_->Recompute(document_.Bank);
     }
     for (const Clash& clash : checkedClashes_) {
         if (clash.Scene != scene) continue;
@@ -187,16 +189,25 @@ void TFormMain::MarkCaptions() {
 }
 
 void TFormMain::CheckMappings1Click() {
-    const MappingReport report = CheckMappings(document_.Bank);
-    QStringList lines;
-    for (const Clash& clash : report.Clashes) lines << Text(ClashText(clash));
-    for (const OutOfRange& value : report.OutOfRangeValues) lines << Text(OutOfRangeText(value));
-    const QString text = report.Clean() ? QStringLiteral(
-                                              "No two controls of a scene send the same message, and every "
-                                              "value lies within its range.")
-                                        : lines.join(QLatin1Char('\n'));
-    prompts_.Message(this, report.Clean() ? Prompts::Kind::Information : Prompts::Kind::Warning,
-                     QStringLiteral("Check Mappings"), text, Prompts::Buttons::Ok);
+    if (CheckMappings(document_.Bank).Clean()) {
+        if (mappings_) mappings_->close();
+        prompts_.Message(this, Prompts::Kind::Information, QStringLiteral("Check Mappings"),
+                         QStringLiteral("No two controls of a scene send the same message, and every value lies "
+                                        "within its range."),
+                         Prompts::Buttons::Ok);
+        return;
+    }
+    if (!mappings_) {
+        mappings_ = new MappingsDialog(this);
+        mappings_->ShowControl = [this](int scene, int entry) { ShowCompareRow(scene, entry); };
+    }
+    mappings_->Recompute(document_.Bank);
+    if (mappings_->isVisible()) {
+        mappings_->raise();
+        mappings_->activateWindow();
+    } else {
+        ShowBeside(mappings_, this, ui_->Image1->geometry().translated(centralWidget()->pos()));
+    }
 }
 
 void TFormMain::CopyScene1Click() {

@@ -6,6 +6,7 @@
 #include "app/Prompts.h"
 #include "app/commands/DeviceCommands.h"
 #include "app/commands/DeviceFollow.h"
+#include "app/commands/MappingsDialog.h"
 #include "app/widgets/DropDownList.h"
 #include "app/widgets/OverlayCaption.h"
 #include "app/widgets/SceneButton.h"
@@ -75,6 +76,7 @@ TFormMain::~TFormMain() {
     history_.Stack().disconnect();
     disconnect(qApp, nullptr, this, nullptr);
     delete compare_;
+    delete mappings_;
 }
 
 void TFormMain::ConnectEditors() {

@@ -28,6 +28,7 @@ namespace nubi {
 
 class DeviceCommands;
 class DeviceFollow;
+class MappingsDialog;
 class FormMainProbe;
 struct FormMainUi;
 class MidiSystem;
@@ -248,6 +249,7 @@ private:
     std::unique_ptr<MidiSystem> ownMidi_;  // made by the options' factory
     std::unique_ptr<DeviceCommands> devices_;
     QPointer<CompareDialog> compare_;
+    QPointer<MappingsDialog> mappings_;
     std::optional<SceneRecord> sceneClipboard_;
     std::optional<SceneBank> checkedBank_;  // the bank checkedClashes_ belong to
     std::vector<Clash> checkedClashes_;

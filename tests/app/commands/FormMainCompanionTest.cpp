@@ -4,6 +4,7 @@
 #include "app/EditorSettings.h"
 #include "app/TFormMain.h"
 #include "app/commands/CompareDialog.h"
+#include "app/commands/MappingsDialog.h"
 #include "device/ProtocolMessages.h"
 #include "device/sim/InProcessMidi.h"
 #include "scene/ControlMap.h"
@@ -431,25 +432,56 @@ private slots:
         }
     }
 
+    // Edit -> Check Mappings... (by its access keys) says so when all is well,
+    // and otherwise lists the clashes and the values out of range; a click on
+    // a row selects its control, in its scene.
     void checkMappingsListsClashesAndRanges() {
+        const auto openByKeys = [this] {
+            window->activateWindow();
+            QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::activePopupWidget(), Widgets().Edit1);
+            QTest::keyClick(Widgets().Edit1, Qt::Key_M);
+        };
         for (int scene = 1; scene <= SceneCount; ++scene) Document().Bank[scene].PianoKeyCh = 5;
         prompts.answers = {Prompts::Answer::Ok};
-        Widgets().CheckMappings1->trigger();
-        QCOMPARE(prompts.asked.size(), 1);
+        openByKeys();
+        QTRY_COMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked[0].kind, Prompts::Kind::Information);
+        QCOMPARE(prompts.asked[0].caption, QStringLiteral("Check Mappings"));
         QVERIFY(prompts.asked[0].text.startsWith("No two controls"));
 
         Document().Bank[3].KonbCCNumber[1] = Document().Bank[3].KonbCCNumber[0];
         Document().Bank[4].PadCR[7] = 200;
-        prompts.answers = {Prompts::Answer::Ok};
-        Widgets().CheckMappings1->trigger();
-        QCOMPARE(prompts.asked.size(), 2);
-        QCOMPARE(prompts.asked[1].kind, Prompts::Kind::Warning);
-        QCOMPARE(prompts.asked[1].caption, QStringLiteral("Check Mappings"));
-        const QStringList lines = prompts.asked[1].text.split('\n');
-        QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines[0].startsWith("Scene 3: Knob-1, Knob-2"), qPrintable(lines[0]));
-        QVERIFY2(lines[1].startsWith("Scene 4: Trigger Pad-8") && lines[1].contains("200"), qPrintable(lines[1]));
+        openByKeys();
+        auto* dialog = window->findChild<MappingsDialog*>();
+        QTRY_VERIFY(dialog && dialog->isVisible());
+        QCOMPARE(prompts.asked.size(), 1);
+        QListWidget* list = dialog->List();
+        QCOMPARE(list->count(), 2);
+        QVERIFY2(list->item(0)->text().startsWith("Scene 3: Knob-1, Knob-2"), qPrintable(list->item(0)->text()));
+        QVERIFY2(list->item(1)->text().startsWith("Scene 4: Trigger Pad-8") && list->item(1)->text().contains("200"),
+                 qPrintable(list->item(1)->text()));
+        const QRect picture(Widgets().Image1->mapToGlobal(QPoint(0, 0)), Widgets().Image1->size());
+        QVERIFY(!dialog->frameGeometry().intersects(picture));
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QCOMPARE(Document().CurrentScene, 4);
+        QCOMPARE(window->SelectedEntry(), 20);  // Trigger Pad-8
+        QVERIFY(Widgets().SceneButton4->isChecked());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QCOMPARE(Document().CurrentScene, 3);
+        QCOMPARE(window->SelectedEntry(), 5);  // Knob-1, the first of the clash
+        QVERIFY(CaptionOf(5)->Clashes());
+        QCOMPARE(list->selectedItems().size(), 1);  // the window's refresh kept the row
+
+        // An edit that mends the clash takes its row away while the list is open.
+        NumberField* field = Widgets().EditKonbCCNumber;
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("90"));
+        QCOMPARE(Document().Current().KonbCCNumber[0], 90);
+        QCOMPARE(list->count(), 1);
+        QVERIFY(!CaptionOf(5)->Clashes());
     }
 
     void copyAndPasteScene() {
