@@ -6,6 +6,7 @@
 #include "app/widgets/IntegerInput.h"
 #include "app/widgets/NumberField.h"
 #include "app/widgets/OverlayCaption.h"
+#include "app/widgets/PadPalette.h"
 #include "app/widgets/SceneButton.h"
 #include "app/widgets/SpinButton.h"
 #include "app/widgets/TextField.h"
@@ -21,6 +22,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace nubi {
 namespace {
@@ -336,6 +338,13 @@ void FormMainUi::SetupPadPanel() {
     // Beside the three lists, as tall as they reach.
     PadColourSwatch = Place(new ColourSwatch, "PadColourSwatch", panel, {}, {}, {545, 72}, {28, 90});
     PadColourSwatch->setAccessibleName(QStringLiteral("Pad colour"));
+    // The left column's free fifth row: the button where a caption would stand, the palette as wide as an editor.
+    PadColourChoose =
+        Place(new QPushButton(QStringLiteral("Choose…")), "PadColourChoose", panel, {}, {}, {56, 136}, {75, 24});
+    PadColourChoose->setToolTip(QStringLiteral("Picks the pad's colour in the colour dialog."));
+    PadColourChoose->setAccessibleName(QStringLiteral("Choose pad colour"));
+    PadColourPalette = Place(new PadPalette, "PadColourPalette", panel, {}, {}, {136, 136}, {145, 24});
+    PadColourPalette->setToolTip(QStringLiteral("Colours the pads light in well."));
 }
 
 void FormMainUi::SetupKeyPanel() {

@@ -1,6 +1,7 @@
 #include "app/Prompts.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -56,6 +57,10 @@ public:
         bool ok = false;
         const QString item = QInputDialog::getItem(parent, caption, label, items, current, false, &ok);
         return ok ? static_cast<int>(items.indexOf(item)) : -1;
+    }
+
+    QColor ChooseColour(QWidget* parent, const QString& caption, const QColor& current) override {
+        return QColorDialog::getColor(current, parent, caption);
     }
 
 private:

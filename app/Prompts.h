@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,13 @@ public:
                        int current) {
         (void)parent, (void)caption, (void)label, (void)items, (void)current;
         return -1;
+    }
+
+    // A colour, starting at `current`; an invalid colour when cancelled.
+    // Answers "cancelled" unless a seam gives it a way to ask.
+    virtual QColor ChooseColour(QWidget* parent, const QString& caption, const QColor& current) {
+        (void)parent, (void)caption, (void)current;
+        return {};
     }
 };
 

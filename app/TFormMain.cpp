@@ -9,6 +9,7 @@
 #include "app/commands/MappingsDialog.h"
 #include "app/widgets/DropDownList.h"
 #include "app/widgets/OverlayCaption.h"
+#include "app/widgets/PadPalette.h"
 #include "app/widgets/SceneButton.h"
 #include "app/widgets/SpinButton.h"
 #include "app/widgets/TextField.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -110,6 +112,9 @@ void TFormMain::ConnectEditors() {
     connect(ui.FollowDevice1, &QAction::toggled, ui.Comminucation1, [menu = ui.Comminucation1](bool on) {
         menu->setTitle(on ? QStringLiteral("&Communication (Following)") : QStringLiteral("&Communication"));
     });
+    connect(ui.PadColourPalette, &PadPalette::Picked, this, &TFormMain::PadColourPaletteClick);
+    connect(ui.PadColourChoose, &QPushButton::clicked, this,
+            [this] { RunReported(this, prompts_, [this] { PadColourChooseClick(); }); });
     connect(ui.RxSpinButton1, &SpinButton::TopClick, this, &TFormMain::RxSpinButton1TopClick);
     connect(ui.RxSpinButton1, &SpinButton::BottomClick, this, &TFormMain::RxSpinButton1BottomClick);
 

@@ -141,6 +141,11 @@ private:
     void SelDispChange();
     void ShowPadColours(const SceneRecord& record);
 
+    // The selected pad's colour by colour (FormMainPadColours.cpp): each one undoable step.
+    void PadColourPaletteClick(int red, int green, int blue);
+    void PadColourChooseClick();
+    void SetPadColour(const std::array<int, 3>& levels);
+
     // Editing (FormMainEditing.cpp): one handler per editor, each ending with the two common steps.
     void EditSceneNameChange();
     void SelSceneMIDIChChange();
