@@ -1,6 +1,7 @@
 #include "app/FormMainUi.h"
 
 #include "app/FormMainParts.h"
+#include "app/WindowColours.h"
 #include "app/widgets/ColourSwatch.h"
 #include "app/widgets/DropDownList.h"
 #include "app/widgets/IntegerInput.h"
@@ -128,7 +129,6 @@ void FormMainUi::SetupUi(QMainWindow* window) {
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(ClientWidth, ClientHeight);
     client->setAutoFillBackground(true);
-    SetColour(client, QPalette::Window, QColor(0, 128, 192));
     window->setCentralWidget(client);
 
     // Creation order is stacking order: graphic items first, input controls last.
@@ -190,6 +190,8 @@ void FormMainUi::SetupUi(QMainWindow* window) {
 
     SetupMenu(window);
     SetupTabOrder();
+    ApplyWindowColours(*this, QApplication::palette());
+    FollowPaletteChanges(*this);
     // The client area is fixed; the window is that plus the menu bar.
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     window->layout()->activate();
@@ -212,7 +214,6 @@ void FormMainUi::SetupPicture(QWidget* client) {
     Shape1 = new RoundedShape(client);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(25, 333, 742, 209);
-    SetColour(Shape1, QPalette::Window, InactiveCaptionColour());
 
     Label2 = new QLabel(QStringLiteral("CONTROL"), client);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -241,7 +242,6 @@ void FormMainUi::SetupSceneButtons(QWidget* client) {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(43, 0, 361, 27);
     Panel1->setAutoFillBackground(true);
-    SetColour(Panel1, QPalette::Window, GradientInactiveCaptionColour());
 
     SceneGroup = new QButtonGroup(Panel1);
     SceneGroup->setExclusive(true);
@@ -253,10 +253,6 @@ void FormMainUi::SetupSceneButtons(QWidget* client) {
         shape->setFrameStyle(QFrame::Box | QFrame::Plain);
         shape->setLineWidth(1);
         shape->setAutoFillBackground(true);
-        QPalette colours = shape->palette();
-        colours.setColor(QPalette::Window, Qt::white);
-        colours.setColor(QPalette::WindowText, Qt::black);
-        shape->setPalette(colours);
         shape->setGeometry(90 * n, 0, 91, 27);
         *shapes[n] = shape;
     }
