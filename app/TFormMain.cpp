@@ -112,7 +112,9 @@ void TFormMain::ConnectEditors() {
     connect(ui.FollowDevice1, &QAction::toggled, ui.Comminucation1, [menu = ui.Comminucation1](bool on) {
         menu->setTitle(on ? QStringLiteral("&Communication (Following)") : QStringLiteral("&Communication"));
     });
-    connect(ui.PadColourPalette, &PadPalette::Picked, this, &TFormMain::PadColourPaletteClick);
+    connect(ui.PadColourPalette, &PadPalette::Picked, this, [this](int red, int green, int blue) {
+        RunReported(this, prompts_, [&] { PadColourPaletteClick(red, green, blue); });
+    });
     connect(ui.PadColourChoose, &QPushButton::clicked, this,
             [this] { RunReported(this, prompts_, [this] { PadColourChooseClick(); }); });
     connect(ui.RxSpinButton1, &SpinButton::TopClick, this, &TFormMain::RxSpinButton1TopClick);
