@@ -15,19 +15,6 @@ SceneCommands::SceneCommands(SceneDocument& document, Prompts& prompts, QWidget*
                              Hooks hooks)
     : document_(document), prompts_(prompts), window_(window), pasteScene_(pasteScene), hooks_(std::move(hooks)) {}
 
-void SceneCommands::CheckMappings1Click() {
-    const MappingReport report = CheckMappings(document_.Bank);
-    QStringList lines;
-    for (const Clash& clash : report.Clashes) lines << QString::fromStdString(ClashText(clash));
-    for (const OutOfRange& value : report.OutOfRangeValues) lines << QString::fromStdString(OutOfRangeText(value));
-    const QString text = report.Clean() ? QStringLiteral(
-                                              "No two controls of a scene send the same message, and every "
-                                              "value lies within its range.")
-                                        : lines.join(QLatin1Char('\n'));
-    prompts_.Message(window_, report.Clean() ? Prompts::Kind::Information : Prompts::Kind::Warning,
-                     QStringLiteral("Check Mappings"), text, Prompts::Buttons::Ok);
-}
-
 void SceneCommands::CopyScene1Click() {
     copied_ = document_.Current();
     pasteScene_->setEnabled(true);
