@@ -46,6 +46,9 @@ std::string InProcessMidi::OutputName(int port) {
     if (port == layout_.DeviceOutput) return "Nubi Device:Nubi Device MIDI 1";
     if (port == layout_.SecondDeviceOutput) return "Nubi Device 2:Nubi Device MIDI 1";
     if (EchoInputOf(port) >= 0) return "Midi Through:Midi Through Port-" + std::to_string(port);
+    for (const auto& [out, in] : layout_.WrongAnswerPairs) {
+        if (out == port) return "Other Synth " + std::to_string(port) + ":Port";
+    }
     return "Silent Out " + std::to_string(port) + ":Port";
 }
 
@@ -56,6 +59,9 @@ std::string InProcessMidi::InputName(int port) {
     if (port == layout_.SecondDeviceInput) return "Nubi Device 2:Nubi Device MIDI 1";
     for (const auto& [out, in] : layout_.EchoPairs) {
         if (in == port) return "Midi Through:Midi Through Port-" + std::to_string(out);
+    }
+    for (const auto& [out, in] : layout_.WrongAnswerPairs) {
+        if (in == port) return "Other Synth " + std::to_string(out) + ":Port";
     }
     return "Silent In " + std::to_string(port) + ":Port";
 }
@@ -84,6 +90,26 @@ bool InProcessMidi::OpenInput(int port, InputCallback callback) {
     input_ = port;
     callback_ = std::move(callback);
     return true;
+}
+
+bool InProcessMidi::OpenListener(int port, InputCallback callback) {
+    const std::string name = "listen in " + std::to_string(port);
+    if (layout_.OneInputOnly || lost_ || port < 0 || port >= layout_.Inputs ||
+        Contains(layout_.UnopenableInputs, port) || !callback) {
+        portLog_.push_back(name + " failed");
+        return false;
+    }
+    portLog_.push_back(name);
+    const std::lock_guard lock(mutex_);
+    listeners_.emplace_back(port, std::move(callback));
+    return true;
+}
+
+void InProcessMidi::CloseListeners() {
+    const std::lock_guard lock(mutex_);
+    if (listeners_.empty()) return;
+    portLog_.push_back("close listeners");
+    listeners_.clear();
 }
 
 void InProcessMidi::CloseOutput() {
@@ -123,6 +149,7 @@ bool InProcessMidi::Reopen() {
         lost_ = false;
         input_ = -1;
         callback_ = nullptr;
+        listeners_.clear();
     }
     output_ = -1;
     ++reopens_;
@@ -143,6 +170,12 @@ bool InProcessMidi::Send(PackedMessage message) {
         second_.Receive(message);
     } else if (const int echo = EchoInputOf(output_); echo >= 0) {
         Deliver(message, echo);
+    } else if (message == IdentifyChallenge) {
+        for (const auto& [out, in] : layout_.WrongAnswerPairs) {
+            if (out != output_) continue;
+            Deliver(CmdIdentify, in);
+            Deliver(IdentifyAnswer ^ 0x010000, in);
+        }
     }
     return true;
 }
@@ -161,6 +194,12 @@ int InProcessMidi::SentOn(int output) const {
     }));
 }
 
+int InProcessMidi::SentOn(int output, std::uint8_t status) const {
+    return static_cast<int>(std::count_if(sent_.begin(), sent_.end(), [output, status](const SentMessage& sent) {
+        return sent.Accepted && sent.Output == output && (sent.Message & 0xFF) == status;
+    }));
+}
+
 void InProcessMidi::ClearLogs() {
     sent_.clear();
     portLog_.clear();
@@ -169,7 +208,7 @@ void InProcessMidi::ClearLogs() {
 void InProcessMidi::Deliver(PackedMessage message, int input) {
     if (!layout_.ThreadedReplies) {
         // Called from Send, on the only thread that touches the input side.
-        if (!lost_ && input_ == input && callback_) callback_(message);
+        Hand(message, input);
         return;
     }
     {
@@ -196,7 +235,19 @@ void InProcessMidi::DeliverLoop() {
         }
         const Pending pending = pending_.front();
         pending_.pop_front();
-        if (!lost_ && input_ == pending.input && callback_) callback_(pending.message);
+        Hand(pending.message, pending.input);
+    }
+}
+
+}  // namespace nubi
+
+namespace nubi {
+
+void InProcessMidi::Hand(PackedMessage message, int input) {
+    if (lost_ || input < 0) return;
+    if (input_ == input && callback_) callback_(message);
+    for (const auto& [port, callback] : listeners_) {
+        if (port == input) callback(message);
     }
 }
 

@@ -39,6 +39,9 @@ public:
         std::chrono::microseconds IdentifyReplyDelay{0};
         // Output/input pairs that send every message straight back.
         std::vector<std::pair<int, int>> EchoPairs{};
+        // Output/input pairs that echo the identify request but answer it
+        // with something else, as another vendor's instrument might.
+        std::vector<std::pair<int, int>> WrongAnswerPairs{};
         // A second device, which answers as the first one does (-1: none).
         int SecondDeviceOutput = -1;
         int SecondDeviceInput = -1;
@@ -47,6 +50,8 @@ public:
         // ports of a device or an echo pair in one client.
         std::vector<std::string> OutputNames{};
         std::vector<std::string> InputNames{};
+        // A MIDI layer that holds only one input at a time.
+        bool OneInputOnly = false;
     };
 
     InProcessMidi() : InProcessMidi(Layout{}) {}
@@ -69,6 +74,9 @@ public:
     bool IsOutputOpen() const override { return output_ >= 0; }
     bool IsInputOpen() const override;
     bool Send(PackedMessage message) override;
+    bool ListensToMany() const override { return !layout_.OneInputOnly; }
+    bool OpenListener(int port, InputCallback callback) override;
+    void CloseListeners() override;
     // Comes back from LoseConnection with no port open; false, doing
     // nothing, while the connection is whole.
     bool Reopen() override;
@@ -93,6 +101,8 @@ public:
     std::vector<PackedMessage> SentToDevice() const;
     // Accepted messages sent on this output.
     int SentOn(int output) const;
+    // Accepted messages on this output whose status byte is `status`.
+    int SentOn(int output, std::uint8_t status) const;
     // Opens and closes in order: "open out 1", "open in 0 failed", "close in 0", ...
     const std::vector<std::string>& PortLog() const { return portLog_; }
     void ClearLogs();
@@ -108,6 +118,8 @@ private:
     };
 
     void Deliver(PackedMessage message, int input);
+    // To the open input and every listener on `input`; under mutex_ when threaded.
+    void Hand(PackedMessage message, int input);
     void DeliverLoop();
     int EchoInputOf(int output) const;
 
@@ -127,6 +139,7 @@ private:
     std::condition_variable wake_;
     int input_ = -1;
     InputCallback callback_;
+    std::vector<std::pair<int, InputCallback>> listeners_;
     std::deque<Pending> pending_;
     bool stopping_ = false;
     std::thread deliverer_;

@@ -372,7 +372,8 @@ class TransferAfterSlowDetection : public testing::TestWithParam<Direction> {};
 TEST_P(TransferAfterSlowDetection, LetsTheLateIdentifyRepliesGoBy) {
     InProcessMidi midi({.ThreadedReplies = true,
                         .ReplyDelay = std::chrono::microseconds(20),
-                        .IdentifyReplyDelay = std::chrono::milliseconds(30)});
+                        .IdentifyReplyDelay = std::chrono::milliseconds(30),
+                        .OneInputOnly = true});
     midi.Model().Fault().LateFirstIdentify = true;
     DeviceLink link(midi);
     link.Sleep = [](int) {};

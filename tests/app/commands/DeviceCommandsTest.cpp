@@ -458,8 +458,10 @@ private slots:
             spoiled[SpoiledByte] ^= 0x01;
             QVERIFY(ImageOf(*shownDevice) == spoiled);
         }
-        // One detection and, when verifying, one read: no second identify exchange.
-        QCOMPARE(midi->Model().IdentifyTries(), 1);
+        // One detection (a try heard on every input, then the single try that
+        // pairs the input with its output) and, when verifying, one read: no
+        // second detection.
+        QCOMPARE(midi->Model().IdentifyTries(), 2);
         const auto sent = midi->SentToDevice();
         QCOMPARE(std::count(sent.begin(), sent.end(), CmdBeginRead), verify ? 1 : 0);
         QVERIFY(document.Bank == before);
