@@ -138,6 +138,22 @@ int DeviceLink::DetectDevice(std::int32_t expectedAnswer) {
     return done(again);
 }
 
+std::string DeviceLink::WhyNotFound(const SearchReport& search) {
+    if (search.Result == SearchReport::Outcome::NoMidiSystem)
+        return "No MIDI system could be opened (" + (search.System.empty() ? std::string("none") : search.System) +
+               ").";
+    if (search.PairsTried == 0) return "No port answered: the MIDI system lists no output and input to try.";
+    const std::string pairs = search.PairsTried == 1 ? std::string("1 output/input pair was")
+                                                     : std::to_string(search.PairsTried) + " output/input pairs were";
+    return "No port answered: " + pairs + " tried. Check that the device is connected by USB.";
+}
+
+std::string DeviceLink::WhereFound(const SearchReport& search) {
+    if (search.Result != SearchReport::Outcome::Found || !search.RememberedMissing) return {};
+    return "The device answered on \"" + search.Used.Output + "\"; \"" + search.RememberedMissing->Output +
+           "\", where it answered before, did not.";
+}
+
 DeviceLink::Search DeviceLink::SearchPorts(std::int32_t expectedAnswer) {
     Search search;
     const int outputCount = std::max(0, midi_.OutputCount());

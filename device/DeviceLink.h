@@ -78,6 +78,13 @@ public:
     };
     const SearchReport& LastSearch() const { return report_; }
 
+    // The line beneath "Pavox Nubi Device is not exist." that says why.
+    static std::string WhyNotFound(const SearchReport& search);
+    static constexpr const char* InUseText = "The device is in use by another program.";
+    // The line beneath a transfer's outcome when the device answered on
+    // other ports than the remembered ones; empty otherwise.
+    static std::string WhereFound(const SearchReport& search);
+
     // Requests all 1012 image bytes and stores those below `length`.
     int ReadDeviceData(std::int32_t length, TransferBuffer& buffer);
 

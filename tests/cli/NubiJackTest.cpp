@@ -1,6 +1,7 @@
 // The device commands of nubi as whole processes, over a private JACK server
 // (run through scripts/with-jack.sh), against nubi-virtual-device.
 #include "device/DeviceImage.h"
+#include "device/DeviceLock.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "tests/cli/RunNubi.h"
 #include "tests/device/JackTestSupport.h"
@@ -167,7 +168,7 @@ TEST_F(NubiOverJack, PortsShowsWhereTheDeviceAnswersAndPortPicksByName) {
     EXPECT_NE(ports.out.find("MIDI system: JACK"), std::string::npos) << ports;
     EXPECT_NE(ports.out.find("The device answers on output \"Nubi Virtual Device"), std::string::npos) << ports;
     // The pair is remembered for the next run, which tries it first.
-    const std::string remembered = Contents(Path("config/pavox-nubi/nubi-ports"));
+    const std::string remembered = Contents(Path("config/pavox-nubi/device-ports"));
     EXPECT_EQ(remembered.rfind("output=Nubi Virtual Device", 0), 0u) << remembered;
     EXPECT_NE(remembered.find("\ninput=Nubi Virtual Device"), std::string::npos) << remembered;
 
@@ -180,10 +181,44 @@ TEST_F(NubiOverJack, PortsShowsWhereTheDeviceAnswersAndPortPicksByName) {
     EXPECT_EQ(named.status, 0) << named;
 }
 
+// Two nubis at once: the second waits a moment, says the device is in use
+// and sends nothing into the first one's transfer, which succeeds.
+TEST_F(NubiOverJack, ASecondNubiSaysTheDeviceIsInUseAndLeavesTheFirstAlone) {
+    StartDevice();
+    WriteBankToFile(AsRead(TypicalBank()), Path("sent.nubi"));
+    jacktest::ChildProcess first;
+    ASSERT_TRUE(first.Start({NUBI_PROGRAM, "send", "--no-verify", Path("sent.nubi").string()}, Path("first.log")));
+    // Held once the first nubi searches; its send lasts some three seconds.
+    ASSERT_TRUE(WaitFor([&] {
+        DeviceLock probe;
+        return !first.Running() || !probe.Acquire(std::chrono::milliseconds(0));
+    })) << Contents(Path("first.log"));
+    ASSERT_TRUE(first.Running()) << Contents(Path("first.log"));
+
+    const Outcome second = Nubi({"read", "x.nubi"});
+    EXPECT_EQ(second.status, 2) << second;
+    EXPECT_NE(second.err.find("nubi: Pavox Nubi Device is not exist. The device is in use by another program."),
+              std::string::npos)
+        << second;
+    EXPECT_FALSE(fs::exists(Path("x.nubi")));
+
+    ASSERT_TRUE(WaitFor([&] { return !first.Running(); }));
+    const int status = first.Stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Contents(Path("first.log"));
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(Saved()); }));
+    SceneBank saved;
+    ReadBankFromFile(saved, Saved());
+    EXPECT_TRUE(saved == AsRead(TypicalBank()));
+
+    // Once it is done the device is free again.
+    const Outcome after = Nubi({"read", "x.nubi"});
+    EXPECT_EQ(after.status, 0) << after;
+}
+
 TEST_F(NubiOverJack, NoDeviceIsAFailureAndWritesNothing) {
     const Outcome read = Nubi({"read", "x.nubi"});
     EXPECT_EQ(read.status, 2) << read;
-    EXPECT_NE(read.err.find("nubi: Pavox Nubi Device is not exist."), std::string::npos) << read;
+    EXPECT_NE(read.err.find("nubi: Pavox Nubi Device is not exist. No port answered: "), std::string::npos) << read;
     EXPECT_FALSE(fs::exists(Path("x.nubi")));
 
     const Outcome ports = Nubi({"ports"});

@@ -125,6 +125,11 @@ protected:
         fs::create_directories(folder_);
         // nubi remembers the device's ports under here, not in the user's folder.
         setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+        // ... and holds the device through a lock file of its own here, so
+        // that tests running side by side do not wait for each other.
+        fs::create_directories(folder_ / "run");
+        fs::permissions(folder_ / "run", fs::perms::owner_all, fs::perm_options::replace);
+        setenv("XDG_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
     }
     void TearDown() override { fs::remove_all(folder_); }
 

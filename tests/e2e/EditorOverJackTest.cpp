@@ -6,6 +6,7 @@
 #include "app/commands/CompareDialog.h"
 #include "app/commands/DeviceFollow.h"
 #include "device/DeviceImage.h"
+#include "device/DeviceLock.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "scene/SceneFile.h"
 #include "tests/app/FormMainFixture.h"
@@ -193,6 +194,49 @@ private slots:
         QVERIFY(prompts.asked.isEmpty());
         QCOMPARE(FileBytes(saved).size(), qsizetype(SceneFileSize));
         QCOMPARE(FileBytes(saved), FileBytes(loaded));
+    }
+
+    // nubi sends while the editor reads: the editor waits a moment, says the
+    // device is in use and sends nothing, and nubi's send succeeds.
+    void theEditorLeavesTheDeviceToNubiWhileItSends() {
+        const WorkingFolder folder;
+        QVERIFY(folder.IsValid());
+        const QString file = folder.FilePath("nubi.nubi");
+        const QString saved = folder.FilePath("saved.nubi");
+        WriteBankToFile(DeviceScenes(), PathOf(file));
+        RtMidiSystem midi(RtMidiSystem::Api::Jack);
+        VirtualDevice device;
+        device.Start({"--save", saved}, midi);
+        ScriptedPrompts prompts;
+        TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
+        QVERIFY(Shown(window));
+
+        QProcess nubi;
+        nubi.setProcessChannelMode(QProcess::MergedChannels);
+        nubi.start(QStringLiteral(NUBI_PROGRAM), {"send", "--no-verify", file});
+        QVERIFY(nubi.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            DeviceLock probe;
+            if (!probe.Acquire(std::chrono::milliseconds(0))) break;
+            probe.Release();
+            QVERIFY2(nubi.state() == QProcess::Running, nubi.readAll().constData());
+            QVERIFY(waited.elapsed() < PatienceMs);
+            QTest::qWait(5);
+        }
+
+        prompts.answers = {Prompts::Answer::Ok};
+        Ui(window).ReadSceneData1->trigger();
+        QCOMPARE(prompts.Texts(), QStringList{"Pavox Nubi Device is not exist."});
+        QCOMPARE(prompts.asked.first().informative, QStringLiteral("The device is in use by another program."));
+
+        QVERIFY(nubi.waitForFinished(PatienceMs));
+        QCOMPARE(nubi.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(nubi.exitCode() == 0, nubi.readAll().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(saved), PatienceMs);
+        QCOMPARE(FileBytes(saved), FileBytes(file));
+        device.Stop(midi);
     }
 
     // A through port that echoes and a program that stays silent are listed

@@ -2,6 +2,8 @@
 
 #include "device/DeviceImage.h"
 #include "device/DeviceLink.h"
+#include "device/DeviceLock.h"
+#include "device/PairStore.h"
 #include "device/ProtocolMessages.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "scene/ControlMap.h"
@@ -14,7 +16,6 @@
 #include "scene/SettingTexts.h"
 #include "scene/StartupFiles.h"
 #include "tools/nubi/Output.h"
-#include "tools/nubi/PairStore.h"
 #include "tools/nubi/PortSelection.h"
 
 #include <algorithm>
@@ -121,8 +122,8 @@ public:
           progress_(streams.err, streams.errIsTerminal && !options.quiet) {
         if (midi_.CurrentApi() == RtMidiSystem::Api::None) throw Failure("no MIDI system answers");
         link_.Progress = [this](bool visible, int percent) { progress_.Show(visible, percent); };
-        link_.LoadPair = [] { return LoadPair(PairFile()); };
-        link_.SavePair = [](const PortPair& pair) { SavePair(PairFile(), pair); };
+        link_.LoadPair = [] { return PairStore().Load(); };
+        link_.SavePair = [](const PortPair& pair) { PairStore().Save(pair); };
         if (!options.port.empty() && (ports_.OutputCount() == 0 || ports_.InputCount() == 0))
             throw Failure("no MIDI output and input pair has \"" + options.port + "\" in its names");
     }
@@ -130,10 +131,19 @@ public:
     RtMidiSystem& Midi() { return midi_; }
     PortSelection& Ports() { return ports_; }
 
-    bool Find() { return link_.DetectDevice(IdentifyAnswer) == 0; }
+    // Holds the device for this program until the session ends.
+    bool Find() {
+        if (!lock_.Acquire()) {
+            why_ = DeviceLink::InUseText;
+            return false;
+        }
+        if (link_.DetectDevice(IdentifyAnswer) == 0) return true;
+        why_ = DeviceLink::WhyNotFound(link_.LastSearch());
+        return false;
+    }
 
     void FindOrFail() {
-        if (!Find()) throw Failure(NotFoundText);
+        if (!Find()) throw Failure(std::string(NotFoundText) + " " + why_);
     }
 
     bool Read(std::int32_t length, TransferBuffer& buffer, const char* label) {
@@ -150,6 +160,8 @@ private:
     RtMidiSystem midi_;
     PortSelection ports_;
     DeviceLink link_;
+    DeviceLock lock_;
+    std::string why_;
     ProgressBar progress_;
 };
 
