@@ -30,8 +30,25 @@ InProcessMidi::~InProcessMidi() {
     if (deliverer_.joinable()) deliverer_.join();
 }
 
-int InProcessMidi::OutputCount() { return lost_ ? 0 : layout_.Outputs; }
-int InProcessMidi::InputCount() { return lost_ ? 0 : layout_.Inputs; }
+int InProcessMidi::OutputCount() {
+    if (lost_) return 0;
+    return layout_.Outputs - (unplugged_ && layout_.DeviceOutput == layout_.Outputs - 1 ? 1 : 0);
+}
+int InProcessMidi::InputCount() {
+    if (lost_) return 0;
+    return layout_.Inputs - (unplugged_ && layout_.DeviceInput == layout_.Inputs - 1 ? 1 : 0);
+}
+
+void InProcessMidi::Unplug() {
+    const std::lock_guard lock(mutex_);
+    unplugged_ = true;
+    if (input_ == layout_.DeviceInput) staleInput_ = true;
+}
+
+void InProcessMidi::Plug() {
+    const std::lock_guard lock(mutex_);
+    unplugged_ = false;
+}
 
 int InProcessMidi::EchoInputOf(int output) const {
     for (const auto& [out, in] : layout_.EchoPairs) {
@@ -41,7 +58,7 @@ int InProcessMidi::EchoInputOf(int output) const {
 }
 
 std::string InProcessMidi::OutputName(int port) {
-    if (lost_ || port < 0 || port >= layout_.Outputs) return {};
+    if (lost_ || port < 0 || port >= OutputCount()) return {};
     if (port < static_cast<int>(layout_.OutputNames.size())) return layout_.OutputNames[static_cast<std::size_t>(port)];
     if (port == layout_.DeviceOutput) return "Nubi Device:Nubi Device MIDI 1";
     if (port == layout_.SecondDeviceOutput) return "Nubi Device 2:Nubi Device MIDI 1";
@@ -53,7 +70,7 @@ std::string InProcessMidi::OutputName(int port) {
 }
 
 std::string InProcessMidi::InputName(int port) {
-    if (lost_ || port < 0 || port >= layout_.Inputs) return {};
+    if (lost_ || port < 0 || port >= InputCount()) return {};
     if (port < static_cast<int>(layout_.InputNames.size())) return layout_.InputNames[static_cast<std::size_t>(port)];
     if (port == layout_.DeviceInput) return "Nubi Device:Nubi Device MIDI 1";
     if (port == layout_.SecondDeviceInput) return "Nubi Device 2:Nubi Device MIDI 1";
@@ -69,7 +86,7 @@ std::string InProcessMidi::InputName(int port) {
 bool InProcessMidi::OpenOutput(int port) {
     if (output_ >= 0) CloseOutput();
     const std::string name = "open out " + std::to_string(port);
-    if (lost_ || port < 0 || port >= layout_.Outputs || Contains(layout_.UnopenableOutputs, port)) {
+    if (lost_ || port < 0 || port >= OutputCount() || Contains(layout_.UnopenableOutputs, port)) {
         portLog_.push_back(name + " failed");
         return false;
     }
@@ -81,7 +98,7 @@ bool InProcessMidi::OpenOutput(int port) {
 bool InProcessMidi::OpenInput(int port, InputCallback callback) {
     if (IsInputOpen()) CloseInput();
     const std::string name = "open in " + std::to_string(port);
-    if (lost_ || port < 0 || port >= layout_.Inputs || Contains(layout_.UnopenableInputs, port)) {
+    if (lost_ || port < 0 || port >= InputCount() || Contains(layout_.UnopenableInputs, port)) {
         portLog_.push_back(name + " failed");
         return false;
     }
@@ -89,6 +106,7 @@ bool InProcessMidi::OpenInput(int port, InputCallback callback) {
     const std::lock_guard lock(mutex_);
     input_ = port;
     callback_ = std::move(callback);
+    staleInput_ = false;
     return true;
 }
 
@@ -141,8 +159,13 @@ void InProcessMidi::LoseConnection() {
     lost_ = true;
 }
 
+void InProcessMidi::StopServer() {
+    LoseConnection();
+    serverDown_ = true;
+}
+
 bool InProcessMidi::Reopen() {
-    if (!lost_) return false;
+    if (!lost_ || serverDown_) return false;
     portLog_.push_back("reopen");
     {
         const std::lock_guard lock(mutex_);
@@ -245,7 +268,8 @@ namespace nubi {
 
 void InProcessMidi::Hand(PackedMessage message, int input) {
     if (lost_ || input < 0) return;
-    if (input_ == input && callback_) callback_(message);
+    if (input == layout_.DeviceInput && unplugged_) return;
+    if (input_ == input && callback_ && !(staleInput_ && input == layout_.DeviceInput)) callback_(message);
     for (const auto& [port, callback] : listeners_) {
         if (port == input) callback(message);
     }

@@ -84,9 +84,18 @@ public:
     // After `count` more accepted messages every send fails (-1: never).
     void FailSendsAfter(int count) { sendsLeft_ = count; }
 
+    // As when the device is unplugged and plugged in again: its ports (the
+    // last output and input) are not listed meanwhile, and an input that was
+    // open on it hears nothing more until it is opened again.
+    void Unplug();
+    void Plug();
+
     // As when the MIDI server restarts: the open ports stop working and no
     // ports are listed or open until Reopen.
     void LoseConnection();
+    // The server stopped: lost as above, and Reopen fails until it starts.
+    void StopServer();
+    void StartServer() { serverDown_ = false; }
     int Reopens() const { return reopens_; }
 
     struct SentMessage {
@@ -129,6 +138,9 @@ private:
     int output_ = -1;
     int sendsLeft_ = -1;
     bool lost_ = false;
+    bool unplugged_ = false;
+    bool serverDown_ = false;
+    bool staleInput_ = false;
     int reopens_ = 0;
     std::chrono::microseconds extraDelay_{0};
     std::vector<SentMessage> sent_;
