@@ -382,6 +382,50 @@ private slots:
         QVERIFY(prompts.Texts().size() == 2);
         device.Stop(midi);
     }
+
+    // The device's ports go away (the program behind them stops) and come
+    // back: meanwhile the monitor says so, then both listen again by
+    // themselves, without a search.
+    void followAndTheMonitorHearTheDeviceAgainWhenItsPortsReturn() {
+        const WorkingFolder folder;
+        QVERIFY(folder.IsValid());
+        RtMidiSystem midi(RtMidiSystem::Api::Jack);
+        ScriptedPrompts prompts;
+        TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
+        QVERIFY(Shown(window));
+        auto device = std::make_unique<VirtualDevice>();
+        device->Start({}, midi);
+        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        Ui(window).SendSceneData1->trigger();
+        QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to send data?", "Send data OK."}));
+
+        Ui(window).FollowDevice1->trigger();
+        Ui(window).MIDIMonitor1->trigger();
+        DeviceInput& input = Probe(window).Follow().Input();
+        MidiMonitor* monitor = Probe(window).Follow().Monitor();
+        QCOMPARE(input.CurrentState(), DeviceInput::State::Listening);
+
+        device->Stop(midi);
+        device.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(input.CurrentState(), DeviceInput::State::PortGone, PatienceMs);
+        QCOMPARE(monitor->Status(), QStringLiteral("Not listening: the device's port is gone."));
+
+        // It comes back holding what it was sent.
+        std::array<std::uint8_t, DeviceImageSize> image{};
+        PackDeviceImage(window.Document().Bank, image);
+        SceneBank held;
+        UnpackDeviceImage(image, held);
+        const QString file = folder.FilePath("held.nubi");
+        WriteBankToFile(held, PathOf(file));
+        device = std::make_unique<VirtualDevice>();
+        device->Start({"--load", file}, midi);
+        QTRY_COMPARE_WITH_TIMEOUT(input.CurrentState(), DeviceInput::State::Listening, PatienceMs);
+        device->Play("knob 2 10");
+        QTRY_COMPARE_WITH_TIMEOUT(monitor->Model().rowCount(), 1, PatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.SelectedEntry(), 6, PatienceMs);
+        QVERIFY(!device->Log().contains("Answered an identify request."));
+        device->Stop(midi);
+    }
 };
 
 QTEST_MAIN(EditorOverJackTest)
