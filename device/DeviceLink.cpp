@@ -282,6 +282,16 @@ struct DeviceLink::Listener {
     int Input = 0;
     ReplyRing Ring;
     std::uint32_t From = 0;
+    // The arrival count the try under way saved after its CmdIdentify.
+    std::uint32_t Saved = 0;
+
+    // The device's echo and answer in the two slots from Saved on.
+    bool AnsweredAtSaved(PackedMessage answer) const {
+        const std::uint32_t arrivals = Ring.Arrivals();
+        if (arrivals - Saved < 2 || arrivals - Saved > static_cast<std::uint32_t>(ReplyHistory)) return false;
+        return Ring.Slot(static_cast<int>(Saved % ReplySlotCount)) == CmdIdentify &&
+               Ring.Slot(static_cast<int>((Saved + 1) % ReplySlotCount)) == answer;
+    }
 
     // True when the device's echo and answer came in one after the other
     // since From, among the messages still in the ring.
@@ -365,9 +375,13 @@ void DeviceLink::SearchListening(Search& search, std::int32_t expectedAnswer) {
     };
 
     // Rounds of one try per output: the first try and the retries that may
-    // still be accepted, each round over every output.
+    // still be accepted, each round over every output. An answer in the two
+    // slots a try saved on some input, as the one-pair check has it, names
+    // the pair; an answer that came later than that leaves the input known
+    // and its output to be found.
     std::vector<bool> outputFailed(static_cast<std::size_t>(outputCount), false);
     int heard = -1;
+    int pairedOutput = -1;
     bool late = false;
     for (int round = 0; round <= LastAcceptedRetry + 1 && heard < 0 && !listeners.empty(); ++round) {
         for (int o = 0; o < outputCount && heard < 0; ++o) {
@@ -383,11 +397,28 @@ void DeviceLink::SearchListening(Search& search, std::int32_t expectedAnswer) {
                 openOutput_ = o;
             }
             for (const auto& listener : listeners) NoteTried(search, o, listener->Input);
-            if (!ProbeSend(CmdIdentify) || !ProbeSend(IdentifyChallenge)) {
+            if (!ProbeSend(CmdIdentify)) {
                 search.PortFailed = true;
                 continue;
             }
-            heard = waitForAnswer(ListenTryWait);
+            for (const auto& listener : listeners) listener->Saved = listener->Ring.Arrivals();
+            if (!ProbeSend(IdentifyChallenge)) {
+                search.PortFailed = true;
+                continue;
+            }
+            const SteadyClock::time_point end = SteadyClock::now() + ListenTryWait;
+            for (;;) {
+                for (const auto& listener : listeners) {
+                    if (listener->AnsweredAtSaved(answer)) {
+                        heard = listener->Input;
+                        pairedOutput = o;
+                        break;
+                    }
+                }
+                if (heard < 0) heard = answering();
+                if (heard >= 0 || SteadyClock::now() >= end) break;
+                std::this_thread::yield();
+            }
             late = late || round > 0;
         }
         if (heard < 0 && round == 0) {
@@ -399,30 +430,38 @@ void DeviceLink::SearchListening(Search& search, std::int32_t expectedAnswer) {
     listeners.clear();
     if (heard < 0) return;
 
-    // The input is known; its output is the first one whose single try it answers.
+    // The input is known. An answer in the saved slots may still be a late
+    // one to an earlier output's try, so the output it came during gets one
+    // single try on that input; if that does not pass, the output is the
+    // first one whose single try the input answers.
     if (!midi_.OpenInput(heard, [this](PackedMessage message) { ring_.MidiInCallback(message); })) {
         search.PortFailed = true;
         return;
     }
-    for (int o = 0; o < outputCount; ++o) {
-        if (outputFailed[static_cast<std::size_t>(o)]) continue;
+    const auto singleTry = [&](int o) {
         if (o != openOutput_) {
             if (midi_.IsOutputOpen()) midi_.CloseOutput();
             openOutput_ = -1;
-            if (!midi_.OpenOutput(o)) continue;
+            if (!midi_.OpenOutput(o)) return false;
             openOutput_ = o;
         }
-        arrivalsBeforeProbe_ = ring_.Arrivals();
-        tries_ = 1;
-        if (!ProbeSend(CmdIdentify)) continue;
+        if (!ProbeSend(CmdIdentify)) return false;
         const std::int32_t saved = ring_.ReplyIndex();
-        if (!ProbeSend(IdentifyChallenge)) continue;
-        if (!ring_.WaitForArrivals(saved, 2, SingleTryWait) || ring_.Slot(saved) != CmdIdentify ||
-            ring_.Slot(saved + 1) != answer)
-            continue;
+        if (!ProbeSend(IdentifyChallenge)) return false;
+        return ring_.WaitForArrivals(saved, 2, SingleTryWait) && ring_.Slot(saved) == CmdIdentify &&
+               ring_.Slot(saved + 1) == answer;
+    };
+    if (pairedOutput >= 0 && singleTry(pairedOutput)) {
         owed_ = 0;
         owedFrom_ = ring_.Arrivals();
-        Accept(search, o, heard, late);
+        Accept(search, pairedOutput, heard, late);
+        return;
+    }
+    for (int o = 0; o < outputCount; ++o) {
+        if (outputFailed[static_cast<std::size_t>(o)] || o == pairedOutput || !singleTry(o)) continue;
+        owed_ = 0;
+        owedFrom_ = ring_.Arrivals();
+        Accept(search, o, heard, true);
         return;
     }
 }

@@ -37,8 +37,8 @@ InProcessMidi::Layout IndexOrdered(InProcessMidi::Layout layout) {
     return layout;
 }
 
-// One try heard on every input, then the single try that pairs the input
-// with its output, whose replies the transfers find in the link's ring.
+// One try heard on every input, then the single try on the output it was
+// heard during, whose replies the transfers find in the link's ring.
 TEST(DetectDeviceTest, FindsTheDeviceOnTheFirstTryAndLeavesItsPortsOpen) {
     InProcessMidi midi;
     DeviceLink link(midi);
@@ -212,13 +212,12 @@ TEST(DetectDeviceTest, AcceptsALateAnswerOnRetryZero) {
     EXPECT_EQ(link.Ring().Slot(1), IdentifyAnswer);
 }
 
-// The single try that confirms the input saves W as the first try does.
 TEST(DetectDeviceTest, ReadsTheAnswerFromSlotZeroWhenTheEchoIsInSlotFifteen) {
-    InProcessMidi midi;
+    InProcessMidi midi({.OneInputOnly = true});
     DeviceLink link(midi);
     for (int i = 0; i < 15; ++i) link.Ring().MidiInCallback(DeviceModel::StrayNote);
     EXPECT_EQ(link.DetectDevice(Answer), 0);
-    EXPECT_EQ(midi.Model().IdentifyTries(), 2);
+    EXPECT_EQ(midi.Model().IdentifyTries(), 1);
     EXPECT_EQ(link.Ring().Slot(15), CmdIdentify);
     EXPECT_EQ(link.Ring().Slot(0), IdentifyAnswer);
 }
@@ -420,9 +419,10 @@ void PrintTo(const ListenCase& listen, std::ostream* out) { *out << listen.name;
 class DetectDeviceListening : public testing::TestWithParam<ListenCase> {};
 
 // Every input listens while each output gets one try: an output that is not
-// the device gets at most two tries (one heard on every input, one single
-// try on the input that answered), and afterwards a Note Off for each note
-// it was sent; the result is the first answering pair in output-major order.
+// the device gets at most two tries (one heard on every input and, when the
+// answer came late, one single try on the input that answered), and
+// afterwards a Note Off for each note it was sent; the result is the first
+// answering pair in output-major order.
 TEST_P(DetectDeviceListening, FindsTheFirstAnsweringPairAndLeavesNoNoteSounding) {
     const ListenCase& row = GetParam();
     InProcessMidi midi(row.layout);

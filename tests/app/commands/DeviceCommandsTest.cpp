@@ -464,8 +464,7 @@ private slots:
             QVERIFY(ImageOf(*shownDevice) == spoiled);
         }
         // One detection (a try heard on every input, then the single try that
-        // pairs the input with its output) and, when verifying, one read: no
-        // second detection.
+        // confirms the pair) and, when verifying, one read: no second detection.
         QCOMPARE(midi->Model().IdentifyTries(), 2);
         const auto sent = midi->SentToDevice();
         QCOMPARE(std::count(sent.begin(), sent.end(), CmdBeginRead), verify ? 1 : 0);
