@@ -327,7 +327,7 @@ bool DeviceLink::ProbeRemembered(Search& search, std::int32_t expectedAnswer) {
         return false;
     }
     NoteTried(search, o, i);
-    const Probe probe = ProbePair(expectedAnswer, LastAcceptedRetry + 1);
+    const Probe probe = ProbePair(expectedAnswer, RetryCount);
     if (probe == Probe::SendFailed) search.PortFailed = true;
     if (probe != Probe::FoundAtFirstTry && probe != Probe::FoundOnRetry) {
         midi_.CloseInput();
@@ -421,9 +421,9 @@ void DeviceLink::SearchListening(Search& search, std::int32_t expectedAnswer) {
             }
             late = late || round > 0;
         }
-        if (heard < 0 && round == 0) {
+        if (heard < 0 && (round == 0 || round == LastAcceptedRetry + 1)) {
             heard = waitForAnswer(LateAnswerWait);
-            late = heard >= 0;
+            late = late || heard >= 0;
         }
     }
     midi_.CloseListeners();

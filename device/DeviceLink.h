@@ -122,11 +122,13 @@ public:
     static constexpr std::chrono::milliseconds SettleQuiet{50};
     static constexpr std::chrono::milliseconds SettleLimit{1000};
     // While all inputs listen: how long one try on an output waits for an
-    // answer, and how long the first round then waits for late answers.
+    // answer, and how long the first and the last round then wait for late
+    // answers (a loaded MIDI server can take that long).
     static constexpr std::chrono::milliseconds ListenTryWait{20};
-    static constexpr std::chrono::milliseconds LateAnswerWait{100};
-    // Each single try that pairs the answering input with its output.
-    static constexpr std::chrono::milliseconds SingleTryWait{60};
+    static constexpr std::chrono::milliseconds LateAnswerWait{300};
+    // Each single try that pairs the answering input with its output; it
+    // ends as soon as the answer is in.
+    static constexpr std::chrono::milliseconds SingleTryWait{300};
 
 private:
     enum class Probe { FoundAtFirstTry, FoundOnRetry, NotFound, SendFailed };
