@@ -48,6 +48,7 @@ void DeviceFollow::SetFollowing(bool on, bool tell) {
     case DeviceInput::State::OpenFailed:
         problem = QStringLiteral("The device's input \"%1\" did not open.").arg(port);
         break;
+    case DeviceInput::State::PortGone: problem = QStringLiteral("The device's port is gone."); break;
     case DeviceInput::State::Closed:
     case DeviceInput::State::Listening:
     case DeviceInput::State::Suspended: return;
@@ -134,6 +135,7 @@ QString DeviceFollow::StatusText() const {
         text = QStringLiteral("Not listening: the device's input \"%1\" did not open.").arg(port);
         break;
     case DeviceInput::State::Suspended: text = QStringLiteral("Not listening while a transfer runs."); break;
+    case DeviceInput::State::PortGone: text = QStringLiteral("Not listening: the device's port is gone."); break;
     }
     if (const std::uint64_t dropped = input_.Dropped(); dropped > 0)
         text += QStringLiteral(" %1 messages came faster than the window could take them and were lost.").arg(dropped);
