@@ -16,6 +16,7 @@
 #include "scene/SceneJson.h"
 #include "scene/SettingTexts.h"
 #include "scene/StartupFiles.h"
+#include "scene/TextFile.h"
 #include "tools/nubi/Output.h"
 #include "tools/nubi/PortSelection.h"
 
@@ -129,9 +130,14 @@ std::string ReadOperand(Streams streams, const std::string& operand) {
             FailOn(operand, error);
         }
     }
-    std::string bytes{std::istreambuf_iterator<char>(streams.in), std::istreambuf_iterator<char>()};
-    if (streams.in.bad()) throw Failure(Named(operand, "Read error"));
-    return bytes;
+    // Standard input gets the files' cap: /dev/zero behind it must not grow without end.
+    try {
+        std::string bytes = ReadSmallTextStream(streams.in, operand);
+        if (streams.in.bad()) throw Failure(Named(operand, "Read error"));
+        return bytes;
+    } catch (const FileError& error) {
+        FailOn(operand, error);
+    }
 }
 
 struct LoadedBank {
