@@ -317,16 +317,13 @@ TEST_F(NubiOverJack, ARenameInTheJsonIsWhatTheDeviceShows) {
     EXPECT_NE(compared.err.find("scene 2 is named \"LIVE\", but the device shows \"LIVEE 1\""), std::string::npos)
         << compared;
 
-    // To standard output, as a pipe would take it.
+    // To standard output, as a pipe would take it: what the last send left there.
     const Outcome read = Nubi({"read", "-"});
     ASSERT_EQ(read.status, 0) << read;
-    ASSERT_EQ(Nubi({"import", "live.json", "-o", "live.nubi"}).status, 0);
     SceneBank got;
     WriteText(Path("read.nubi"), read.out);
     ReadBankFromFile(got, Path("read.nubi"));
-    SceneBank expected;
-    ReadBankFromFile(expected, Path("live.nubi"));
-    EXPECT_TRUE(got == AsRead(expected));
+    EXPECT_TRUE(got == AsRead(renamed));
 }
 
 // Two nubis at once: the second waits a moment, says the device is in use
