@@ -4,6 +4,7 @@
 // the same exchange made with bare RtMidi, and a write beside its pauses.
 // Run it in the virtual machine:
 //   scripts/with-alsa-vm.sh <build>/bench/device/alsa_bench
+#include "bench/device/BareLink.h"
 #include "device/DeviceImage.h"
 #include "device/DeviceLink.h"
 #include "device/ProtocolMessages.h"
@@ -37,80 +38,13 @@ constexpr const char* DevicePort = "Virtual Raw MIDI 0-0:VirMIDI 0-0";
 // The write's own pauses: 2 ms after each of its 1024 messages and 1 s once.
 constexpr double WritePauseFloorSeconds = (1024 * 2 + 1000) / 1000.0;
 
-// The read protocol with nothing but RtMidi and one atomic counter: what the
-// sequencer and the device cost alone.
-class BareLink {
-public:
-    BareLink() : in_(RtMidi::LINUX_ALSA, "Bench Bare In"), out_(RtMidi::LINUX_ALSA, "Bench Bare Out") {
-        in_.setErrorCallback(&Ignore);
-        out_.setErrorCallback(&Ignore);
-        in_.setCallback(&Arrived, this);
-    }
-
-    bool Open() {
-        const int output = Find(out_);
-        const int input = Find(in_);
-        if (output < 0 || input < 0) return false;
-        out_.openPort(static_cast<unsigned>(output));
-        in_.openPort(static_cast<unsigned>(input));
-        return out_.isPortOpen() && in_.isPortOpen();
-    }
-
-    bool Read(std::array<std::uint8_t, DeviceImageSize>& image) {
-        if (!Exchange(CmdBeginRead, 2)) return false;
-        for (auto& byte : image) {
-            if (!Exchange(CmdNextByte, 1)) return false;
-            byte = DecodeReply(last_.load(std::memory_order_acquire));
-        }
-        Send(CmdEnd);
-        return true;
-    }
-
-private:
-    static void Ignore(RtMidiError::Type, const std::string&, void*) {}
-    static void Arrived(double, std::vector<unsigned char>* message, void* self) {
-        auto& link = *static_cast<BareLink*>(self);
-        const auto& bytes = *message;
-        if (bytes.size() != 3) return;
-        link.last_.store(Pack(bytes[0], bytes[1], bytes[2]), std::memory_order_relaxed);
-        link.arrivals_.fetch_add(1, std::memory_order_release);
-    }
-
-    static int Find(RtMidi& midi) {
-        for (unsigned i = 0; i < midi.getPortCount(); ++i)
-            if (midi.getPortName(i).rfind(DevicePort, 0) == 0) return static_cast<int>(i);
-        return -1;
-    }
-
-    void Send(PackedMessage message) {
-        const unsigned char bytes[3] = {static_cast<unsigned char>(message), static_cast<unsigned char>(message >> 8),
-                                        static_cast<unsigned char>(message >> 16)};
-        out_.sendMessage(bytes, 3);
-    }
-
-    bool Exchange(PackedMessage request, unsigned replies) {
-        const unsigned target = arrivals_.load(std::memory_order_acquire) + replies;
-        Send(request);
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        for (std::uint32_t poll = 1; arrivals_.load(std::memory_order_acquire) < target; ++poll) {
-            if (poll % 65536 == 0 && std::chrono::steady_clock::now() > giveUp) return false;
-        }
-        return true;
-    }
-
-    RtMidiIn in_;
-    RtMidiOut out_;
-    std::atomic<unsigned> arrivals_{0};
-    std::atomic<PackedMessage> last_{0};
-};
-
 void PerByte(benchmark::State& state) {
     state.counters["per_byte"] = benchmark::Counter(static_cast<double>(state.iterations()) * ReadBytes,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_BareRtMidiRead(benchmark::State& state) {
-    BareLink link;
+    bench::BareLink link(RtMidi::LINUX_ALSA, DevicePort);
     if (!link.Open()) {
         state.SkipWithError("the VirMIDI port is not there");
         return;

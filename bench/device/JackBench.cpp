@@ -2,6 +2,7 @@
 // DeviceLink, beside the same request/reply exchange made with bare RtMidi on
 // the same server in the same run. Run it through scripts/with-jack.sh.
 #include "bench/JackBenchSupport.h"
+#include "bench/device/BareLink.h"
 #include "device/DeviceImage.h"
 #include "device/DeviceLink.h"
 #include "device/ProtocolMessages.h"
@@ -33,78 +34,6 @@ using namespace nubi::jackbench;
 
 constexpr int ReadBytes = static_cast<int>(DeviceImageSize);
 
-// The read protocol made with nothing but RtMidi and one atomic counter: the
-// cost of the MIDI system and the virtual device alone.
-class BareLink {
-public:
-    BareLink() : in_(RtMidi::UNIX_JACK, "Bench Bare In"), out_(RtMidi::UNIX_JACK, "Bench Bare Out") {
-        in_.setErrorCallback(&Ignore);
-        out_.setErrorCallback(&Ignore);
-        in_.setCallback(&Arrived, this);
-    }
-    ~BareLink() {
-        in_.closePort();
-        out_.closePort();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-
-    bool Open() {
-        const int output = Find(out_);
-        const int input = Find(in_);
-        if (output < 0 || input < 0) return false;
-        out_.openPort(static_cast<unsigned>(output));
-        in_.openPort(static_cast<unsigned>(input));
-        return out_.isPortOpen() && in_.isPortOpen();
-    }
-
-    bool Read(std::array<std::uint8_t, DeviceImageSize>& image) {
-        if (!Exchange(CmdBeginRead, 2)) return false;
-        for (auto& byte : image) {
-            if (!Exchange(CmdNextByte, 1)) return false;
-            byte = DecodeReply(last_.load(std::memory_order_acquire));
-        }
-        Send(CmdEnd);
-        return true;
-    }
-
-private:
-    static void Ignore(RtMidiError::Type, const std::string&, void*) {}
-    static void Arrived(double, std::vector<unsigned char>* message, void* self) {
-        auto& link = *static_cast<BareLink*>(self);
-        const auto& bytes = *message;
-        if (bytes.size() != 3) return;
-        link.last_.store(Pack(bytes[0], bytes[1], bytes[2]), std::memory_order_relaxed);
-        link.arrivals_.fetch_add(1, std::memory_order_release);
-    }
-
-    static int Find(RtMidi& midi) {
-        for (unsigned i = 0; i < midi.getPortCount(); ++i)
-            if (midi.getPortName(i).rfind(DeviceClient, 0) == 0) return static_cast<int>(i);
-        return -1;
-    }
-
-    void Send(PackedMessage message) {
-        const unsigned char bytes[3] = {static_cast<unsigned char>(message), static_cast<unsigned char>(message >> 8),
-                                        static_cast<unsigned char>(message >> 16)};
-        out_.sendMessage(bytes, 3);
-    }
-
-    bool Exchange(PackedMessage request, unsigned replies) {
-        const unsigned target = arrivals_.load(std::memory_order_acquire) + replies;
-        Send(request);
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        for (std::uint32_t poll = 1; arrivals_.load(std::memory_order_acquire) < target; ++poll) {
-            if (poll % 65536 == 0 && std::chrono::steady_clock::now() > giveUp) return false;
-        }
-        return true;
-    }
-
-    RtMidiIn in_;
-    RtMidiOut out_;
-    std::atomic<unsigned> arrivals_{0};
-    std::atomic<PackedMessage> last_{0};
-};
-
 void PerByte(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * ReadBytes);
     state.counters["per_byte"] = benchmark::Counter(static_cast<double>(state.iterations()) * ReadBytes,
@@ -112,7 +41,7 @@ void PerByte(benchmark::State& state) {
 }
 
 void BM_BareRtMidiRead(benchmark::State& state) {
-    BareLink link;
+    bench::BareLink link(RtMidi::UNIX_JACK, DeviceClient);
     if (!link.Open()) {
         state.SkipWithError("the virtual device's ports are not there");
         return;
