@@ -17,6 +17,7 @@ QSettings Settings() { return UserSettings(); }
 const QString VerifyKey = QStringLiteral("Communication/VerifyAfterSend");
 const QString FollowKey = QStringLiteral("Device/Follow");
 const QString RecentKey = QStringLiteral("File/RecentFiles");
+const QString LanguageKey = QStringLiteral("View/Language");
 
 void StoreRecent(const QStringList& files) { Settings().setValue(RecentKey, files); }
 
@@ -29,6 +30,15 @@ void SetVerifyAfterSendSetting(bool on) { Settings().setValue(VerifyKey, on); }
 bool FollowDeviceSetting() { return Settings().value(FollowKey, false).toBool(); }
 
 void SetFollowDeviceSetting(bool on) { Settings().setValue(FollowKey, on); }
+
+QString LanguageSetting() { return Settings().value(LanguageKey).toString(); }
+
+void SetLanguageSetting(const QString& code) {
+    if (code.isEmpty())
+        Settings().remove(LanguageKey);
+    else
+        Settings().setValue(LanguageKey, code);
+}
 
 QStringList RecentFiles() {
     QStringList files = Settings().value(RecentKey).toStringList();

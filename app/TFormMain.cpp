@@ -3,6 +3,7 @@
 #include "app/ErrorReport.h"
 #include "app/FormMainParts.h"
 #include "app/FormMainUi.h"
+#include "app/LanguageMenu.h"
 #include "app/Prompts.h"
 #include "app/commands/Comparison.h"
 #include "app/commands/DeviceCommands.h"
@@ -25,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,6 +55,7 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
         std::async(std::launch::async, StretchedImage, QStringLiteral(":/pictures/device.jpg"),
                    ToQRect(PictureFrame).size(), screen ? screen->devicePixelRatio() : 1.0);
     ui_->SetupUi(this);
+    AddLanguageMenu(ui_->View1, this, prompts_);
     follow_ =
         std::make_unique<DeviceFollow>(document_, notes_, prompts_, this,
                                        DeviceFollow::Hooks{
@@ -186,7 +189,7 @@ void TFormMain::LoadStartupFiles() {
             return true;
         } catch (const FileError& error) {
             ReportError(this, prompts_,
-                        QStringLiteral("Cannot open file \"%1\". %2")
+                        QCoreApplication::translate("nubi::TFormMain", "Cannot open file \"%1\". %2")
                             .arg(QString::fromStdString(Utf8Path(path)), QString::fromStdString(error.Reason())));
             return false;
         }

@@ -21,12 +21,12 @@ namespace {
 
 QString CaptionOf(Prompts::Kind kind) {
     switch (kind) {
-    case Prompts::Kind::Warning: return QStringLiteral("Warning");
-    case Prompts::Kind::Confirmation: return QStringLiteral("Confirm");
-    case Prompts::Kind::Information: return QStringLiteral("Information");
+    case Prompts::Kind::Warning: return QCoreApplication::translate("nubi::DeviceCommands", "Warning");
+    case Prompts::Kind::Confirmation: return QCoreApplication::translate("nubi::DeviceCommands", "Confirm");
+    case Prompts::Kind::Information: return QCoreApplication::translate("nubi::DeviceCommands", "Information");
     case Prompts::Kind::Error: break;
     }
-    return QStringLiteral("Error");
+    return QCoreApplication::translate("nubi::DeviceCommands", "Error");
 }
 
 std::span<std::uint8_t, DeviceImageSize> ImageIn(TransferBuffer& buffer) {
@@ -105,9 +105,10 @@ void DeviceCommands::Tell(Prompts::Kind kind, const QString& text) {
 bool DeviceCommands::TakeSceneDataLen() {
     sceneDataLen_ = defaults_.SceneDataLen();
     if (TransferLengthFits(sceneDataLen_)) return true;
-    Tell(Prompts::Kind::Warning, QStringLiteral("SceneDataLen must lie between %1 and %2.")
-                                     .arg(MinimumTransferLength)
-                                     .arg(MaximumTransferLength));
+    Tell(Prompts::Kind::Warning,
+         QCoreApplication::translate("nubi::DeviceCommands", "SceneDataLen must lie between %1 and %2.")
+             .arg(MinimumTransferLength)
+             .arg(MaximumTransferLength));
     return false;
 }
 
@@ -118,9 +119,11 @@ bool DeviceCommands::DeviceFound() {
         result = link_.DetectDevice(IdentifyAnswer);
     }
     if (result == 0) return true;
-    prompts_.Message(window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
-                     QStringLiteral("Pavox Nubi Device is not exist."), Prompts::Buttons::Ok,
-                     QStringLiteral("Check that it is connected by USB and that no other program is using it."));
+    prompts_.Message(
+        window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
+        QCoreApplication::translate("nubi::DeviceCommands", "Pavox Nubi Device is not exist."), Prompts::Buttons::Ok,
+        QCoreApplication::translate("nubi::DeviceCommands",
+                                    "Check that it is connected by USB and that no other program is using it."));
     return false;
 }
 
@@ -142,7 +145,7 @@ bool DeviceCommands::Transfer(const QString& question, const QString& what, cons
     // settings rather than stale bytes.
     PackDeviceImage(document_.Bank, ImageIn(buffer_));
     if (move() != 0) {
-        Tell(Prompts::Kind::Warning, what + QStringLiteral(" failed."));
+        Tell(Prompts::Kind::Warning, QCoreApplication::translate("nubi::DeviceCommands", "%1 failed.").arg(what));
         return false;
     }
     return true;
@@ -150,31 +153,35 @@ bool DeviceCommands::Transfer(const QString& question, const QString& what, cons
 
 void DeviceCommands::ReadSceneData1Click() {
     if (!offerToSave_()) return;
-    if (!Transfer(QStringLiteral("Are you sure to read data from device?"), QStringLiteral("Read data"),
+    if (!Transfer(QCoreApplication::translate("nubi::DeviceCommands", "Are you sure to read data from device?"),
+                  QCoreApplication::translate("nubi::DeviceCommands", "Read data"),
                   [this] { return link_.ReadDeviceData(sceneDataLen_, buffer_); }))
         return;
-    Tell(Prompts::Kind::Information, QStringLiteral("Read data OK."));
+    Tell(Prompts::Kind::Information, QCoreApplication::translate("nubi::DeviceCommands", "Read data OK."));
     UnpackDeviceImage(ImageIn(buffer_), document_.Bank);
     refresh_();
     document_.MarkSaved();
 }
 
 void DeviceCommands::SendSceneData1Click() {
-    if (!Transfer(QStringLiteral("Are you sure to send data?"), QStringLiteral("Send data"),
+    if (!Transfer(QCoreApplication::translate("nubi::DeviceCommands", "Are you sure to send data?"),
+                  QCoreApplication::translate("nubi::DeviceCommands", "Send data"),
                   [this] { return link_.WriteDeviceData(sceneDataLen_, buffer_); }))
         return;
     if (VerifyAfterSend())
         Verify();
     else
-        Tell(Prompts::Kind::Information, QStringLiteral("Send data OK."));
+        Tell(Prompts::Kind::Information, QCoreApplication::translate("nubi::DeviceCommands", "Send data OK."));
 }
 
 void DeviceCommands::Verify() {
     // Bytes beyond the length are neither sent nor read back: they start equal.
     TransferBuffer back = buffer_;
     if (link_.ReadDeviceData(sceneDataLen_, back) != 0) {
-        Tell(Prompts::Kind::Warning, QStringLiteral("Send data failed.\n\nThe device did not give the scenes back "
-                                                    "for checking."));
+        Tell(Prompts::Kind::Warning,
+             QCoreApplication::translate("nubi::DeviceCommands",
+                                         "Send data failed.\n\nThe device did not give the scenes back "
+                                         "for checking."));
         return;
     }
     SceneBank sent;
@@ -183,23 +190,26 @@ void DeviceCommands::Verify() {
     UnpackDeviceImage(ImageIn(back), held);
     const std::size_t differing = CompareBanks(sent, held, NoteNames{}).size();
     if (differing == 0) {
-        Tell(Prompts::Kind::Information, QStringLiteral("Send data OK."));
+        Tell(Prompts::Kind::Information, QCoreApplication::translate("nubi::DeviceCommands", "Send data OK."));
         return;
     }
     const QString count =
-        differing == 1 ? QStringLiteral("1 setting differs") : QStringLiteral("%1 settings differ").arg(differing);
-    const QString text = QStringLiteral("Send data failed.\n\n%1 on the device.").arg(count);
+        differing == 1 ? QCoreApplication::translate("nubi::DeviceCommands", "1 setting differs")
+                       : QCoreApplication::translate("nubi::DeviceCommands", "%1 settings differ").arg(differing);
+    const QString text =
+        QCoreApplication::translate("nubi::DeviceCommands", "Send data failed.\n\n%1 on the device.").arg(count);
     if (!ShowDifferences) {
         Tell(Prompts::Kind::Warning, text);
         return;
     }
     if (prompts_.Message(window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
-                         text + QStringLiteral(" Show them?"), Prompts::Buttons::YesNo) == Prompts::Answer::Yes)
+                         text + QCoreApplication::translate("nubi::DeviceCommands", " Show them?"),
+                         Prompts::Buttons::YesNo) == Prompts::Answer::Yes)
         ShowDifferences(held);
 }
 
 std::optional<SceneBank> DeviceCommands::ReadDeviceScenes() {
-    if (!Transfer(QString(), QStringLiteral("Read data"),
+    if (!Transfer(QString(), QCoreApplication::translate("nubi::DeviceCommands", "Read data"),
                   [this] { return link_.ReadDeviceData(sceneDataLen_, buffer_); }))
         return std::nullopt;
     SceneBank device;

@@ -4,6 +4,7 @@
 #include "scene/SceneFile.h"
 #include "scene/SceneJson.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -36,7 +37,7 @@ LibraryScene Row(const QString& path, const QString& shownName, const QFileInfo&
 std::vector<SceneRecord> JsonScenes(const QString& path, QString& error) {
     QFile file(path);
     if (file.size() > JsonSizeLimit) {
-        error = QStringLiteral("File too large (more than 4 MB).");
+        error = QCoreApplication::translate("nubi::LibraryScan", "File too large (more than 4 MB).");
         return {};
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -66,7 +67,7 @@ std::vector<LibraryScene> ScanLibraryFile(const QString& path, const QString& sh
     // Only regular files: a FIFO or a device in the folder must not stall the scan.
     if (!info.isFile()) {
         LibraryScene row = Row(path, shownName, info, readOnly);
-        row.error = QStringLiteral("Not a regular file.");
+        row.error = QCoreApplication::translate("nubi::LibraryScan", "Not a regular file.");
         rows.push_back(std::move(row));
         return rows;
     }

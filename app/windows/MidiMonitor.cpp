@@ -2,6 +2,7 @@
 
 #include "scene/MessageLookup.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -109,7 +110,7 @@ QVariant MonitorModel::data(const QModelIndex& index, int role) const {
 
 MidiMonitor::MidiMonitor(const NoteNames& notes, QWidget* parent) : QWidget(parent, Qt::Window), model_(notes, this) {
     setObjectName(QStringLiteral("MidiMonitor"));
-    setWindowTitle(QStringLiteral("MIDI Monitor"));
+    setWindowTitle(QCoreApplication::translate("nubi::MidiMonitor", "MIDI Monitor"));
     resize(520, 420);
 
     list_ = new QListView(this);
@@ -126,10 +127,10 @@ MidiMonitor::MidiMonitor(const NoteNames& notes, QWidget* parent) : QWidget(pare
     status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
 
-    pause_ = new QPushButton(QStringLiteral("Pause"), this);
+    pause_ = new QPushButton(QCoreApplication::translate("nubi::MidiMonitor", "Pause"), this);
     pause_->setObjectName(QStringLiteral("MonitorPause"));
     pause_->setCheckable(true);
-    clear_ = new QPushButton(QStringLiteral("Clear"), this);
+    clear_ = new QPushButton(QCoreApplication::translate("nubi::MidiMonitor", "Clear"), this);
     clear_->setObjectName(QStringLiteral("MonitorClear"));
     connect(clear_, &QPushButton::clicked, this, [this] {
         pending_.clear();
