@@ -272,7 +272,7 @@ void FormMainUi::SetupPicture(QWidget* client) {
     Shape1->setGeometry(25, 333, 742, 209);
     SetColour(Shape1, QPalette::Window, InactiveCaptionColour());
 
-    Label2 = new QLabel(QStringLiteral("CONTROL"), client);
+    Label2 = new QLabel(QCoreApplication::translate("nubi::FormMainUi", "CONTROL"), client);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(46, 334, 100, 23);
     QFont times(QStringLiteral("Times New Roman"));

@@ -24,6 +24,8 @@ QString SceneWord(std::string_view text) {
     return translated;
 }
 
+std::string SceneWordUtf8(const char* text) { return QCoreApplication::translate("nubi::Scene", text).toStdString(); }
+
 QString EntryWord(int entry) {
     const ControlRange* range = RangeOfEntry(entry);
     if (!range) return {};

@@ -13,6 +13,9 @@ namespace nubi {
 // prefixes. A text without a translation keeps its 8-bit form.
 QString SceneWord(std::string_view text);
 
+// The same as a SceneTranslator for scene/'s sentences (UTF-8).
+std::string SceneWordUtf8(const char* text);
+
 // Control-list entry `entry` ("Common", "Knob-1", ...) in the user's language.
 QString EntryWord(int entry);
 

@@ -15,7 +15,7 @@ Comparison::Comparison(const SceneDocument& document, const NoteNames& notes, Pr
                        Hooks hooks)
     : document_(document), notes_(notes), prompts_(prompts), window_(window), hooks_(std::move(hooks)) {
     fileDialog_.title = QCoreApplication::translate("nubi::Comparison", "Compare with File");
-    fileDialog_.filter = QString::fromLatin1(SceneFileFilter);
+    fileDialog_.filter = QCoreApplication::translate("nubi::FileCommands", SceneFileFilter);
     fileDialog_.defaultSuffix = QStringLiteral("nubi");
 }
 

@@ -14,7 +14,7 @@ namespace {
 Prompts::FileDialog SceneFileDialog(const QString& title, bool confirmOverwrite) {
     Prompts::FileDialog dialog;
     dialog.title = title;
-    dialog.filter = QString::fromLatin1(SceneFileFilter);
+    dialog.filter = QCoreApplication::translate("nubi::FileCommands", SceneFileFilter);
     dialog.defaultSuffix = QStringLiteral("nubi");
     dialog.confirmOverwrite = confirmOverwrite;
     return dialog;

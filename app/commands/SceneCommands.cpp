@@ -1,5 +1,6 @@
 #include "app/commands/SceneCommands.h"
 
+#include "app/SceneWords.h"
 #include "scene/MappingCheck.h"
 
 #include <QAction>
@@ -19,11 +20,12 @@ SceneCommands::SceneCommands(SceneDocument& document, Prompts& prompts, QWidget*
 void SceneCommands::CheckMappings1Click() {
     const MappingReport report = CheckMappings(document_.Bank);
     QStringList lines;
-    for (const Clash& clash : report.Clashes) lines << QString::fromStdString(ClashText(clash));
-    for (const OutOfRange& value : report.OutOfRangeValues) lines << QString::fromStdString(OutOfRangeText(value));
-    const QString text = report.Clean() ? QStringLiteral(
-                                              "No two controls of a scene send the same message, and every "
-                                              "value lies within its range.")
+    for (const Clash& clash : report.Clashes) lines << QString::fromStdString(ClashText(clash, SceneWordUtf8));
+    for (const OutOfRange& value : report.OutOfRangeValues)
+        lines << QString::fromStdString(OutOfRangeText(value, SceneWordUtf8));
+    const QString text = report.Clean() ? QCoreApplication::translate("nubi::SceneCommands",
+                                                                      "No two controls of a scene send the same "
+                                                                      "message, and every value lies within its range.")
                                         : lines.join(QLatin1Char('\n'));
     prompts_.Message(window_, report.Clean() ? Prompts::Kind::Information : Prompts::Kind::Warning,
                      QCoreApplication::translate("nubi::SceneCommands", "Check Mappings"), text, Prompts::Buttons::Ok);

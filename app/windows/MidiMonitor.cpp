@@ -1,5 +1,6 @@
 #include "app/windows/MidiMonitor.h"
 
+#include "app/SceneWords.h"
 #include "scene/MessageLookup.h"
 
 #include <QCoreApplication>
@@ -98,7 +99,7 @@ QString MonitorModel::Text(int row) const {
     const std::optional<int> control = entry.Control >= 0 ? std::optional<int>(entry.Control) : std::nullopt;
     return QStringLiteral("%1  %2  %3")
         .arg(TimeOfDay(entry.WallMs + utcOffsetMs_), QString::fromStdString(MessageBytesText(bytes)).leftJustified(8),
-             QString::fromStdString(DescribeMessage(control, entry.Scene, bytes, notes_)));
+             QString::fromStdString(DescribeMessage(control, entry.Scene, bytes, notes_, SceneWordUtf8)));
 }
 
 int MonitorModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }

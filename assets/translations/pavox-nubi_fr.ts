@@ -270,6 +270,10 @@ The device did not give the scenes back for checking.</source>
         <source>Untitled</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>*.nubi Pavox nubi File (*.nubi)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>nubi::FormMainCommands</name>
@@ -448,6 +452,10 @@ The device did not give the scenes back for checking.</source>
     </message>
     <message>
         <source>Compare with &amp;File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONTROL</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -713,6 +721,54 @@ The device did not give the scenes back for checking.</source>
         <source>CB</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>note %1 on channel %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CC %1 on channel %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene %1: %2 both send %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene %1: %2 all send %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene %1: %2 %3 %4 is outside %5..%6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (stored %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pad-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not sent by any control of scene %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Note %2 on · velocity %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Note %2 off · velocity %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · CC %2 · value %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>nubi::SceneCommands</name>
@@ -738,6 +794,10 @@ The device did not give the scenes back for checking.</source>
     </message>
     <message>
         <source>Swap Scenes %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No two controls of a scene send the same message, and every value lies within its range.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
