@@ -11,7 +11,7 @@
 namespace nubi {
 
 QMenu* AddLanguageMenu(QMenu* view, QWidget* window, Prompts& prompts) {
-    auto* menu = new QMenu(QCoreApplication::translate("nubi::LanguageMenu", "&Language"), view);
+    auto* menu = new QMenu(QCoreApplication::translate("nubi::LanguageMenu", "La&nguage"), view);
     menu->setObjectName(QStringLiteral("Language1"));
     menu->setFont(view->font());
     view->addMenu(menu);

@@ -162,7 +162,9 @@ void TFormMain::ConnectHistory() {
     connect(&stack, &QUndoStack::canRedoChanged, ui.Redo1, &QAction::setEnabled);
     const auto named = [](QAction* action, const QString& verb) {
         return [action, verb](const QString& step) {
-            action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
+            //: Undo or Redo (%1) and the step it takes back (%2), as in "Undo Knob-1 CC Number"
+            action->setText(step.isEmpty() ? verb
+                                           : QCoreApplication::translate("nubi::TFormMain", "%1 %2").arg(verb, step));
         };
     };
     connect(&stack, &QUndoStack::undoTextChanged, ui.Undo1, named(ui.Undo1, ui.Undo1->text()));

@@ -1,932 +1,941 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-<context>
-    <name>nubi::About</name>
-    <message>
-        <source>Version %1 for %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Pavox Nubi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copyright (C) 2004-2024 The Pavox Nubi editor developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::CompareDialog</name>
-    <message>
-        <source>Compare with Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare with File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scene</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Editor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use Device Values</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use File Values</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Takes the values of the selected rows, or of all rows when none is selected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The editor and the %1 hold the same settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 setting differs between the editor and the %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 settings differ between the editor and the %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::Comparison</name>
-    <message>
-        <source>Compare with File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The editor and the device hold the same scenes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The editor and the file hold the same scenes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use Device Values</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use File Values</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::DeviceCommands</name>
-    <message>
-        <source>Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SceneDataLen must lie between %1 and %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pavox Nubi Device is not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check that it is connected by USB and that no other program is using it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure to read data from device?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read data OK.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure to send data?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send data OK.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send data failed.
+    <context>
+        <name>nubi::About</name>
+        <message>
+            <source>Version %1 for %2</source>
+            <translation>Version %1 für %2</translation>
+        </message>
+        <message>
+            <source>About Pavox Nubi</source>
+            <translation>Über Pavox Nubi</translation>
+        </message>
+        <message>
+            <source>Copyright (C) 2004-2024 The Pavox Nubi editor developers. All rights reserved.</source>
+            <translation>Copyright (C) 2004-2024 Die Entwickler des Pavox-Nubi-Editors. Alle Rechte vorbehalten.</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::CompareDialog</name>
+        <message>
+            <source>Compare with Device</source>
+            <translation>Mit Gerät vergleichen</translation>
+        </message>
+        <message>
+            <source>Compare with File</source>
+            <translation>Mit Datei vergleichen</translation>
+        </message>
+        <message>
+            <source>Scene</source>
+            <translation>Szene</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <translation>Bedienelement</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>Einstellung</translation>
+        </message>
+        <message>
+            <source>Editor</source>
+            <translation>Editor</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Gerät</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Datei</translation>
+        </message>
+        <message>
+            <source>Use Device Values</source>
+            <translation>Werte des Geräts übernehmen</translation>
+        </message>
+        <message>
+            <source>Use File Values</source>
+            <translation>Werte der Datei übernehmen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Takes the values of the selected rows, or of all rows when none is selected.</source>
+            <translation>Übernimmt die Werte der ausgewählten Zeilen oder, wenn keine ausgewählt ist, aller Zeilen.</translation>
+        </message>
+        <message>
+            <source>device</source>
+            <translation>Gerät</translation>
+        </message>
+        <message>
+            <source>file</source>
+            <translation>Datei</translation>
+        </message>
+        <message>
+            <source>The editor and the %1 hold the same settings.</source>
+            <translation>Editor und %1 enthalten dieselben Einstellungen.</translation>
+        </message>
+        <message>
+            <source>1 setting differs between the editor and the %1.</source>
+            <translation>1 Einstellung unterscheidet sich zwischen Editor und %1.</translation>
+        </message>
+        <message>
+            <source>%1 settings differ between the editor and the %2.</source>
+            <translation>%1 Einstellungen unterscheiden sich zwischen Editor und %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::Comparison</name>
+        <message>
+            <source>Compare with File</source>
+            <translation>Mit Datei vergleichen</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>The editor and the device hold the same scenes.</source>
+            <translation>Editor und Gerät enthalten dieselben Szenen.</translation>
+        </message>
+        <message>
+            <source>The editor and the file hold the same scenes.</source>
+            <translation>Editor und Datei enthalten dieselben Szenen.</translation>
+        </message>
+        <message>
+            <source>Use Device Values</source>
+            <translation>Werte des Geräts übernehmen</translation>
+        </message>
+        <message>
+            <source>Use File Values</source>
+            <translation>Werte der Datei übernehmen</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::DeviceCommands</name>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Bestätigen</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>SceneDataLen must lie between %1 and %2.</source>
+            <translation>SceneDataLen muss zwischen %1 und %2 liegen.</translation>
+        </message>
+        <message>
+            <source>Pavox Nubi Device is not exist.</source>
+            <translation>Kein Pavox-Nubi-Gerät gefunden.</translation>
+        </message>
+        <message>
+            <source>Check that it is connected by USB and that no other program is using it.</source>
+            <translation>Prüfen Sie, ob es per USB angeschlossen ist und kein anderes Programm es verwendet.</translation>
+        </message>
+        <message>
+            <source>%1 failed.</source>
+            <translation>%1 fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <source>Are you sure to read data from device?</source>
+            <translation>Daten wirklich vom Gerät lesen?</translation>
+        </message>
+        <message>
+            <source>Read data</source>
+            <translation>Daten lesen</translation>
+        </message>
+        <message>
+            <source>Read data OK.</source>
+            <translation>Daten erfolgreich gelesen.</translation>
+        </message>
+        <message>
+            <source>Are you sure to send data?</source>
+            <translation>Daten wirklich senden?</translation>
+        </message>
+        <message>
+            <source>Send data</source>
+            <translation>Daten senden</translation>
+        </message>
+        <message>
+            <source>Send data OK.</source>
+            <translation>Daten erfolgreich gesendet.</translation>
+        </message>
+        <message>
+            <source>Send data failed.
 
 The device did not give the scenes back for checking.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 setting differs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 settings differ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send data failed.
+            <translation>Senden fehlgeschlagen.
+
+Das Gerät hat die Szenen zur Prüfung nicht zurückgegeben.</translation>
+        </message>
+        <message>
+            <source>1 setting differs</source>
+            <translation>1 Einstellung weicht ab</translation>
+        </message>
+        <message>
+            <source>%1 settings differ</source>
+            <translation>%1 Einstellungen weichen ab</translation>
+        </message>
+        <message>
+            <source>Send data failed.
 
 %1 on the device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Show them?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::DeviceFollow</name>
-    <message>
-        <source>No device has been found yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The device&apos;s input &quot;%1&quot; is not there.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The device&apos;s input &quot;%1&quot; did not open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Follow Device listens once Read or Send Scene Data has found it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Listening to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not listening.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not listening: no device has been found yet; Read or Send Scene Data finds it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not listening: the device&apos;s input &quot;%1&quot; is not there.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not listening: the device&apos;s input &quot;%1&quot; did not open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not listening while a transfer runs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> %1 messages came faster than the window could take them and were lost.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::FileCommands</name>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to save changes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>*.nubi Pavox nubi File (*.nubi)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::FormMainCommands</name>
-    <message>
-        <source>New</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste onto %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read Scene Data</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::FormMainLibrary</name>
-    <message>
-        <source>Load %1 into Scene %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scene Library Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::FormMainOverlay</name>
-    <message>
-        <source>Scene %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scene %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Red %1, green %2, blue %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::FormMainUi</name>
-    <message>
-        <source>Display Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scene %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Step %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pad colour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save &amp;as</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy &amp;Scene</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste Sc&amp;ene</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S&amp;wap Scenes…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check &amp;Mappings…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scene &amp;Library</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Communication</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Read Scene Data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Send Scene Data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare with &amp;Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Verify After Send</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Follow Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;MIDI Monitor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare with &amp;File…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CONTROL</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::LanguageMenu</name>
-    <message>
-        <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The new language is shown when Pavox Nubi is next started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;System Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::LibraryScan</name>
-    <message>
-        <source>File too large (more than 4 MB).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not a regular file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::MidiMonitor</name>
-    <message>
-        <source>MIDI Monitor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::OverlayCaption</name>
-    <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::Scene</name>
-    <message>
-        <source>Moment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mome</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Togg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CC#</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>L/L</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>U/R</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MIDI Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Assign Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CC/Note Number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower/Left Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upper/Right Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Button Behavior</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Common</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Group Common-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Knob-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slider-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trigger Pad-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Global</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Heavy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Const</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Assign</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Control Change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Momentary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scene Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Global MIDI Ch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Piano Key CC# Ch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pitch Bend Speed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key Transpose</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key Velocity Curve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key Const Velocity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pad Velocity Curve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pad Const Velocity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CC Number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ON Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OFF Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key Behavior</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pad Behavior</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>note %1 on channel %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CC %1 on channel %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scene %1: %2 both send %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scene %1: %2 all send %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scene %1: %2 %3 %4 is outside %5..%6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (stored %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pad-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not sent by any control of scene %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 · Note %2 on · velocity %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 · Note %2 off · velocity %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 · CC %2 · value %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::SceneCommands</name>
-    <message>
-        <source>Check Mappings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste Scene</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scene %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Swap Scenes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Swap scene %1 with:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Swap Scenes %1 and %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No two controls of a scene send the same message, and every value lies within its range.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::SceneLibrary</name>
-    <message>
-        <source> (template)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scene Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scene</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::SceneLibraryWindow</name>
-    <message>
-        <source>Scene Library</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search scene and file names</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scenes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Folder...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Add Current Scene to Library</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Load into Scene %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::SheetCommands</name>
-    <message>
-        <source>Untitled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export Sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scene %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All Scenes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Scenes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Four on one page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A page each</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;All Scenes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>US Letter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Paper</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Export Sheet…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf);;PNG image, 300 dpi (*.png);;SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Some captions are too long for their place on the sheet and end in ….</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>nubi::TFormMain</name>
-    <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
+            <translation>Senden fehlgeschlagen.
+
+%1 auf dem Gerät.</translation>
+        </message>
+        <message>
+            <source> Show them?</source>
+            <translation> Anzeigen?</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::DeviceFollow</name>
+        <message>
+            <source>No device has been found yet.</source>
+            <translation>Es wurde noch kein Gerät gefunden.</translation>
+        </message>
+        <message>
+            <source>The device's input "%1" is not there.</source>
+            <translation>Der Eingang „%1“ des Geräts ist nicht vorhanden.</translation>
+        </message>
+        <message>
+            <source>The device's input "%1" did not open.</source>
+            <translation>Der Eingang „%1“ des Geräts ließ sich nicht öffnen.</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source> Follow Device listens once Read or Send Scene Data has found it.</source>
+            <translation> „Gerät folgen“ hört zu, sobald „Szenendaten lesen“ oder „Szenendaten senden“ es gefunden hat.</translation>
+        </message>
+        <message>
+            <source>Listening to "%1".</source>
+            <translation>Empfange von „%1“.</translation>
+        </message>
+        <message>
+            <source>Not listening.</source>
+            <translation>Kein Empfang.</translation>
+        </message>
+        <message>
+            <source>Not listening: no device has been found yet; Read or Send Scene Data finds it.</source>
+            <translation>Kein Empfang: Es wurde noch kein Gerät gefunden; „Szenendaten lesen“ oder „senden“ findet es.</translation>
+        </message>
+        <message>
+            <source>Not listening: the device's input "%1" is not there.</source>
+            <translation>Kein Empfang: Der Eingang „%1“ des Geräts ist nicht vorhanden.</translation>
+        </message>
+        <message>
+            <source>Not listening: the device's input "%1" did not open.</source>
+            <translation>Kein Empfang: Der Eingang „%1“ des Geräts ließ sich nicht öffnen.</translation>
+        </message>
+        <message>
+            <source>Not listening while a transfer runs.</source>
+            <translation>Kein Empfang während einer Übertragung.</translation>
+        </message>
+        <message>
+            <source> %1 messages came faster than the window could take them and were lost.</source>
+            <translation> %1 Meldungen kamen schneller, als das Fenster sie annehmen konnte, und gingen verloren.</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::FileCommands</name>
+        <message>
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Speichern unter</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Do you want to save changes?</source>
+            <translation>Möchten Sie die Änderungen speichern?</translation>
+        </message>
+        <message>
+            <source>Untitled</source>
+            <translation>Unbenannt</translation>
+        </message>
+        <message>
+            <source>*.nubi Pavox nubi File (*.nubi)</source>
+            <translation>*.nubi Pavox-nubi-Datei (*.nubi)</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::FormMainCommands</name>
+        <message>
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message>
+            <source>Paste onto %1</source>
+            <translation>Einfügen in %1</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
+            <source>Read Scene Data</source>
+            <translation>Szenendaten lesen</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::FormMainLibrary</name>
+        <message>
+            <source>Load %1 into Scene %2</source>
+            <translation>%1 in Szene %2 laden</translation>
+        </message>
+        <message>
+            <source>Scene Library Folder</source>
+            <translation>Ordner der Szenenbibliothek</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::FormMainOverlay</name>
+        <message>
+            <source>Scene %1</source>
+            <translation>Szene %1</translation>
+        </message>
+        <message>
+            <source>Scene %1: %2</source>
+            <translation>Szene %1: %2</translation>
+        </message>
+        <message>
+            <source>Red %1, green %2, blue %3</source>
+            <translation>Rot %1, Grün %2, Blau %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::FormMainUi</name>
+        <message>
+            <source>Display Select</source>
+            <translation>Anzeige</translation>
+        </message>
+        <message>
+            <source>Scene %1</source>
+            <translation>Szene %1</translation>
+        </message>
+        <message>
+            <source>Step %1</source>
+            <translation>%1 schrittweise ändern</translation>
+        </message>
+        <message>
+            <source>Pad colour</source>
+            <translation>Pad-Farbe</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Neu</translation>
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>Ö&amp;ffnen</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Save &amp;as</source>
+            <translation>Speichern &amp;unter</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Rückgängig</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Wiederherstellen</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Kopieren</translation>
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation>&amp;Einfügen</translation>
+        </message>
+        <message>
+            <source>Copy &amp;Scene</source>
+            <translation>&amp;Szene kopieren</translation>
+        </message>
+        <message>
+            <source>Paste Sc&amp;ene</source>
+            <translation>Szene ei&amp;nfügen</translation>
+        </message>
+        <message>
+            <source>S&amp;wap Scenes…</source>
+            <translation>Szenen &amp;tauschen…</translation>
+        </message>
+        <message>
+            <source>Check &amp;Mappings…</source>
+            <translation>&amp;Zuordnungen prüfen…</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ansicht</translation>
+        </message>
+        <message>
+            <source>Scene &amp;Library</source>
+            <translation>Szenen&amp;bibliothek</translation>
+        </message>
+        <message>
+            <source>&amp;Communication</source>
+            <translation>&amp;Kommunikation</translation>
+        </message>
+        <message>
+            <source>&amp;Read Scene Data</source>
+            <translation>Szenendaten &amp;lesen</translation>
+        </message>
+        <message>
+            <source>&amp;Send Scene Data</source>
+            <translation>Szenendaten &amp;senden</translation>
+        </message>
+        <message>
+            <source>Compare with &amp;Device</source>
+            <translation>Mit &amp;Gerät vergleichen</translation>
+        </message>
+        <message>
+            <source>&amp;Verify After Send</source>
+            <translation>Nach dem Senden &amp;prüfen</translation>
+        </message>
+        <message>
+            <source>&amp;Follow Device</source>
+            <translation>Gerät &amp;folgen</translation>
+        </message>
+        <message>
+            <source>&amp;MIDI Monitor</source>
+            <translation>&amp;MIDI-Monitor</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>Ü&amp;ber</translation>
+        </message>
+        <message>
+            <source>Open &amp;Recent</source>
+            <translation>&amp;Zuletzt geöffnet</translation>
+        </message>
+        <message>
+            <source>Compare with &amp;File…</source>
+            <translation>Mit Datei &amp;vergleichen…</translation>
+        </message>
+        <message>
+            <source>CONTROL</source>
+            <translation>REGLER</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::LanguageMenu</name>
+        <message>
+            <source>Language</source>
+            <translation>Sprache</translation>
+        </message>
+        <message>
+            <source>The new language is shown when Pavox Nubi is next started.</source>
+            <translation>Die neue Sprache erscheint beim nächsten Start von Pavox Nubi.</translation>
+        </message>
+        <message>
+            <source>&amp;System Language</source>
+            <translation>&amp;Systemsprache</translation>
+        </message>
+        <message>
+            <source>La&amp;nguage</source>
+            <translation>&amp;Sprache</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::LibraryScan</name>
+        <message>
+            <source>File too large (more than 4 MB).</source>
+            <translation>Datei zu groß (mehr als 4 MB).</translation>
+        </message>
+        <message>
+            <source>Not a regular file.</source>
+            <translation>Keine reguläre Datei.</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::MidiMonitor</name>
+        <message>
+            <source>MIDI Monitor</source>
+            <translation>MIDI-Monitor</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Leeren</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::OverlayCaption</name>
+        <message>
+            <source>none</source>
+            <translation>keine</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::Scene</name>
+        <message>
+            <source>Moment</source>
+            <translation>Taster</translation>
+        </message>
+        <message>
+            <source>Mome</source>
+            <translation>Tast</translation>
+        </message>
+        <message>
+            <source>Togg</source>
+            <translation>Scha</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>CC</source>
+            <translation>CC</translation>
+        </message>
+        <message>
+            <source>CC#</source>
+            <translation>CC#</translation>
+        </message>
+        <message>
+            <source>L/L</source>
+            <translation>U/L</translation>
+        </message>
+        <message>
+            <source>U/R</source>
+            <translation>O/R</translation>
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation>AUS</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>EIN</translation>
+        </message>
+        <message>
+            <source>MIDI Channel</source>
+            <translation>MIDI-Kanal</translation>
+        </message>
+        <message>
+            <source>Assign Type</source>
+            <translation>Zuweisung</translation>
+        </message>
+        <message>
+            <source>CC/Note Number</source>
+            <translation>CC/Noten-Nr.</translation>
+        </message>
+        <message>
+            <source>Lower/Left Value</source>
+            <translation>Wert unten/links</translation>
+        </message>
+        <message>
+            <source>Upper/Right Value</source>
+            <translation>Wert oben/rechts</translation>
+        </message>
+        <message>
+            <source>Button Behavior</source>
+            <translation>Tastenverhalten</translation>
+        </message>
+        <message>
+            <source>Off Value</source>
+            <translation>Aus-Wert</translation>
+        </message>
+        <message>
+            <source>On Value</source>
+            <translation>Ein-Wert</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message>
+            <source>Group Common-</source>
+            <translation>Gruppe allg.-</translation>
+        </message>
+        <message>
+            <source>Knob-</source>
+            <translation>Regler-</translation>
+        </message>
+        <message>
+            <source>Slider-</source>
+            <translation>Fader-</translation>
+        </message>
+        <message>
+            <source>Trigger Pad-</source>
+            <translation>Trigger-Pad-</translation>
+        </message>
+        <message>
+            <source>Key-</source>
+            <translation>Taste-</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>Global</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Leicht</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Heavy</source>
+            <translation>Schwer</translation>
+        </message>
+        <message>
+            <source>Const</source>
+            <translation>Fest</translation>
+        </message>
+        <message>
+            <source>Disable</source>
+            <translation>Aus</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Ein</translation>
+        </message>
+        <message>
+            <source>No Assign</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>Control Change</source>
+            <translation>Control Change</translation>
+        </message>
+        <message>
+            <source>Momentary</source>
+            <translation>Taster</translation>
+        </message>
+        <message>
+            <source>Toggle</source>
+            <translation>Schalter</translation>
+        </message>
+        <message>
+            <source>Scene Name</source>
+            <translation>Szenenname</translation>
+        </message>
+        <message>
+            <source>Global MIDI Ch</source>
+            <translation>Globaler MIDI-Kanal</translation>
+        </message>
+        <message>
+            <source>Piano Key CC# Ch</source>
+            <translation>Tasten-CC#-Kanal</translation>
+        </message>
+        <message>
+            <source>Pitch Bend Speed</source>
+            <translation>Pitch-Bend-Tempo</translation>
+        </message>
+        <message>
+            <source>Key Transpose</source>
+            <translation>Transponierung</translation>
+        </message>
+        <message>
+            <source>Key Velocity Curve</source>
+            <translation>Tasten-Anschlag</translation>
+        </message>
+        <message>
+            <source>Key Const Velocity</source>
+            <translation>Tasten-Festwert</translation>
+        </message>
+        <message>
+            <source>Pad Velocity Curve</source>
+            <translation>Pad-Anschlag</translation>
+        </message>
+        <message>
+            <source>Pad Const Velocity</source>
+            <translation>Pad-Festwert</translation>
+        </message>
+        <message>
+            <source>CC Number</source>
+            <translation>CC-Nummer</translation>
+        </message>
+        <message>
+            <source>ON Value</source>
+            <translation>Ein-Wert</translation>
+        </message>
+        <message>
+            <source>OFF Value</source>
+            <translation>Aus-Wert</translation>
+        </message>
+        <message>
+            <source>Key Behavior</source>
+            <translation>Verhalten</translation>
+        </message>
+        <message>
+            <source>Pad Behavior</source>
+            <translation>Pad-Verhalten</translation>
+        </message>
+        <message>
+            <source>CR</source>
+            <translation>R</translation>
+        </message>
+        <message>
+            <source>CG</source>
+            <translation>G</translation>
+        </message>
+        <message>
+            <source>CB</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>note %1 on channel %2</source>
+            <translation>Note %1 auf Kanal %2</translation>
+        </message>
+        <message>
+            <source>CC %1 on channel %2</source>
+            <translation>CC %1 auf Kanal %2</translation>
+        </message>
+        <message>
+            <source>Scene %1: %2 both send %3</source>
+            <translation>Szene %1: %2 senden beide %3</translation>
+        </message>
+        <message>
+            <source>Scene %1: %2 all send %3</source>
+            <translation>Szene %1: %2 senden alle %3</translation>
+        </message>
+        <message>
+            <source>%1 length</source>
+            <translation>%1 (Länge)</translation>
+        </message>
+        <message>
+            <source>Scene %1: %2 %3 %4 is outside %5..%6</source>
+            <translation>Szene %1: %2 %3 %4 liegt außerhalb von %5..%6</translation>
+        </message>
+        <message>
+            <source> (stored %1)</source>
+            <translation> (gespeichert %1)</translation>
+        </message>
+        <message>
+            <source>Pad-</source>
+            <translation>Pad-</translation>
+        </message>
+        <message>
+            <source>not sent by any control of scene %1</source>
+            <translation>von keinem Bedienelement der Szene %1 gesendet</translation>
+        </message>
+        <message>
+            <source>%1 · Note %2 on · velocity %3</source>
+            <translation>%1 · Note %2 an · Anschlag %3</translation>
+        </message>
+        <message>
+            <source>%1 · Note %2 off · velocity %3</source>
+            <translation>%1 · Note %2 aus · Anschlag %3</translation>
+        </message>
+        <message>
+            <source>%1 · CC %2 · value %3</source>
+            <translation>%1 · CC %2 · Wert %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::SceneCommands</name>
+        <message>
+            <source>Check Mappings</source>
+            <translation>Zuordnungen prüfen</translation>
+        </message>
+        <message>
+            <source>Paste Scene</source>
+            <translation>Szene einfügen</translation>
+        </message>
+        <message>
+            <source>Scene %1: %2</source>
+            <translation>Szene %1: %2</translation>
+        </message>
+        <message>
+            <source>Swap Scenes</source>
+            <translation>Szenen tauschen</translation>
+        </message>
+        <message>
+            <source>Swap scene %1 with:</source>
+            <translation>Szene %1 tauschen mit:</translation>
+        </message>
+        <message>
+            <source>Swap Scenes %1 and %2</source>
+            <translation>Szenen %1 und %2 tauschen</translation>
+        </message>
+        <message>
+            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
+            <translation>Keine zwei Bedienelemente einer Szene senden dieselbe Meldung, und jeder Wert liegt in seinem Bereich.</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::SceneLibrary</name>
+        <message>
+            <source> (template)</source>
+            <translation> (Vorlage)</translation>
+        </message>
+        <message>
+            <source>Scene Name</source>
+            <translation>Szenenname</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Datei</translation>
+        </message>
+        <message>
+            <source>Scene</source>
+            <translation>Szene</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::SceneLibraryWindow</name>
+        <message>
+            <source>Scene Library</source>
+            <translation>Szenenbibliothek</translation>
+        </message>
+        <message>
+            <source>Search scene and file names</source>
+            <translation>Szenen- und Dateinamen durchsuchen</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Suche</translation>
+        </message>
+        <message>
+            <source>Scenes</source>
+            <translation>Szenen</translation>
+        </message>
+        <message>
+            <source>&amp;Folder...</source>
+            <translation>&amp;Ordner...</translation>
+        </message>
+        <message>
+            <source>&amp;Add Current Scene to Library</source>
+            <translation>Aktuelle Szene zur Bibliothek &amp;hinzufügen</translation>
+        </message>
+        <message>
+            <source>&amp;Load into Scene %1</source>
+            <translation>In Szene %1 &amp;laden</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::SheetCommands</name>
+        <message>
+            <source>Untitled</source>
+            <translation>Unbenannt</translation>
+        </message>
+        <message>
+            <source>Export Sheet</source>
+            <translation>Übersicht exportieren</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Scene %1: %2</source>
+            <translation>Szene %1: %2</translation>
+        </message>
+        <message>
+            <source>All Scenes</source>
+            <translation>Alle Szenen</translation>
+        </message>
+        <message>
+            <source>&amp;Scenes</source>
+            <translation>&amp;Szenen</translation>
+        </message>
+        <message>
+            <source>Four on one page</source>
+            <translation>Vier auf einer Seite</translation>
+        </message>
+        <message>
+            <source>A page each</source>
+            <translation>Je eine Seite</translation>
+        </message>
+        <message>
+            <source>&amp;All Scenes</source>
+            <translation>&amp;Alle Szenen</translation>
+        </message>
+        <message>
+            <source>&amp;Display</source>
+            <translation>A&amp;nzeige</translation>
+        </message>
+        <message>
+            <source>US Letter</source>
+            <translation>US Letter</translation>
+        </message>
+        <message>
+            <source>&amp;Paper</source>
+            <translation>&amp;Papier</translation>
+        </message>
+        <message>
+            <source>&amp;Export Sheet…</source>
+            <translation>Übersicht &amp;exportieren…</translation>
+        </message>
+        <message>
+            <source>&amp;Print…</source>
+            <translation>&amp;Drucken…</translation>
+        </message>
+        <message>
+            <source>PDF document (*.pdf);;PNG image, 300 dpi (*.png);;SVG drawing (*.svg)</source>
+            <translation>PDF-Dokument (*.pdf);;PNG-Bild, 300 dpi (*.png);;SVG-Zeichnung (*.svg)</translation>
+        </message>
+        <message>
+            <source>Some captions are too long for their place on the sheet and end in ….</source>
+            <translation>Einige Beschriftungen sind zu lang für ihren Platz auf der Übersicht und enden mit ….</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::TFormMain</name>
+        <message>
+            <source>Cannot open file "%1". %2</source>
+            <translation>Die Datei „%1“ lässt sich nicht öffnen. %2</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <extracomment>Undo or Redo (%1) and the step it takes back (%2), as in "Undo Knob-1 CC Number"</extracomment>
+            <translation>%1: %2</translation>
+        </message>
+    </context>
 </TS>

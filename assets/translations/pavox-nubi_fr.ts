@@ -462,10 +462,6 @@ The device did not give the scenes back for checking.</source>
 <context>
     <name>nubi::LanguageMenu</name>
     <message>
-        <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation type="unfinished"></translation>
     </message>
@@ -475,6 +471,10 @@ The device did not give the scenes back for checking.</source>
     </message>
     <message>
         <source>&amp;System Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -926,6 +926,11 @@ The device did not give the scenes back for checking.</source>
     <name>nubi::TFormMain</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Undo or Redo (%1) and the step it takes back (%2), as in &quot;Undo Knob-1 CC Number&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
