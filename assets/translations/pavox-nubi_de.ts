@@ -635,11 +635,11 @@ Das Gerät hat die Szenen zur Prüfung nicht zurückgegeben.</translation>
         </message>
         <message>
             <source>Disable</source>
-            <translation>Aus</translation>
+            <translation>Inaktiv</translation>
         </message>
         <message>
             <source>Enable</source>
-            <translation>Ein</translation>
+            <translation>Aktiv</translation>
         </message>
         <message>
             <source>No Assign</source>

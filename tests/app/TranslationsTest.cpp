@@ -225,7 +225,8 @@ private slots:
             const char* caption;
         };
         const Row rows[] = {
-            {"de", "&Datei", "Schalter", "Daten erfolgreich gelesen.", "AUS"},
+            {"de", "&Datei", "Schalter", "Daten erfolgreich gelesen.", "U/L"},
+            {"fr", "&Fichier", "Bascule", "Données lues.", "B/G"},
         };
         for (const Row& row : rows) {
             const auto add = [&](const char* kind, const char* context, const char* source, const char* expected) {
@@ -235,7 +236,7 @@ private slots:
             add("menu", "nubi::FormMainUi", "&File", row.menu);
             add("list item", "nubi::Scene", "Toggle", row.item);
             add("message", "nubi::DeviceCommands", "Read data OK.", row.message);
-            add("caption", "nubi::Scene", "OFF", row.caption);
+            add("caption", "nubi::Scene", "L/L", row.caption);
         }
     }
     void EachTranslationTranslatesItsTexts() {
