@@ -80,7 +80,9 @@ private:
     bool pushed_ = false;
 };
 
-BankHistory::BankHistory(SceneDocument& document) : document_(document) { stack_.setUndoLimit(StepLimit); }
+BankHistory::BankHistory(SceneDocument& document, Hooks hooks) : document_(document), hooks_(std::move(hooks)) {
+    stack_.setUndoLimit(StepLimit);
+}
 
 bool BankHistory::Record(const QString& name, const std::function<void()>& change, StepPlace place, int typing) {
     if (Busy()) {
@@ -119,7 +121,7 @@ void BankHistory::Restore(const Step& step, bool after) {
         document_.Bank[change.scene] = after ? change.after : change.before;
     // Typing after an undo starts afresh rather than joining the step below.
     EndTyping();
-    Show(step.Place());
+    hooks_.show(step.Place());
 }
 
 }  // namespace nubi

@@ -25,7 +25,12 @@ class BankHistory {
 public:
     static constexpr int NoTyping = -1;
 
-    explicit BankHistory(SceneDocument& document);
+    struct Hooks {
+        // Run after an undo or a redo, with the step's place.
+        std::function<void(const StepPlace&)> show = [](const StepPlace&) {};
+    };
+
+    BankHistory(SceneDocument& document, Hooks hooks);
     BankHistory(const BankHistory&) = delete;
     BankHistory& operator=(const BankHistory&) = delete;
 
@@ -49,14 +54,12 @@ public:
 
     QUndoStack& Stack() { return stack_; }
 
-    // Run after an undo or a redo, with the step's place.
-    std::function<void(const StepPlace&)> Show = [](const StepPlace&) {};
-
 private:
     class Step;
     void Restore(const Step& step, bool after);
 
     SceneDocument& document_;
+    Hooks hooks_;
     QUndoStack stack_;
     int busy_ = 0;
     unsigned session_ = 0;

@@ -31,4 +31,8 @@ QStringList RecentFiles();
 void AddRecentFile(const QString& fileName);
 void RemoveRecentFile(const QString& fileName);
 
+// Whether the first start's hint has been shown; it is shown once.
+bool FirstStartHintShown();
+void SetFirstStartHintShown();
+
 }  // namespace nubi

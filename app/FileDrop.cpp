@@ -2,7 +2,9 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -32,10 +34,15 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
         const QString file = DroppedFile(drop->mimeData());
-        if (!file.isEmpty()) {
+        if (file.isEmpty()) return true;
+        // The program the file came from waits for the answer to its drop:
+        // answer at once (a FIFO, folder or device is refused), and open the
+        // file, or report why not, once the drop is over.
+        if (QFileInfo(file).isFile())
             drop->acceptProposedAction();
-            open_(file);
-        }
+        else
+            drop->ignore();
+        QTimer::singleShot(0, this, [this, file] { open_(file); });
         return true;
     }
     return QObject::eventFilter(watched, event);

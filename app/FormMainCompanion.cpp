@@ -32,11 +32,11 @@ void TFormMain::MakeCompanions() {
                                                    changeBank,
                                                    [this](int scene, int entry) { ShowCompareRow(scene, entry); },
                                                    [this] { MarkCaptions(); },
+                                                   [this] { return Devices().ReadLimitNote(); },
                                                });
     scenes_ =
         std::make_unique<SceneCommands>(document_, prompts_, this, ui.PasteScene1, SceneCommands::Hooks{changeBank});
     recent_ = std::make_unique<RecentFilesMenu>(ui.OpenRecent1, [this](const QString& path) { OpenFile(path); });
-    files_.FileUsed = [this](const QString& path) { recent_->Add(path); };
     new FileDrop(this, [this](const QString& path) { OpenFile(path); });
 
     ui.VerifyAfterSend1->setChecked(VerifyAfterSendSetting());

@@ -21,7 +21,6 @@ QByteArray Bytes(const QString& text) { return text.toLatin1(); }
 std::string_view View(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
 
 constexpr int DisabledIndex = 0;  // "Disable" / "No Assign"
-constexpr int HighestSteppedNote = 119;
 constexpr int HighestShownNote = 120;
 
 // Controller and note numbers are 7-bit on the device.
@@ -98,7 +97,8 @@ void TFormMain::SelPadAssignTypeChange() {
         // Shown in the new form; the entry's own handler then stores the number read back.
         const std::int32_t number = PadNumberInRange(*ControlValue(record, SelectedEntry(), FieldId::PadCCNumber));
         if (type == PadTypeControlChange) ui_->EditPadCCNumber->SetText(QString::number(number));
-        if (type == PadTypeNote) ui_->EditPadCCNumber->SetText(NoteText(std::min(number, HighestShownNote)));
+        if (type == PadTypeNote)
+            ui_->EditPadCCNumber->SetText(padNumbers_.NoteText(std::min(number, HighestShownNote)));
     }
     FinishEdit();
 }
@@ -110,7 +110,7 @@ void TFormMain::EditPadCCNumberChange() {
     if (type == PadTypeControlChange) {
         StoreForEntry(FieldId::PadCCNumber, PadNumberInRange(ParseInteger(trimmed, 0)));
     } else if (type == PadTypeNote) {
-        StoreForEntry(FieldId::PadCCNumber, PadNumberInRange(NoteNumberOf(QString::fromLatin1(
+        StoreForEntry(FieldId::PadCCNumber, PadNumberInRange(padNumbers_.NoteNumberOf(QString::fromLatin1(
                                                 trimmed.data(), static_cast<qsizetype>(trimmed.size())))));
     } else {
         FinishEdit();
@@ -149,39 +149,8 @@ void TFormMain::UpdateKeyEditors(int assignType) {
         editor->setEnabled(assignType != DisabledIndex);
 }
 
-QString TFormMain::NoteText(std::int32_t number) const {
-    if (const auto name = notes_.NameOf(number))
-        return QString::fromLatin1(name->data(), static_cast<qsizetype>(name->size()));
-    return QString::number(number);
-}
-
-std::int32_t TFormMain::NoteNumberOf(const QString& text) const {
-    const QByteArray bytes = Bytes(text);
-    const int number = notes_.NumberOf(View(bytes));
-    if (number >= 0) return number;
-    // A note without a name is shown as its number; reading that back keeps it.
-    const auto shown = ParseInteger(View(bytes));
-    if (shown && !notes_.NameOf(*shown)) return *shown;
-    return 0;
-}
-
-QString TFormMain::StepPadNumber(const QString& text, int assignType, int step) const {
-    const QByteArray bytes = Bytes(text);
-    if (assignType == PadTypeControlChange) {
-        const std::int64_t number = std::int64_t{ParseInteger(View(bytes), 0)} + step;
-        return QString::number(std::clamp<std::int64_t>(number, 0, 127));
-    }
-    if (assignType == PadTypeNote) {
-        const std::int64_t number = std::int64_t{notes_.NumberOf(View(bytes))} + step;
-        const auto name = notes_.NameOf(static_cast<int>(std::clamp<std::int64_t>(number, 0, HighestSteppedNote)));
-        // A name beyond the list steps to nothing.
-        if (name) return QString::fromLatin1(name->data(), static_cast<qsizetype>(name->size()));
-    }
-    return QString();
-}
-
 void TFormMain::StepPadEntry(int step) {
-    ui_->EditPadCCNumber->SetText(StepPadNumber(ui_->EditPadCCNumber->Text(), ui_->SelPadAssignType->Index(), step));
+    ui_->EditPadCCNumber->SetText(padNumbers_.Step(ui_->EditPadCCNumber->Text(), ui_->SelPadAssignType->Index(), step));
 }
 
 void TFormMain::RxSpinButton1TopClick() { StepPadEntry(+1); }

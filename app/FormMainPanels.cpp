@@ -184,7 +184,7 @@ void TFormMain::LoadEditor(const PanelEditor& row, int entry) {
                 const SettingInfo& setting = SettingOf(row.field);
                 const std::int32_t number = std::clamp(*stored, setting.Minimum, setting.Maximum);
                 if (type == PadTypeControlChange) editor->SetText(QString::number(number));
-                if (type == PadTypeNote) editor->SetText(NoteText(number));
+                if (type == PadTypeNote) editor->SetText(padNumbers_.NoteText(number));
             }
         },
         row.editor);

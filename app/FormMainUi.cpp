@@ -445,7 +445,9 @@ void FormMainUi::SetupMenu(QMainWindow* window) {
              {&MIDIMonitor1, "MIDIMonitor1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&MIDI Monitor"), {}}});
     FollowDevice1->setCheckable(true);
     addMenu(&Help1, "Help1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&Help"),
-            {{&About1, "About1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&About"),
+            {{&GettingStarted1, "GettingStarted1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&Getting Started"),
+              QKeySequence(Qt::Key_F1)},
+             {&About1, "About1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&About"),
               QKeySequence(AboutModifier | Qt::Key_H)}});
     for (QAction* shortcut : SceneShortcuts) window->addAction(shortcut);
 

@@ -164,6 +164,7 @@ struct FormMainUi {
     QAction* FollowDevice1 = nullptr;  // checkable
     QAction* MIDIMonitor1 = nullptr;
     QMenu* Help1 = nullptr;
+    QAction* GettingStarted1 = nullptr;
     QAction* About1 = nullptr;
 
     // Items beyond the original menu: whole scenes, comparing and checking.

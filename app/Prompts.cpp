@@ -4,26 +4,33 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace nubi {
 namespace {
+
+void Describe(QMessageBox& box, Prompts::Kind kind, const QString& caption, const QString& text,
+              const QString& informative) {
+    using Kind = Prompts::Kind;
+    box.setWindowTitle(kind == Kind::Error ? QApplication::applicationDisplayName() : caption);
+    // Paths and scene names are data: a folder named "<b>x</b>" shows as typed.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setInformativeText(informative);
+    switch (kind) {
+    case Kind::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Kind::Confirmation: box.setIcon(QMessageBox::Question); break;
+    case Kind::Information: box.setIcon(QMessageBox::Information); break;
+    case Kind::Error: box.setIcon(QMessageBox::Critical); break;
+    }
+}
 
 class RealPrompts final : public Prompts {
 public:
     Answer Message(QWidget* parent, Kind kind, const QString& caption, const QString& text, Buttons buttons,
                    const QString& informative) override {
         QMessageBox box(parent);
-        box.setWindowTitle(kind == Kind::Error ? QApplication::applicationDisplayName() : caption);
-        // Paths and scene names are data: a folder named "<b>x</b>" shows as typed.
-        box.setTextFormat(Qt::PlainText);
-        box.setText(text);
-        box.setInformativeText(informative);
-        switch (kind) {
-        case Kind::Warning: box.setIcon(QMessageBox::Warning); break;
-        case Kind::Confirmation: box.setIcon(QMessageBox::Question); break;
-        case Kind::Information: box.setIcon(QMessageBox::Information); break;
-        case Kind::Error: box.setIcon(QMessageBox::Critical); break;
-        }
+        Describe(box, kind, caption, text, informative);
         if (buttons == Buttons::YesNoCancel) {
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             box.setDefaultButton(QMessageBox::Yes);
@@ -41,6 +48,20 @@ public:
         case QMessageBox::Ok: return Answer::Ok;
         default: return Answer::Cancel;  // also a dialog closed from its title bar
         }
+    }
+
+    int Ask(QWidget* parent, Kind kind, const QString& caption, const QString& text, const QString& informative,
+            const QStringList& buttons) override {
+        QMessageBox box(parent);
+        Describe(box, kind, caption, text, informative);
+        QList<QAbstractButton*> made;
+        for (const QString& label : buttons) made << box.addButton(label, QMessageBox::ActionRole);
+        if (!made.isEmpty()) {
+            box.setDefaultButton(qobject_cast<QPushButton*>(made.front()));
+            box.setEscapeButton(made.back());
+        }
+        box.exec();
+        return static_cast<int>(made.indexOf(box.clickedButton()));
     }
 
     QString OpenFile(QWidget* parent, const FileDialog& dialog) override {

@@ -42,6 +42,15 @@ public:
         return -1;
     }
 
+    // A message with buttons of its own, left to right; the position of the
+    // one pressed, or -1 when the box was closed otherwise. The last button
+    // is the one Escape presses. Closed unless a seam gives it a way to ask.
+    virtual int Ask(QWidget* parent, Kind kind, const QString& caption, const QString& text, const QString& informative,
+                    const QStringList& buttons) {
+        (void)parent, (void)kind, (void)caption, (void)text, (void)informative, (void)buttons;
+        return -1;
+    }
+
     // A folder, starting at `start`; empty: cancelled. Cancelled unless a seam gives it a way to ask.
     virtual QString ChooseFolder(QWidget* parent, const QString& caption, const QString& start) {
         (void)parent, (void)caption, (void)start;

@@ -1,5 +1,6 @@
 #include "app/TFormMain.h"
 
+#include "app/EditorSettings.h"
 #include "app/ErrorReport.h"
 #include "app/FormMainParts.h"
 #include "app/FormMainUi.h"
@@ -46,7 +47,11 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
       options_(options),
       prompts_(options.prompts ? *options.prompts : WidgetPrompts()),
       ui_(std::make_unique<FormMainUi>()),
-      files_(document_, defaults_, prompts_, this, [this] { ControlListClick(); }) {
+      files_(document_, defaults_, prompts_, this,
+             {[this] { ControlListClick(); },
+              [this](const QString& path) {
+                  if (recent_) recent_->Add(path);
+              }}) {
     RegisterPictures();
     // The picture takes as long to decode as all the widgets take to build,
     // so it is decoded beside them and put in place before the window is used.
@@ -142,6 +147,7 @@ void TFormMain::ConnectEditors() {
         {ui.MIDIMonitor1, [this] { MIDIMonitor1Click(); }},
         {ui.About1, [this] { About1Click(); }},
         {ui.SceneLibrary1, [this] { SceneLibrary1Click(); }},
+        {ui.GettingStarted1, [this] { GettingStarted1Click(); }},
     };
     for (const auto& [action, command] : menu) {
         connect(action, &QAction::triggered, this, [this, command] {
@@ -169,7 +175,6 @@ void TFormMain::ConnectHistory() {
     };
     connect(&stack, &QUndoStack::undoTextChanged, ui.Undo1, named(ui.Undo1, ui.Undo1->text()));
     connect(&stack, &QUndoStack::redoTextChanged, ui.Redo1, named(ui.Redo1, ui.Redo1->text()));
-    history_.Show = [this](const StepPlace& place) { ShowPlace(place); };
     // However a step came or went, the mark follows.
     connect(&stack, &QUndoStack::indexChanged, this, &TFormMain::ShowDocumentState);
     // A field edit ends where the focus moves on, after the field has had its say.
@@ -216,6 +221,7 @@ void TFormMain::FormShow() {
     ShowDocumentState();
     ui_->Panel2->move(-100, ui_->Panel2->y());
     RestoreFollowDevice();
+    if (options_.firstStartHint && !FirstStartHintShown()) ShowFirstStartHint();
 }
 
 void TFormMain::ShowDocumentState() {

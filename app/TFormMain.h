@@ -2,6 +2,7 @@
 
 #include "app/BankHistory.h"
 #include "app/CaptionMarks.h"
+#include "app/PadNumberText.h"
 #include "app/Prompts.h"
 #include "app/commands/ControlClipboard.h"
 #include "app/commands/FileCommands.h"
@@ -13,6 +14,7 @@
 #include "scene/SceneRecord.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -31,6 +33,7 @@ class DeviceFollow;
 class RecentFilesMenu;
 class SceneCommands;
 class LibraryCommand;
+class GettingStarted;
 class FormMainProbe;
 struct FormMainUi;
 class MidiSystem;
@@ -48,6 +51,8 @@ struct FormMainOptions {
     // With neither, the menu finds no device.
     std::function<std::unique_ptr<MidiSystem>()> midiFactory;
     MidiSystem* midi = nullptr;
+    // The program's own start: the first start ever shows a hint of what to do first.
+    bool firstStartHint = false;
 };
 
 // The editor's main window. Its widgets are made by FormMainUi; the window
@@ -155,8 +160,6 @@ private:
     void UpdatePadEditors(int assignType);
     void UpdateKeyEditors(int assignType);
 
-    // The text the pad number entry shows after stepping `text` by `step`.
-    QString StepPadNumber(const QString& text, int assignType, int step) const;
     void RxSpinButton1TopClick();
     void RxSpinButton1BottomClick();
     void EditPadCCNumberKeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -166,11 +169,6 @@ private:
     void StoreKnobOrSlider(FieldId knobField, FieldId sliderField, std::int64_t value);
     void FinishEdit();
     void StepPadEntry(int step);
-
-    // Note name of `number`, or its decimal text when NotePara.ini has no line for it.
-    QString NoteText(std::int32_t number) const;
-    // The note number the pad number entry's trimmed text stands for.
-    std::int32_t NoteNumberOf(const QString& text) const;
 
     // The menu commands (FormMainCommands.cpp).
     void New1Click();
@@ -185,6 +183,9 @@ private:
     void ReadSceneData1Click();
     void SendSceneData1Click();
     void About1Click();
+    void GettingStarted1Click();  // FormMainGuide.cpp
+    // The first start's hint towards Read Scene Data and the virtual device.
+    void ShowFirstStartHint();
     void FollowDevice1Click(bool checked);
     void MIDIMonitor1Click();
     void SceneLibrary1Click();  // FormMainLibrary.cpp
@@ -204,9 +205,10 @@ private:
     Prompts& prompts_;
     std::unique_ptr<FormMainUi> ui_;
     SceneDocument document_;
-    BankHistory history_{document_};
+    BankHistory history_{document_, {[this](const StepPlace& place) { ShowPlace(place); }}};
     DefaultParams defaults_;
     NoteNames notes_;
+    PadNumberText padNumbers_{notes_};
     ControlKind SelectedKind = KindCommon;
     OverlayCaption* SelectedLabel = nullptr;
     bool shown_ = false;
@@ -224,6 +226,7 @@ private:
     // Listens through the MIDI system above: declared after it, so it goes first.
     std::unique_ptr<DeviceFollow> follow_;
     LibraryCommand* library_ = nullptr;  // a child of the window
+    QPointer<GettingStarted> guide_;
 };
 
 }  // namespace nubi

@@ -140,6 +140,7 @@ int main(int argc, char* argv[]) {
         QDir::cleanPath(programFolder.filePath(QStringLiteral(NUBI_DATA_FROM_BIN))).toStdString(),
     };
     options.midiFactory = [] { return std::make_unique<nubi::RtMidiSystem>(); };
+    options.firstStartHint = true;
 
     nubi::TFormMain window(options);
     FileOpenRequests fileOpenRequests(window);

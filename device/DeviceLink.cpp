@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <thread>
 
 namespace nubi {
@@ -17,16 +18,35 @@ constexpr int WriteBlockSize = 512;
 constexpr int WriteLongPausePosition = 510;
 constexpr int WriteLongPause = 1000;
 constexpr int WriteMessagePause = 2;
+// The long pause is slept in steps, taking what came in after each one.
+constexpr int WriteLongPauseStep = 10;
 
 // After the last reply of a read, how long a late extra reply is waited for:
 // twice the slowest round trip of the read, within these bounds.
 constexpr std::chrono::milliseconds LastReplyGraceMin{5};
 constexpr std::chrono::milliseconds LastReplyGraceMax{250};
 
-// Every reply the device sends is a Note On, on whatever channel; anything
-// else on its input (a knob or the bender touched, a stray data byte) comes
-// from elsewhere and is no reply.
-bool IsNoteOn(PackedMessage message) { return (message & 0xF0) == 0x90; }
+// A byte reply may come as any channel message with two data bytes (the
+// status is not looked at); system messages, the one-data-byte program
+// change and channel pressure, and a byte without a status cannot be one.
+bool CanBeReply(PackedMessage message) {
+    switch (message & 0xF0) {
+    case 0x80:
+    case 0x90:
+    case 0xA0:
+    case 0xB0:
+    case 0xE0: return true;
+    default: return false;
+    }
+}
+
+// Echoes and acknowledgements: channel 13 Note Ons with first data byte 1.
+bool IsCommand(PackedMessage message) { return (message & 0xFFFF) == (CommandMessage(0) & 0xFFFF); }
+
+// What a device keeps alike over all replies of one read: the status byte and
+// the bits above the high nibble. A key or a knob (note and controller
+// numbers from 16 up, or another channel) differs there.
+PackedMessage FormOf(PackedMessage reply) { return reply & 0x70FF; }
 
 // An ALSA port's name without its trailing " <client>:<port>" numbers; the
 // rest still holds the client's name and the port's, joined by a colon.
@@ -68,12 +88,13 @@ private:
 
 }  // namespace
 
-// A plain sleep overshoots by the system's timer slack, some 50 to 100 us,
+// A plain sleep overshoots by the timer slack and, on a loaded machine, by
+// the wait for a processor: 50 us to several ms,
 // which over the 1024 pauses of a write adds several percent to its three
 // seconds. Sleep most of the pause, then yield until its end.
 void PauseAtLeast(int milliseconds) {
     using Clock = std::chrono::steady_clock;
-    constexpr std::chrono::microseconds WakeEarly{300};
+    constexpr std::chrono::microseconds WakeEarly{1000};
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
     std::this_thread::sleep_until(end - WakeEarly);
     while (Clock::now() < end) std::this_thread::yield();
@@ -252,32 +273,53 @@ void DeviceLink::Settle() {
 }
 
 // Reads the message at next_, then checks that the callback has not since
-// overwritten or cleared its slot. False when messages were lost that way.
+// overwritten or cleared its slot. False when messages were lost that way,
+// except in a write: there nothing lost can make a write succeed that should
+// fail (an acknowledgement that went by unseen is waited for in vain), so it
+// goes on from the oldest message still held.
 bool DeviceLink::TakeMessage(PackedMessage& message) {
-    message = ring_.Slot(static_cast<int>(next_ % ReplySlotCount));
-    if (ring_.Arrivals() - next_ > static_cast<std::uint32_t>(ReplyHistory)) return false;
+    for (;;) {
+        message = ring_.Slot(static_cast<int>(next_ % ReplySlotCount));
+        const std::uint32_t arrivals = ring_.Arrivals();
+        if (arrivals - next_ <= static_cast<std::uint32_t>(ReplyHistory)) break;
+        if (!writing_) {
+            overrun_ = true;
+            return false;
+        }
+        next_ = arrivals - static_cast<std::uint32_t>(ReplyHistory);
+    }
     ++next_;
     return true;
 }
 
-bool DeviceLink::TakeReply(PackedMessage& reply) {
+// The next message, whatever it is, waiting up to `wait` for it.
+bool DeviceLink::TakeAny(PackedMessage& message, std::chrono::milliseconds wait) {
+    if (ring_.Arrivals() == next_ && !ring_.WaitBeyond(next_, wait)) return false;
+    return TakeMessage(message);
+}
+
+bool DeviceLink::TakeReply(PackedMessage& reply, std::chrono::milliseconds wait) {
     for (;;) {
-        if (ring_.Arrivals() == next_ && !ring_.WaitBeyond(next_, TransferWaitAtLeast)) return false;
-        PackedMessage message = 0;
-        if (!TakeMessage(message)) return false;
-        if (IsNoteOn(message)) {
-            reply = message;
-            return true;
-        }
+        if (!TakeAny(reply, wait)) return false;
+        if (CanBeReply(reply)) return true;
+    }
+}
+
+// The next command message: echoes and acknowledgements are commands, and
+// whatever else comes in (a knob, a key, the clock) is passed over.
+bool DeviceLink::TakeCommand(PackedMessage& command) {
+    for (;;) {
+        if (!TakeAny(command, ReplyWait)) return false;
+        if (IsCommand(command)) return true;
     }
 }
 
 // True when a reply has come that nothing asked for (or messages were lost);
-// other messages are passed over.
+// what cannot be a reply is passed over.
 bool DeviceLink::ReplyWaiting() {
     while (ring_.Arrivals() != next_) {
         PackedMessage message = 0;
-        if (!TakeMessage(message) || IsNoteOn(message)) return true;
+        if (!TakeMessage(message) || CanBeReply(message)) return true;
     }
     return false;
 }
@@ -291,12 +333,52 @@ bool DeviceLink::QuietFor(Clock::duration time) {
     return !ReplyWaiting();
 }
 
+// Within a write block the device says nothing; other messages (a knob
+// moved during the send) are taken as they come, so that they never fill
+// the ring, and only a command out of turn fails the write.
+bool DeviceLink::NoCommandArrived() {
+    while (ring_.Arrivals() != next_) {
+        PackedMessage message = 0;
+        if (!TakeMessage(message) || IsCommand(message)) return false;
+    }
+    return true;
+}
+
+bool DeviceLink::PauseTakingArrivals(int milliseconds) {
+    for (int left = milliseconds; left > 0; left -= WriteLongPauseStep) {
+        Pause(std::min(left, WriteLongPauseStep));
+        if (!NoCommandArrived()) return false;
+    }
+    return true;
+}
+
+void DeviceLink::LetArrivalsGoBy() {
+    const Clock::time_point start = Now();
+    Clock::time_point quietSince = start;
+    std::uint32_t seen = ring_.Arrivals();
+    for (;;) {
+        const Clock::time_point now = Now();
+        const std::uint32_t arrivals = ring_.Arrivals();
+        if (arrivals != seen) {
+            seen = arrivals;
+            quietSince = now;
+        } else if (now - quietSince >= SettleQuiet) {
+            return;
+        }
+        if (now - start >= SettleLimit) return;
+        std::this_thread::yield();
+    }
+}
+
 void DeviceLink::ShowProgress(int percent) {
+    if (shown_ && percent == percent_) return;
+    shown_ = true;
     percent_ = percent;
     if (Progress) Progress(true, percent);
 }
 
 void DeviceLink::HideProgress() {
+    shown_ = false;
     if (Progress) Progress(false, percent_);
 }
 
@@ -304,38 +386,80 @@ void DeviceLink::Pause(int milliseconds) {
     if (Sleep) Sleep(milliseconds);
 }
 
-int DeviceLink::ReadDeviceData(std::int32_t length, TransferBuffer& buffer) {
+int DeviceLink::Fail(Failure failure) {
+    failure_ = failure;
+    return 1;
+}
+
+int DeviceLink::ReadDeviceData(std::int32_t length, TransferBuffer& buffer) { return Read(length, buffer, ReplyWait); }
+
+int DeviceLink::ReadDeviceDataWhenListening(std::int32_t length, TransferBuffer& buffer, Clock::duration patience) {
+    const Clock::time_point start = Now();
+    for (;;) {
+        if (Read(length, buffer, ReadBackEchoWait) == 0) return 0;
+        if (echoed_ || failure_ == Failure::BadLength || Now() - start >= patience) return 1;
+        LetArrivalsGoBy();
+    }
+}
+
+int DeviceLink::Read(std::int32_t length, TransferBuffer& buffer, std::chrono::milliseconds echoWait) {
     const ProgressHider hider([this] { HideProgress(); });
-    if (!TransferLengthFits(length)) return 1;
+    failure_ = Failure::None;
+    failedAt_ = -1;
+    echoed_ = false;
+    overrun_ = false;
+    if (!TransferLengthFits(length)) return Fail(Failure::BadLength);
     Settle();
 
     next_ = ring_.Arrivals();
-    if (!midi_.Send(CmdBeginRead)) return 1;
-    // The echo and one more message; only the echo is looked at.
+    if (!midi_.Send(CmdBeginRead)) return Fail(Failure::SendFailed);
+    // The echo is the first command to come back; after it, exactly one
+    // message, taken by its place whatever it holds.
     PackedMessage reply = 0;
-    if (!TakeReply(reply) || reply != CmdBeginRead || !TakeReply(reply)) return 1;
+    for (;;) {
+        if (!TakeAny(reply, echoWait)) return Fail(overrun_ ? Failure::OtherMessages : Failure::NoAnswer);
+        if (IsCommand(reply)) break;
+    }
+    if (reply != CmdBeginRead) return Fail(Failure::WrongReply);
+    echoed_ = true;
+    if (!TakeAny(reply, ReplyWait)) return Fail(overrun_ ? Failure::OtherMessages : Failure::NoAnswer);
 
-    // Each request must get exactly one reply. A reply that came before its
-    // request, or one more after the last, means a stray Note On was taken
-    // for a byte and every byte from there on is shifted: the read fails.
+    // Each request must get exactly one reply, and a device answers one
+    // read in one form. A reply that came before its request, one more
+    // after the last, or one of another form is a message from elsewhere
+    // taken for a byte (or standing in for a reply the device never sent):
+    // the read fails rather than store it.
     Clock::duration slowest{};
+    std::optional<PackedMessage> form;
     for (int position = 0; position < ReadRequestCount; ++position) {
-        if (ReplyWaiting()) return 1;
+        if (ReplyWaiting()) return Fail(Failure::OtherMessages);
         const Clock::time_point asked = Now();
-        if (!midi_.Send(CmdNextByte)) return 1;
-        if (!TakeReply(reply)) return 1;
+        if (!midi_.Send(CmdNextByte)) return Fail(Failure::SendFailed);
+        if (!TakeReply(reply, ReplyWait)) {
+            failedAt_ = position;
+            return Fail(overrun_ ? Failure::OtherMessages : Failure::NoAnswer);
+        }
         slowest = std::max(slowest, Now() - asked);
+        if (!form) form = FormOf(reply);
+        if (FormOf(reply) != *form) return Fail(Failure::OtherMessages);
         if (position < length) buffer[static_cast<std::size_t>(position)] = DecodeReply(reply);
         ShowProgress(position * 100 / ReadRequestCount + 1);
     }
     const Clock::duration grace = std::clamp<Clock::duration>(2 * slowest, LastReplyGraceMin, LastReplyGraceMax);
-    if (!QuietFor(grace)) return 1;
-    return midi_.Send(CmdEnd) ? 0 : 1;
+    if (!QuietFor(grace)) return Fail(Failure::OtherMessages);
+    return midi_.Send(CmdEnd) ? 0 : Fail(Failure::SendFailed);
 }
 
 int DeviceLink::WriteDeviceData(std::int32_t length, const TransferBuffer& buffer) {
-    const ProgressHider hider([this] { HideProgress(); });
-    if (!TransferLengthFits(length)) return 1;
+    const ProgressHider hider([this] {
+        writing_ = false;
+        HideProgress();
+    });
+    writing_ = true;
+    failure_ = Failure::None;
+    failedAt_ = -1;
+    overrun_ = false;
+    if (!TransferLengthFits(length)) return Fail(Failure::BadLength);
     Settle();
 
     next_ = ring_.Arrivals();
@@ -343,24 +467,31 @@ int DeviceLink::WriteDeviceData(std::int32_t length, const TransferBuffer& buffe
     const int messages = WriteBlockSize * blocks;
     const auto replyIs = [this](PackedMessage expected) {
         PackedMessage reply = 0;
-        return TakeReply(reply) && reply == expected;
+        if (!TakeCommand(reply)) return Fail(overrun_ ? Failure::OtherMessages : Failure::NoAnswer) == 0;
+        return reply == expected || Fail(Failure::WrongReply) == 0;
     };
 
-    if (!midi_.Send(CmdBeginWrite) || !midi_.Send(BlockCountMessage(static_cast<std::uint8_t>(blocks)))) return 1;
+    if (!midi_.Send(CmdBeginWrite) || !midi_.Send(BlockCountMessage(static_cast<std::uint8_t>(blocks))))
+        return Fail(Failure::SendFailed);
     if (!replyIs(CmdBeginWrite)) return 1;
 
     for (int position = 0; position < messages; ++position) {
         PackedMessage message = PaddingMessage;
         if (position < length) {
-            if (position == WriteLongPausePosition) Pause(WriteLongPause);
+            if (position == WriteLongPausePosition && !PauseTakingArrivals(WriteLongPause))
+                return Fail(overrun_ ? Failure::OtherMessages : Failure::WrongReply);
             message = DataMessage(buffer[static_cast<std::size_t>(position)]);
         }
         const bool sent = midi_.Send(message);
         Pause(WriteMessagePause);
-        if (!sent) return 1;
+        if (!sent) return Fail(Failure::SendFailed);
         ShowProgress(position * 100 / messages + 1);
         const bool blockDone = (position + 1) % WriteBlockSize == 0;
-        if (blockDone && position + 1 < messages && !replyIs(CmdBeginRead)) return 1;
+        if (!blockDone && !NoCommandArrived()) return Fail(overrun_ ? Failure::OtherMessages : Failure::WrongReply);
+        if (blockDone && position + 1 < messages && !replyIs(CmdBeginRead)) {
+            failedAt_ = std::min(position + 1, length);
+            return 1;
+        }
     }
     return replyIs(CmdEnd) ? 0 : 1;
 }

@@ -57,15 +57,47 @@ public:
     // Requests all 1012 image bytes and stores those below `length`.
     int ReadDeviceData(std::int32_t length, TransferBuffer& buffer);
 
+    // A read for a device that may not listen yet (it is still storing what
+    // it was sent): while the echo does not come, waits for a quiet input
+    // and asks again, for up to `patience`.
+    int ReadDeviceDataWhenListening(std::int32_t length, TransferBuffer& buffer, Clock::duration patience);
+
     // Sends buffer positions 0..length-1 in 512-message blocks.
     int WriteDeviceData(std::int32_t length, const TransferBuffer& buffer);
+
+    // Why the last transfer failed.
+    enum class Failure {
+        None,
+        BadLength,      // outside 1..1024; nothing was sent
+        SendFailed,     // the MIDI system refused a message
+        NoAnswer,       // a reply did not come in time
+        WrongReply,     // an echo or acknowledgement that is not the one due
+        OtherMessages,  // more replies than requests, or replies of two forms:
+                        // messages from elsewhere came in among them
+    };
+    Failure LastFailure() const { return failure_; }
+    // The image byte (from 0) at which the last transfer failed, or -1 when
+    // it failed before or after its bytes.
+    int LastFailurePosition() const { return failedAt_; }
+    // False when the last read failed before the device had echoed it.
+    bool LastReadEchoed() const { return echoed_; }
+
+    // Lets whatever is still coming in go by, until the input has been
+    // quiet for SettleQuiet (at most SettleLimit): before a second try.
+    void LetArrivalsGoBy();
 
     // The pair that answered last, loaded from LoadPair or found since.
     const std::optional<PortPair>& RememberedPair() const { return remembered_; }
 
-    // The progress bar: shown with a percent 1..100 for every byte moved,
-    // and hidden (visible false, the last percent) when a transfer returns.
+    // The progress bar: shown with a percent 1..100, told again only when
+    // the percent changes, and hidden (visible false, the last percent) when
+    // a transfer returns.
     std::function<void(bool visible, int percent)> Progress = [](bool, int) {};
+
+    // What the transfers of device/Transfers.h are about to do, for the
+    // progress bar's words.
+    enum class Step { Read, ReadAgain, Write, ReadBack, ReadBackAgain };
+    std::function<void(Step)> Starting = [](Step) {};
 
     // The write's pacing.
     std::function<void(int milliseconds)> Sleep = &PauseAtLeast;
@@ -79,9 +111,14 @@ public:
     std::function<std::optional<PortPair>()> LoadPair = [] { return std::optional<PortPair>(); };
     std::function<void(const PortPair&)> SavePair = [](const PortPair&) {};
 
-    // A transfer's wait times out only after ReplyPollLimit polls and at
-    // least this long, however fast the processor polls.
-    static constexpr std::chrono::milliseconds TransferWaitAtLeast{250};
+    // A transfer's wait for a reply times out only after ReplyPollLimit
+    // polls and at least this long, by the clock: longer than any healthy
+    // device takes on a loaded computer, so a busy machine slows a transfer
+    // down but does not fail it.
+    static constexpr std::chrono::milliseconds TransferWaitAtLeast{1000};
+    std::chrono::milliseconds ReplyWait = TransferWaitAtLeast;
+    // How long a read back waits for an echo before it asks again.
+    std::chrono::milliseconds ReadBackEchoWait{250};
     // The same floor for each wait of the identify exchange.
     static constexpr std::chrono::milliseconds DetectWaitAtLeast{10};
     // Before a transfer whose detection left identify requests unanswered,
@@ -106,10 +143,16 @@ private:
     bool Identified(std::int32_t saved, std::int32_t expectedAnswer) const;
 
     void Settle();
+    int Fail(Failure failure);
+    int Read(std::int32_t length, TransferBuffer& buffer, std::chrono::milliseconds echoWait);
     bool TakeMessage(PackedMessage& message);
-    bool TakeReply(PackedMessage& reply);
+    bool TakeAny(PackedMessage& message, std::chrono::milliseconds wait);
+    bool TakeReply(PackedMessage& reply, std::chrono::milliseconds wait);
+    bool TakeCommand(PackedMessage& command);
     bool ReplyWaiting();
     bool QuietFor(Clock::duration time);
+    bool NoCommandArrived();
+    bool PauseTakingArrivals(int milliseconds);
 
     void ShowProgress(int percent);
     void HideProgress();
@@ -118,6 +161,7 @@ private:
     MidiSystem& midi_;
     ReplyRing ring_;
     int percent_ = 0;
+    bool shown_ = false;
     std::optional<PortPair> remembered_;
     bool settle_ = false;
     // The identify exchange on the pair being probed, and the replies the
@@ -128,6 +172,11 @@ private:
     std::uint32_t owedFrom_ = 0;
     // The arrival number of the next message a transfer looks at.
     std::uint32_t next_ = 0;
+    Failure failure_ = Failure::None;
+    int failedAt_ = -1;
+    bool echoed_ = false;
+    bool overrun_ = false;
+    bool writing_ = false;
 };
 
 }  // namespace nubi

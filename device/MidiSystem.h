@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace nubi {
@@ -58,6 +61,33 @@ public:
 constexpr PackedMessage Pack(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {
     return static_cast<PackedMessage>(status) | static_cast<PackedMessage>(data1) << 8 |
            static_cast<PackedMessage>(data2) << 16;
+}
+
+// The number of bytes a short message starting with this byte has; 0 for a
+// data byte (no status) and for system exclusive, which is no short message.
+constexpr std::size_t ShortMessageLength(std::uint8_t status) {
+    if (status < 0x80) return 0;
+    switch (status & 0xF0) {
+    case 0xC0:
+    case 0xD0: return 2;
+    case 0xF0: break;
+    default: return 3;
+    }
+    switch (status) {
+    case 0xF0: return 0;
+    case 0xF1:
+    case 0xF3: return 2;
+    case 0xF2: return 3;
+    default: return 1;
+    }
+}
+
+// A MIDI layer's event as a packed short message; nullopt when its length
+// does not fit its status byte (a truncated event would otherwise read as
+// one whose missing data bytes are zero).
+constexpr std::optional<PackedMessage> PackEvent(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() != ShortMessageLength(bytes[0])) return std::nullopt;
+    return Pack(bytes[0], bytes.size() > 1 ? bytes[1] : 0, bytes.size() > 2 ? bytes[2] : 0);
 }
 
 }  // namespace nubi

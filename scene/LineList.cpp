@@ -1,12 +1,5 @@
 #include "scene/LineList.h"
 
-#include "scene/FileCalls.h"
-#include "scene/FileError.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <memory>
-
 namespace nubi {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -36,23 +29,6 @@ LineList LineList::FromText(std::string_view text) {
     return LineList(std::move(lines));
 }
 
-static_assert(LineList::FileSizeLimit == 4 * 1024 * 1024, "the reason of TooLargeCode names 4 MB");
-
-LineList LineList::FromFile(const std::filesystem::path& path) {
-    errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(FileCalls::System().Open(path, OpenMode::Read), &std::fclose);
-    if (!file) throw FileError(errno != 0 ? errno : EIO, path);
-    // Read in pieces up to one byte past the limit: a size from the file
-    // system is no bound (files under /proc say 0).
-    std::string text;
-    char buffer[65536];
-    std::size_t got = 0;
-    errno = 0;
-    while (text.size() <= FileSizeLimit && (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        text.append(buffer, got);
-    if (std::ferror(file.get())) throw FileError(errno != 0 ? errno : EIO, path);
-    if (text.size() > FileSizeLimit) throw FileError(FileErrorText(TooLargeCode), TooLargeCode, path);
-    return FromText(text);
-}
+LineList LineList::FromFile(const std::filesystem::path& path) { return FromText(ReadSmallTextFile(path)); }
 
 }  // namespace nubi

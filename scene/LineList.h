@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/TextFile.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -17,11 +19,11 @@ public:
 
     static LineList FromText(std::string_view text);
 
-    // The start-up files are a few kB; anything this large is no such file.
-    static constexpr std::size_t FileSizeLimit = 4 * 1024 * 1024;
+    static constexpr std::size_t FileSizeLimit = TextFileLimit;
 
-    // Reads a regular file of at most FileSizeLimit bytes. Throws FileError
-    // with the system's reason and the path when it cannot be read.
+    // Reads a regular file of at most FileSizeLimit bytes (ReadSmallTextFile).
+    // Throws FileError with the system's reason and the path when it cannot
+    // be read.
     static LineList FromFile(const std::filesystem::path& path);
 
     const std::vector<std::string>& Lines() const { return lines_; }

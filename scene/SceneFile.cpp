@@ -3,9 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
+#include <random>
+#include <string_view>
 #include <system_error>
 #include <vector>
+
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace nubi {
 
@@ -18,11 +27,21 @@ fs::path BackupName(const fs::path& file) {
     return fs::path(name) += ".BAK";
 }
 
-fs::path TemporaryName(const fs::path& target) {
-    fs::path name = ".";
-    name += target.filename();
-    name += ".saving";
-    return target.parent_path() / name;
+constexpr std::string_view TemporaryPrefix = ".nubi-";
+constexpr std::string_view TemporaryLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t TemporaryLength = TemporaryPrefix.size() + 6;
+
+bool IsTemporaryName(const fs::path& name) {
+    const fs::path::string_type text = name.filename().native();
+    if (text.size() != TemporaryLength) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = text[i];
+        if (i < TemporaryPrefix.size() ? c != static_cast<fs::path::value_type>(TemporaryPrefix[i])
+                                       : static_cast<std::uint32_t>(c) > 0x7f ||
+                                             TemporaryLetters.find(static_cast<char>(c)) == std::string_view::npos)
+            return false;
+    }
+    return true;
 }
 
 namespace {
@@ -48,24 +67,80 @@ void RemoveQuietly(const fs::path& path) {
     fs::remove(path, ignored);
 }
 
-// Writes all of `size` bytes to an open file, forces them to the medium and
-// closes it; returns 0 or the first failure.
-int WriteAll(std::FILE* out, const std::uint8_t* data, std::size_t size, FileCalls& calls) {
+fs::path RandomTemporaryName() {
+    // Seeded per thread from more than the clock: forked children and two
+    // editors started together must not walk the same names.
+    thread_local std::mt19937_64 random = [] {
+        std::random_device device;
+        const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+#ifdef _WIN32
+        const auto process = static_cast<std::uint64_t>(::_getpid());
+#else
+        const auto process = static_cast<std::uint64_t>(::getpid());
+#endif
+        std::seed_seq seed{device(), device(), static_cast<unsigned>(now), static_cast<unsigned>(now >> 32),
+                           static_cast<unsigned>(process)};
+        return std::mt19937_64(seed);
+    }();
+    std::string name(TemporaryPrefix);
+    for (std::size_t i = name.size(); i < TemporaryLength; ++i)
+        name += TemporaryLetters[random() % TemporaryLetters.size()];
+    return name;
+}
+
+// A new temporary file in `folder` (the working directory when empty), made
+// with O_EXCL so that no other save's file and no planted link is used.
+std::FILE* CreateTemporary(const fs::path& folder, FileCalls& calls, fs::path& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = folder / RandomTemporaryName();
+        errno = 0;
+        if (std::FILE* file = calls.Open(name, OpenMode::CreateNew)) return file;
+        if (errno != EEXIST) return nullptr;
+    }
+    errno = EEXIST;
+    return nullptr;
+}
+
+// Temporary files of saves that were killed. Under the folder's lock no
+// live save can be writing one, so all go; without it (a folder that cannot
+// be locked, and Windows) only those no save has touched for ten minutes.
+void RemoveLeftovers(const fs::path& folder, bool locked) {
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code error;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (!IsTemporaryName(it->path())) continue;
+        std::error_code ignored;
+        const fs::file_type type = it->symlink_status(ignored).type();
+        if (type != fs::file_type::regular && type != fs::file_type::symlink) continue;
+        if (!locked && now - fs::last_write_time(it->path(), ignored) < std::chrono::minutes(10)) continue;
+        RemoveQuietly(it->path());
+    }
+}
+
+// Writes all of `size` bytes to an open file, cuts it there when `truncate`
+// (a file written in place), forces them to the medium and closes it;
+// returns 0 or the first failure.
+int WriteAll(std::FILE* out, const std::uint8_t* data, std::size_t size, FileCalls& calls, bool truncate = false) {
     errno = 0;
     const bool written = calls.Write(data, size, out) == size;
     const int writeError = written ? 0 : LastError(ENOSPC);
+    const int truncateError = written && truncate ? calls.Truncate(out, size) : 0;
     errno = 0;
-    const bool synced = written && calls.Sync(out);
+    const bool synced = written && truncateError == 0 && calls.Sync(out);
     const int syncError = synced ? 0 : LastError(ENOSPC);
     errno = 0;
     const bool closed = calls.Close(out) == 0;
     const int closeError = closed ? 0 : LastError(EIO);
     if (!written) return writeError;
+    if (truncateError) return truncateError;
     if (!synced) return syncError;
     return closeError;
 }
 
-// A copy of `from` under the new name `to`, with its permissions; 0 or the failure.
+// A complete copy of `from` under the new name `to`, with its permissions:
+// written to a temporary name beside `to` and given that name only when
+// complete, never replacing a file of that name. 0 or the failure.
 int CopyFile(const fs::path& from, const fs::path& to, FileCalls& calls) {
     errno = 0;
     std::FILE* in = calls.Open(from, OpenMode::Read);
@@ -79,8 +154,8 @@ int CopyFile(const fs::path& from, const fs::path& to, FileCalls& calls) {
     calls.Close(in);
     if (readError) return readError;
 
-    errno = 0;
-    std::FILE* out = calls.Open(to, OpenMode::CreateNew);
+    fs::path temporary;
+    std::FILE* out = CreateTemporary(to.parent_path(), calls, temporary);
     if (!out) return LastError(EIO);
     int error = CopyAttributes(out, from);
     if (error == 0) {
@@ -88,26 +163,27 @@ int CopyFile(const fs::path& from, const fs::path& to, FileCalls& calls) {
     } else {
         calls.Close(out);
     }
-    if (error != 0) RemoveQuietly(to);
+    if (error == 0) error = calls.RenameNoReplace(temporary, to);
+    if (error != 0) RemoveQuietly(temporary);
     return error;
 }
 
-// The old file keeps its content under the backup name; 0 when that name
-// exists, or the failure. `made` tells whether this call made the backup.
-int MakeBackup(const fs::path& target, const fs::path& backup, FileCalls& calls, bool& made) {
-    made = false;
+// The old file keeps its content under the backup name, unless that name is
+// taken. Returns whether this call made the backup; a failure only means
+// there is none. `copy`: a file about to be written in place needs a copy,
+// not a second name.
+bool MakeBackup(const fs::path& target, const fs::path& backup, FileCalls& calls, bool copy = false) {
     std::error_code ignored;
     // Also a dangling link of that name counts as taken, and is not followed.
-    if (fs::exists(fs::symlink_status(backup, ignored))) return 0;
-    int error = calls.Link(target, backup);
-    if (error == EEXIST) return 0;
+    if (fs::exists(fs::symlink_status(backup, ignored))) return false;
+    int error = copy ? EXDEV : calls.Link(target, backup);
     // Another file system, or one without hard links: a copy does as well.
-    if (error != 0) error = CopyFile(target, backup, calls);
-    if (error != 0) return error;
-    made = true;
+    if (error == EXDEV || error == EPERM || error == ENOTSUP || error == EMLINK || error == ENOSYS)
+        error = CopyFile(target, backup, calls);
+    if (error != 0) return false;
     // The backup is an extra: a folder that cannot be synced does not stop the save.
     (void)calls.SyncFolder(fs::absolute(backup, ignored).parent_path());
-    return 0;
+    return true;
 }
 
 }  // namespace
@@ -120,8 +196,19 @@ void WriteBankToFile(const SceneBank& bank, const fs::path& file, FileCalls& cal
 void ReplaceFileContent(std::span<const std::uint8_t> content, const fs::path& file, bool backup, FileCalls& calls) {
     fs::path target;
     if (const int error = FollowLinks(file, target)) Fail(error, file);
+    const fs::path folder = target.parent_path();
+    const fs::path backupName = BackupName(file);
 
+    // One save at a time per folder: the later one waits and then wins
+    // whole, and its backup is the earlier one's complete file. The working
+    // directory is locked too, since a backup copy is written there.
+    const FolderLocks locks =
+        LockFolders(backup ? std::vector<fs::path>{folder, fs::path()} : std::vector<fs::path>{folder});
     std::error_code statusError;
+    RemoveLeftovers(folder, locks.held[0]);
+    if (backup && !fs::equivalent(folder.empty() ? fs::path(".") : folder, ".", statusError))
+        RemoveLeftovers(fs::path(), locks.held[1]);
+
     const fs::file_status status = fs::symlink_status(target, statusError);
     const bool exists = fs::exists(status);
     // A folder, FIFO or device is no scene file: never moved, written or waited on.
@@ -130,11 +217,21 @@ void ReplaceFileContent(std::span<const std::uint8_t> content, const fs::path& f
         if (const int error = CheckWritable(target)) Fail(error, file);
     }
 
-    const fs::path temporary = TemporaryName(target);
-    RemoveQuietly(temporary);
-    errno = 0;
-    std::FILE* out = calls.Open(temporary, OpenMode::CreateNew);
-    if (!out) Fail(LastError(EIO), file);
+    fs::path temporary;
+    std::FILE* out = CreateTemporary(folder, calls, temporary);
+    if (!out) {
+        const int error = LastError(EIO);
+        // A file of the user's own in a folder they may not write: no file
+        // can be made beside it, but the file itself can be written.
+        if (!exists || (error != EACCES && error != EPERM)) Fail(error, file);
+        if (backup) (void)MakeBackup(target, backupName, calls, true);
+        errno = 0;
+        std::FILE* inPlace = calls.Open(target, OpenMode::Overwrite);
+        if (!inPlace) Fail(LastError(EIO), file);
+        if (const int writeError = WriteAll(inPlace, content.data(), content.size(), calls, true))
+            Fail(writeError, file);
+        return;
+    }
     int error = exists ? CopyAttributes(out, target) : 0;
     if (error == 0) {
         error = WriteAll(out, content.data(), content.size(), calls);
@@ -148,21 +245,14 @@ void ReplaceFileContent(std::span<const std::uint8_t> content, const fs::path& f
 
     // The old file is backed up only now that the new content is safe, and
     // without ever taking the name away from it.
-    bool backedUp = false;
-    const fs::path backupName = BackupName(file);
-    if (exists && backup) {
-        if (const int backupError = MakeBackup(target, backupName, calls, backedUp)) {
-            RemoveQuietly(temporary);
-            Fail(backupError, backupName);
-        }
-    }
+    const bool backedUp = exists && backup && MakeBackup(target, backupName, calls);
 
     if (const int renameError = calls.Rename(temporary, target)) {
         if (backedUp) RemoveQuietly(backupName);
         RemoveQuietly(temporary);
         Fail(renameError, file);
     }
-    if (const int syncError = calls.SyncFolder(target.parent_path())) Fail(syncError, file);
+    if (const int syncError = calls.SyncFolder(folder)) Fail(syncError, file);
 }
 
 void ReadBankFromFile(SceneBank& bank, const fs::path& file, FileCalls& calls) {

@@ -17,19 +17,26 @@ constexpr std::size_t SceneFileSize = SceneRecordSize * SceneCount;  // 3920
 // the folder is dropped, so the backup goes to the working directory.
 std::filesystem::path BackupName(const std::filesystem::path& file);
 
-// The one temporary file a save of `target` writes before it replaces it,
-// beside the target; a crashed save leaves at most this one, and the next
-// save removes it.
-std::filesystem::path TemporaryName(const std::filesystem::path& target);
+// Whether `name` is one a save gives its temporary files (".nubi-" and six
+// letters or digits): short, so that a target of the longest name the file
+// system allows still saves, and each save makes its own.
+bool IsTemporaryName(const std::filesystem::path& name);
 
 // Writes the four records to `file`, which must be a regular file that may
 // be written, or a new name. A symbolic link is followed and its target
-// replaced. The new content goes to the temporary file first, with the old
-// file's permissions and owner; then the old file gets its backup name as a
-// second name (or a copy when the working directory is on another file
-// system), unless that name is taken; then the temporary file is renamed
-// over the file. So the name always holds the old or the new complete file.
-// Throws FileError naming `file`; on failure the file is as it was.
+// replaced. Saves into one folder take a lock on it and run one after the
+// other; what a killed save left there is removed first (where no lock can
+// be had, only what no save has touched for ten minutes). The new content
+// goes to a temporary file of its own beside the target first, with the old
+// file's permissions, ACL and owner; then the old file gets its backup name
+// as a second name (or a complete copy when the working directory is on
+// another file system), unless that name is taken; then the temporary file
+// is renamed over the file. So the name always holds the old or the new
+// complete file. A backup that cannot be made is skipped without a word.
+// In a folder where no new file can be made, a file that may be written is
+// written in place after the backup. Throws FileError naming `file`; on
+// failure the file is as it was (after a failed write in place, the backup
+// holds the old content).
 void WriteBankToFile(const SceneBank& bank, const std::filesystem::path& file, FileCalls& calls = FileCalls::System());
 
 // The same safe replace for any content; without `backup` no backup is made.

@@ -8,6 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace nubi {
 namespace {
@@ -271,19 +276,106 @@ std::string BankToJson(const SceneBank& bank) {
 
 namespace {
 
-// Parses `text` into `root`, or reports why it is no JSON.
+// What the first bytes say about a text that is not UTF-8: a byte-order
+// mark, or the zero bytes that an ASCII start has in UTF-16 and UTF-32.
+std::optional<std::string> WideEncoding(std::string_view text) {
+    const auto at = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0x100u; };
+    const bool zero0 = at(0) == 0, zero1 = at(1) == 0, zero2 = at(2) == 0, zero3 = at(3) == 0;
+    if (at(0) == 0xFF && at(1) == 0xFE && zero2 && zero3) return "UTF-32 (little-endian)";
+    if (zero0 && zero1 && at(2) == 0xFE && at(3) == 0xFF) return "UTF-32 (big-endian)";
+    if (at(0) == 0xFF && at(1) == 0xFE) return "UTF-16 (little-endian)";
+    if (at(0) == 0xFE && at(1) == 0xFF) return "UTF-16 (big-endian)";
+    if (text.size() >= 4 && zero0 && zero1 && zero2 && !zero3) return "UTF-32 (big-endian)";
+    if (text.size() >= 4 && !zero0 && zero1 && zero2 && zero3) return "UTF-32 (little-endian)";
+    if (text.size() >= 2 && zero0 && !zero1) return "UTF-16 (big-endian)";
+    if (text.size() >= 2 && !zero0 && zero1) return "UTF-16 (little-endian)";
+    return std::nullopt;
+}
+
+struct TooDeep {
+    std::string path;
+};
+
+// Follows the parser's events to know the path of every key and container:
+// refuses a key that its object already has, and stops at JsonDepthLimit.
+class ParseWatch {
+public:
+    explicit ParseWatch(std::vector<JsonProblem>& problems) : problems_(problems) {}
+
+    bool operator()(int, nlohmann::detail::parse_event_t event, Json& parsed) {
+        using Event = nlohmann::detail::parse_event_t;
+        switch (event) {
+        case Event::object_start:
+        case Event::array_start: {
+            const std::string path = NextPath();
+            if (frames_.size() >= static_cast<std::size_t>(JsonDepthLimit)) throw TooDeep{path};
+            Frame frame;
+            frame.array = event == Event::array_start;
+            frame.path = path;
+            frames_.push_back(std::move(frame));
+            break;
+        }
+        case Event::object_end:
+        case Event::array_end: frames_.pop_back(); break;
+        case Event::key: {
+            Frame& object = frames_.back();
+            object.key = parsed.get<std::string>();
+            if (!object.keys.insert(object.key).second)
+                problems_.push_back({Join(object.path, object.key), "appears twice; each key once, please"});
+            break;
+        }
+        case Event::value: (void)NextPath(); break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        bool array = false;
+        std::string path;
+        std::set<std::string> keys;
+        std::string key;
+        std::size_t index = 0;
+    };
+
+    static std::string Join(const std::string& path, const std::string& key) {
+        return path.empty() ? key : path + "." + key;
+    }
+
+    // The path of the value that starts now, counting it in its array.
+    std::string NextPath() {
+        if (frames_.empty()) return {};
+        Frame& parent = frames_.back();
+        if (!parent.array) return Join(parent.path, parent.key);
+        return parent.path + "[" + std::to_string(parent.index++) + "]";
+    }
+
+    std::vector<JsonProblem>& problems_;
+    std::vector<Frame> frames_;
+};
+
+// Parses `text` into `root`, or reports why it is no JSON, or none to read:
+// a key twice would make the value read the last one's, not what the writer
+// may have meant.
 bool Parse(std::string_view text, Json& root, std::vector<JsonProblem>& problems) {
+    if (const auto encoding = WideEncoding(text)) {
+        problems.push_back({"", "the text is " + *encoding + "; only UTF-8 is read"});
+        return false;
+    }
     try {
-        root = Json::parse(text.begin(), text.end());
+        root = Json::parse(text.begin(), text.end(), ParseWatch(problems));
+    } catch (const TooDeep& deep) {
+        problems = {{deep.path, "nested deeper than " + std::to_string(JsonDepthLimit) + " levels of arrays and objects"}};
+        return false;
     } catch (const Json::exception& error) {
         // A syntax error, or a number too large even for a double. The
         // library's message names where reading stopped.
         std::string message = error.what();
         if (const std::size_t start = message.find("] "); start != std::string::npos) message.erase(0, start + 2);
-        problems.push_back({"", message});
+        problems = {{"", message}};
         return false;
     }
-    return true;
+    return problems.empty();
 }
 
 }  // namespace

@@ -44,8 +44,16 @@ struct JsonImport {
     bool Ok() const { return Problems.empty(); }
 };
 
+// Arrays and objects nested deeper than this are refused before they are
+// built: the form nests five (document, scenes, a scene, a control list, a
+// control), so one spare level and no parser stack in danger.
+constexpr int JsonDepthLimit = 6;
+
 // Reads the JSON form; every value must have its type and lie in the range
 // its editor offers. All problems found are reported, not only the first.
+// UTF-8 only: UTF-16 and UTF-32 text is named as such; a key that appears
+// twice in one object is a problem at its path, as is nesting beyond
+// JsonDepthLimit.
 JsonImport BankFromJson(std::string_view text);
 
 // The scenes of a JSON form file that holds one to four of them: a library

@@ -17,4 +17,16 @@ fs::path FindStartupFile(const std::string& name, const std::vector<fs::path>& d
     return inWorkingDirectory;
 }
 
+fs::path ProgramFolder(const char* argv0) {
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error) self = fs::absolute(argv0, error);
+    return self.parent_path();
+}
+
+std::vector<fs::path> ToolDataFolders(const char* argv0, const fs::path& dataFromBin) {
+    const fs::path folder = ProgramFolder(argv0);
+    return {folder, (folder / dataFromBin).lexically_normal()};
+}
+
 }  // namespace nubi

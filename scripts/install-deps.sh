@@ -20,6 +20,7 @@ test_packages=(
   desktop-file-utils appstream shared-mime-info dpkg-dev lintian
   xvfb xdotool x11-utils dbus-daemon
   g++-mingw-w64-x86-64-posix googletest wine wine64
+  acl
 )
 
 case "${1:-}" in

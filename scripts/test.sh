@@ -62,6 +62,8 @@ head -c 3920 /dev/zero >"$corpus/scene/zero.nubi"
 head -c 2200 /dev/urandom >"$corpus/device/random"
 # A whole exported bank (by the default build's nubi) seeds the JSON reader.
 build/default/tools/nubi/nubi --quiet export "$corpus/scene/zero.nubi" | sed 's/"KeyTrans": 0/"KeyTrans": 13/' >"$corpus/json/bank.json"
+# The fuzzer's generator wraps what follows "#" N K in N * 256 containers: 50,176 arrays here.
+printf '#\xc4\x000' >"$corpus/json/deep"
 # target:corpus:longest input[:dictionary]
 for target in LineListFuzzer:lines:8192 IntegerTextFuzzer:integer:8192 SceneFileFuzzer:scene:8192 \
   DeviceLinkFuzzer:device:8192 SceneJsonFuzzer:json:32768:tests/fuzz/SceneJson.dict; do

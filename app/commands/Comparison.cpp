@@ -25,7 +25,8 @@ Comparison::~Comparison() { delete dialog_; }
 CompareDialog* Comparison::OpenList() const { return dialog_ && dialog_->isVisible() ? dialog_.data() : nullptr; }
 
 void Comparison::CompareWithDevice1Click() {
-    if (std::optional<SceneBank> device = hooks_.readDevice()) Show(std::move(*device), CompareDialog::Other::Device);
+    if (std::optional<SceneBank> device = hooks_.readDevice())
+        Show(std::move(*device), CompareDialog::Other::Device, hooks_.deviceNote());
 }
 
 void Comparison::CompareWithFile1Click() {
@@ -37,7 +38,7 @@ void Comparison::CompareWithFile1Click() {
     Show(std::move(file), CompareDialog::Other::File);
 }
 
-void Comparison::Show(SceneBank other, CompareDialog::Other kind) {
+void Comparison::Show(SceneBank other, CompareDialog::Other kind, const QString& note) {
     if (dialog_) dialog_->close();
     const bool device = kind == CompareDialog::Other::Device;
     if (CompareBanks(ComparedEditorBank(document_.Bank, kind), other, notes_).empty()) {
@@ -45,18 +46,21 @@ void Comparison::Show(SceneBank other, CompareDialog::Other kind) {
             window_, Prompts::Kind::Information, QCoreApplication::translate("nubi::Comparison", "Information"),
             device ? QCoreApplication::translate("nubi::Comparison", "The editor and the device hold the same scenes.")
                    : QCoreApplication::translate("nubi::Comparison", "The editor and the file hold the same scenes."),
-            Prompts::Buttons::Ok);
+            Prompts::Buttons::Ok, note);
         hooks_.marksChanged();
         return;
     }
-    dialog_ = new CompareDialog(document_.Bank, std::move(other), kind, notes_, window_);
-    dialog_->setAttribute(Qt::WA_DeleteOnClose);
-    dialog_->TakeValues = [this, device](const SceneBank& bank) {
-        hooks_.changeBank(device ? QCoreApplication::translate("nubi::Comparison", "Use Device Values")
-                                 : QCoreApplication::translate("nubi::Comparison", "Use File Values"),
-                          [&bank](SceneBank& scenes) { scenes = bank; });
+    CompareDialog::Hooks dialogHooks{
+        [this, device](const SceneBank& bank) {
+            hooks_.changeBank(device ? QCoreApplication::translate("nubi::Comparison", "Use Device Values")
+                                     : QCoreApplication::translate("nubi::Comparison", "Use File Values"),
+                              [&bank](SceneBank& scenes) { scenes = bank; });
+        },
+        hooks_.showControl,
     };
-    dialog_->ShowControl = hooks_.showControl;
+    dialog_ = new CompareDialog(document_.Bank, std::move(other), kind, notes_, std::move(dialogHooks), window_);
+    dialog_->SetNote(note);
+    dialog_->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog_, &QDialog::finished, window_, [this] { hooks_.marksChanged(); });
     dialog_->show();
     hooks_.marksChanged();

@@ -27,6 +27,8 @@ public:
         std::function<void(int scene, int entry)> showControl;
         // The list opened or closed: the captions' marks follow.
         std::function<void()> marksChanged;
+        // What of the device's scenes the last read left out, or nothing (DeviceCommands::ReadLimitNote).
+        std::function<QString()> deviceNote = [] { return QString(); };
     };
 
     Comparison(const SceneDocument& document, const NoteNames& notes, Prompts& prompts, QWidget* window, Hooks hooks);
@@ -38,8 +40,8 @@ public:
     void CompareWithFile1Click();
 
     // Shows the rows in which the editor's scenes differ from `other`, or
-    // says that there are none.
-    void Show(SceneBank other, CompareDialog::Other kind);
+    // says that there are none. `note` says what of the scenes was left out.
+    void Show(SceneBank other, CompareDialog::Other kind, const QString& note = {});
 
     // The list while it is open, else nullptr.
     CompareDialog* OpenList() const;

@@ -1,8 +1,10 @@
 #include "app/commands/DeviceCommands.h"
 
 #include "app/EditorSettings.h"
+#include "app/windows/TransferProgress.h"
 
 #include "device/ProtocolMessages.h"
+#include "device/Transfers.h"
 #include "scene/DefaultParams.h"
 #include "scene/NoteNames.h"
 #include "scene/SceneCompare.h"
@@ -62,6 +64,52 @@ std::optional<PortPair> LoadRememberedPair() {
     return PortPair{output.toStdString(), input.toStdString()};
 }
 
+// The informative line of a failed transfer: what went wrong, where the
+// link can tell.
+QString WhyItFailed(DeviceLink::Failure failure, int position, bool reading) {
+    switch (failure) {
+    case DeviceLink::Failure::OtherMessages:
+        return reading ? QCoreApplication::translate("nubi::DeviceCommands",
+                                                     "Other MIDI messages arrived during the read (a control was "
+                                                     "moved, or another program sent MIDI). Trying again without "
+                                                     "touching the device helps.")
+                       : QCoreApplication::translate("nubi::DeviceCommands",
+                                                     "Other MIDI messages arrived during the send (a control was "
+                                                     "moved, or another program sent MIDI). Trying again without "
+                                                     "touching the device helps.");
+    case DeviceLink::Failure::NoAnswer:
+        if (position >= 0)
+            return QCoreApplication::translate(
+                       "nubi::DeviceCommands",
+                       "The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it "
+                       "happens again, unplug the device and plug it in again.")
+                .arg(position + 1)
+                .arg(DeviceImageSize);
+        return QCoreApplication::translate("nubi::DeviceCommands",
+                                           "The device stopped answering. Check the USB cable and try again.");
+    case DeviceLink::Failure::WrongReply:
+        return QCoreApplication::translate("nubi::DeviceCommands", "The device answered out of turn.");
+    case DeviceLink::Failure::SendFailed:
+        return QCoreApplication::translate("nubi::DeviceCommands", "The MIDI system did not take a message.");
+    case DeviceLink::Failure::BadLength:
+    case DeviceLink::Failure::None: break;
+    }
+    return {};
+}
+
+// The bar's words while a transfer is tried a second time.
+QString ProgressFormat(DeviceLink::Step step) {
+    switch (step) {
+    case DeviceLink::Step::ReadAgain: return QCoreApplication::translate("nubi::DeviceCommands", "Reading again: %p%");
+    case DeviceLink::Step::ReadBack: return QCoreApplication::translate("nubi::DeviceCommands", "Checking: %p%");
+    case DeviceLink::Step::ReadBackAgain:
+        return QCoreApplication::translate("nubi::DeviceCommands", "Checking again: %p%");
+    case DeviceLink::Step::Read:
+    case DeviceLink::Step::Write: break;
+    }
+    return QStringLiteral("%p%");
+}
+
 void SaveRememberedPair(const PortPair& pair) {
     QSettings settings = UserSettings();
     settings.setValue(OutputKey, QString::fromStdString(pair.Output));
@@ -89,8 +137,15 @@ DeviceCommands::DeviceCommands(SceneDocument& document, const DefaultParams& def
         progressBar_->setStyleSheet(progressBar_->styleSheet() +
                                     QStringLiteral("QProgressBar::chunk { margin-top: 12px; }"));
     }
-    // No event loop runs during a transfer, so the bar paints itself at once.
+    if (window_) progress_ = new TransferProgress(window_);
+    link_.Starting = [this](DeviceLink::Step step) {
+        if (progressBar_) progressBar_->setFormat(ProgressFormat(step));
+        if (progress_) progress_->Start(step);
+    };
+    // No event loop runs during a transfer, so the bar paints itself at once;
+    // the link tells it only when the percent changes.
     link_.Progress = [this](bool visible, int percent) {
+        if (progress_ && visible) progress_->SetPercent(percent);
         if (!progressBar_) return;
         if (visible) progressBar_->setValue(percent);
         progressBar_->setVisible(visible);
@@ -136,6 +191,8 @@ bool DeviceCommands::Transfer(const QString& question, const QString& what, cons
     if (!TakeSceneDataLen()) return false;
     if (!DeviceFound()) return false;
     if (!question.isEmpty() && !Confirmed(question)) return false;
+    if (progress_)
+        progress_->Begin(what.startsWith(QStringLiteral("Read")) ? DeviceLink::Step::Read : DeviceLink::Step::Write);
     if (window_) {
         CatchUpWithTheWindowSystem();
         window_->repaint();
@@ -144,8 +201,15 @@ bool DeviceCommands::Transfer(const QString& question, const QString& what, cons
     // stores only its first bytes, and the rest then keeps the scenes' own
     // settings rather than stale bytes.
     PackDeviceImage(document_.Bank, ImageIn(buffer_));
-    if (move() != 0) {
-        Tell(Prompts::Kind::Warning, QCoreApplication::translate("nubi::DeviceCommands", "%1 failed.").arg(what));
+    const int moved = move();
+    if (progress_ && (moved != 0 || what.startsWith(QStringLiteral("Read")))) progress_->End();
+    if (moved != 0) {
+        prompts_.Message(
+            window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
+            QCoreApplication::translate("nubi::DeviceCommands", "%1 failed.")
+                .arg(QCoreApplication::translate("nubi::DeviceCommands", qPrintable(what))),
+            Prompts::Buttons::Ok,
+            WhyItFailed(link_.LastFailure(), link_.LastFailurePosition(), what.startsWith(QStringLiteral("Read"))));
         return false;
     }
     return true;
@@ -154,8 +218,8 @@ bool DeviceCommands::Transfer(const QString& question, const QString& what, cons
 void DeviceCommands::ReadSceneData1Click() {
     if (!offerToSave_()) return;
     if (!Transfer(QCoreApplication::translate("nubi::DeviceCommands", "Are you sure to read data from device?"),
-                  QCoreApplication::translate("nubi::DeviceCommands", "Read data"),
-                  [this] { return link_.ReadDeviceData(sceneDataLen_, buffer_); }))
+                  QStringLiteral(QT_TRANSLATE_NOOP("nubi::DeviceCommands", "Read data")),
+                  [this] { return ReadImage(link_, sceneDataLen_, buffer_); }))
         return;
     Tell(Prompts::Kind::Information, QCoreApplication::translate("nubi::DeviceCommands", "Read data OK."));
     UnpackDeviceImage(ImageIn(buffer_), document_.Bank);
@@ -164,53 +228,74 @@ void DeviceCommands::ReadSceneData1Click() {
 }
 
 void DeviceCommands::SendSceneData1Click() {
-    if (!Transfer(QCoreApplication::translate("nubi::DeviceCommands", "Are you sure to send data?"),
-                  QCoreApplication::translate("nubi::DeviceCommands", "Send data"),
-                  [this] { return link_.WriteDeviceData(sceneDataLen_, buffer_); }))
+    Send(QCoreApplication::translate("nubi::DeviceCommands", "Are you sure to send data?"));
+}
+
+void DeviceCommands::Send(const QString& question) {
+    if (!Transfer(question, QStringLiteral(QT_TRANSLATE_NOOP("nubi::DeviceCommands", "Send data")), [this] {
+            link_.Starting(DeviceLink::Step::Write);
+            return link_.WriteDeviceData(sceneDataLen_, buffer_);
+        }))
         return;
-    if (VerifyAfterSend())
+    if (VerifyAfterSend()) {
         Verify();
-    else
-        Tell(Prompts::Kind::Information, QCoreApplication::translate("nubi::DeviceCommands", "Send data OK."));
+        return;
+    }
+    if (progress_) progress_->End();
+    Tell(Prompts::Kind::Information, QCoreApplication::translate("nubi::DeviceCommands", "Send data OK."));
 }
 
 void DeviceCommands::Verify() {
-    // Bytes beyond the length are neither sent nor read back: they start equal.
-    TransferBuffer back = buffer_;
-    if (link_.ReadDeviceData(sceneDataLen_, back) != 0) {
-        Tell(Prompts::Kind::Warning,
-             QCoreApplication::translate("nubi::DeviceCommands",
-                                         "Send data failed.\n\nThe device did not give the scenes back "
-                                         "for checking."));
-        return;
-    }
-    SceneBank sent;
-    SceneBank held;
-    UnpackDeviceImage(ImageIn(buffer_), sent);
-    UnpackDeviceImage(ImageIn(back), held);
-    const std::size_t differing = CompareBanks(sent, held, NoteNames{}).size();
-    if (differing == 0) {
+    const SendCheck check = CheckSend(link_, sceneDataLen_, buffer_, NoteNames{});
+    if (progress_) progress_->End();
+    switch (check.Result) {
+    case SendCheck::Outcome::Holds:
         Tell(Prompts::Kind::Information, QCoreApplication::translate("nubi::DeviceCommands", "Send data OK."));
         return;
+    case SendCheck::Outcome::NotReadBack:
+        // The device acknowledged the write; only the check is missing.
+        prompts_.Message(
+            window_, Prompts::Kind::Information, CaptionOf(Prompts::Kind::Information),
+            QCoreApplication::translate("nubi::DeviceCommands", "Send data OK."), Prompts::Buttons::Ok,
+            QCoreApplication::translate("nubi::DeviceCommands", "The scenes could not be read back for checking."));
+        return;
+    case SendCheck::Outcome::Differs: break;
     }
+    const std::size_t differing = check.Differences.size();
     const QString count =
         differing == 1 ? QCoreApplication::translate("nubi::DeviceCommands", "1 setting differs")
                        : QCoreApplication::translate("nubi::DeviceCommands", "%1 settings differ").arg(differing);
-    const QString text =
-        QCoreApplication::translate("nubi::DeviceCommands", "Send data failed.\n\n%1 on the device.").arg(count);
-    if (!ShowDifferences) {
-        Tell(Prompts::Kind::Warning, text);
-        return;
-    }
-    if (prompts_.Message(window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
-                         text + QCoreApplication::translate("nubi::DeviceCommands", " Show them?"),
-                         Prompts::Buttons::YesNo) == Prompts::Answer::Yes)
-        ShowDifferences(held);
+    // The user asked for the send: a second one asks nothing more.
+    QStringList buttons{QCoreApplication::translate("nubi::DeviceCommands", "Send Again")};
+    if (ShowDifferences) buttons << QCoreApplication::translate("nubi::DeviceCommands", "Show Differences");
+    buttons << QCoreApplication::translate("nubi::DeviceCommands", "Close");
+    const int pressed = prompts_.Ask(
+        window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
+        QCoreApplication::translate("nubi::DeviceCommands", "Send data failed."),
+        QCoreApplication::translate("nubi::DeviceCommands",
+                                    "%1 on the device: it did not store what was sent. Sending again often helps.")
+            .arg(count),
+        buttons);
+    if (pressed == 0)
+        Send(QString());
+    else if (pressed == 1 && ShowDifferences)
+        ShowDifferences(check.Held);
+}
+
+QString DeviceCommands::ReadLimitNote() const {
+    const std::size_t read = BytesRead(sceneDataLen_);
+    if (read >= DeviceImageSize) return {};
+    return QCoreApplication::translate(
+               "nubi::DeviceCommands",
+               "Only the first %1 of the device's %2 bytes were read (SceneDataLen); the settings after "
+               "them were not compared.")
+        .arg(read)
+        .arg(DeviceImageSize);
 }
 
 std::optional<SceneBank> DeviceCommands::ReadDeviceScenes() {
-    if (!Transfer(QString(), QCoreApplication::translate("nubi::DeviceCommands", "Read data"),
-                  [this] { return link_.ReadDeviceData(sceneDataLen_, buffer_); }))
+    if (!Transfer(QString(), QStringLiteral(QT_TRANSLATE_NOOP("nubi::DeviceCommands", "Read data")),
+                  [this] { return ReadImage(link_, sceneDataLen_, buffer_); }))
         return std::nullopt;
     SceneBank device;
     UnpackDeviceImage(ImageIn(buffer_), device);

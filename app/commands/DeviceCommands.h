@@ -13,6 +13,9 @@
 #include <optional>
 
 class QProgressBar;
+namespace nubi {
+class TransferProgress;
+}
 class QWidget;
 
 namespace nubi {
@@ -41,6 +44,9 @@ public:
     // the editor's scenes are not touched. nullopt, after a message, when the
     // device is not found or the read fails.
     std::optional<SceneBank> ReadDeviceScenes();
+    // After ReadDeviceScenes: how much of the scenes it took from the device
+    // when SceneDataLen left some out, else empty.
+    QString ReadLimitNote() const;
 
     std::function<bool()> VerifyAfterSend = [] { return true; };
     // Offered after a verify found differences: shows them against what the
@@ -62,12 +68,15 @@ private:
     bool Transfer(const QString& question, const QString& what, const std::function<int()>& move);
     // Reads the image back on the pair the send used and reports the outcome.
     void Verify();
+    // Send Scene Data after `question` (none: ask nothing).
+    void Send(const QString& question);
 
     SceneDocument& document_;
     const DefaultParams& defaults_;
     Prompts& prompts_;
     QWidget* window_;
     QProgressBar* progressBar_;
+    TransferProgress* progress_ = nullptr;  // a child of the window
     std::function<void()> refresh_;
     std::function<bool()> offerToSave_;
     DeviceLink link_;

@@ -29,14 +29,14 @@ void EnterFolderOf(const QString& fileName) { QDir::setCurrent(QFileInfo(fileNam
 }  // namespace
 
 FileCommands::FileCommands(SceneDocument& document, const DefaultParams& defaults, Prompts& prompts, QWidget* parent,
-                           std::function<void()> refresh)
+                           Hooks hooks)
     : OpenDialog1(SceneFileDialog(QCoreApplication::translate("nubi::FileCommands", "Open"), false)),
       SaveDialog1(SceneFileDialog(QCoreApplication::translate("nubi::FileCommands", "Save As"), true)),
       document_(document),
       defaults_(defaults),
       prompts_(prompts),
       parent_(parent),
-      refresh_(std::move(refresh)) {}
+      hooks_(std::move(hooks)) {}
 
 QString FileCommands::PresetName(const QDateTime& time) {
     return QStringLiteral("scene") + time.toString(QStringLiteral("yyMMddHHmm")) + QStringLiteral(".nubi");
@@ -45,7 +45,7 @@ QString FileCommands::PresetName(const QDateTime& time) {
 void FileCommands::New1Click() {
     LoadDefaultScenes(document_.Bank, defaults_);
     SetCurrentFileName(QString());
-    refresh_();
+    hooks_.refresh();
     document_.MarkSaved();
 }
 
@@ -63,8 +63,8 @@ void FileCommands::OpenFile(const QString& fileName) {
     // The file just read is the one Save writes back to.
     SetCurrentFileName(path);
     SaveDialog1.fileName = path;
-    FileUsed(path);
-    refresh_();
+    hooks_.fileUsed(path);
+    hooks_.refresh();
     document_.MarkSaved();
 }
 
@@ -83,7 +83,7 @@ bool FileCommands::Saveas1Click() {
         SaveDialog1.fileName = chosen;
         EnterFolderOf(chosen);
         Write(chosen);
-        FileUsed(QFileInfo(chosen).absoluteFilePath());
+        hooks_.fileUsed(QFileInfo(chosen).absoluteFilePath());
     }
     // After a cancel this is the name the dialog showed.
     SetCurrentFileName(SaveDialog1.fileName);

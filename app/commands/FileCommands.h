@@ -19,9 +19,15 @@ namespace nubi {
 // and end the command; the window's error report shows them.
 class FileCommands {
 public:
-    // `refresh` brings the property panel up to date (ControlListClick).
+    struct Hooks {
+        // Brings the property panel up to date (ControlListClick).
+        std::function<void()> refresh;
+        // Told the full path of each file read or written, for Open Recent.
+        std::function<void(const QString&)> fileUsed = [](const QString&) {};
+    };
+
     FileCommands(SceneDocument& document, const DefaultParams& defaults, Prompts& prompts, QWidget* parent,
-                 std::function<void()> refresh);
+                 Hooks hooks);
 
     // The file Save writes to; empty when there is none. A bare name is
     // resolved against the working directory.
@@ -33,9 +39,6 @@ public:
 
     // Local time, for the name Save as proposes.
     std::function<QDateTime()> Clock = &QDateTime::currentDateTime;
-
-    // Told the full path of each file read or written, for Open Recent.
-    std::function<void(const QString&)> FileUsed = [](const QString&) {};
 
     void New1Click();
     void Open1Click();
@@ -63,7 +66,7 @@ private:
     const DefaultParams& defaults_;
     Prompts& prompts_;
     QWidget* parent_;
-    std::function<void()> refresh_;
+    Hooks hooks_;
 };
 
 // The window's title: the name of the file Save writes to, or "Untitled", the

@@ -1,5 +1,7 @@
 #include "app/widgets/DropDownList.h"
 
+#include "app/widgets/FocusFrame.h"
+
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
@@ -41,5 +43,10 @@ void DropDownList::wheelEvent(QWheelEvent* event) {
 int DropDownList::Index() const { return currentIndex(); }
 
 QString DropDownList::ItemText(int i) const { return i >= 0 && i < count() ? itemText(i) : QString(); }
+
+void DropDownList::paintEvent(QPaintEvent* event) {
+    QComboBox::paintEvent(event);
+    DrawFocusFrame(this);
+}
 
 }  // namespace nubi

@@ -27,6 +27,7 @@ signals:
     void Picked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     // Only a list that has the focus takes the wheel: scrolling over a panel
     // must not change the lists it passes.
     void wheelEvent(QWheelEvent* event) override;

@@ -1,5 +1,7 @@
 #include "app/widgets/NumberField.h"
 
+#include "app/widgets/FocusFrame.h"
+
 #include "app/widgets/IntegerInput.h"
 
 #include "scene/IntegerText.h"
@@ -79,6 +81,11 @@ void NumberField::TextChanged(const QString& text) {
     if (text == shown_) return;
     shown_ = text;
     emit Changed();
+}
+
+void NumberField::paintEvent(QPaintEvent* event) {
+    QAbstractSpinBox::paintEvent(event);
+    DrawFocusFrame(this);
 }
 
 }  // namespace nubi

@@ -37,6 +37,7 @@ signals:
     void Changed();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     StepEnabled stepEnabled() const override;
     QValidator::State validate(QString& input, int& pos) const override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -2,7 +2,9 @@
 
 #include "app/widgets/OverlayCaption.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace nubi {
 
@@ -12,6 +14,7 @@ SceneButton::SceneButton(QWidget* parent) : QToolButton(parent) {
     setAutoFillBackground(true);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
     // Reached with Tab and pressed with Space; a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
 }
@@ -22,10 +25,48 @@ void SceneButton::SetDiffers(bool differs) {
     update();
 }
 
-void SceneButton::paintEvent(QPaintEvent* event) {
-    QToolButton::paintEvent(event);
-    if (!differs_) return;
+QFont SceneButton::Face() const {
+    QFont face = font();
+    face.setBold(isChecked());
+    return face;
+}
+
+QString SceneButton::ShownText() const {
+    return QFontMetrics(Face()).elidedText(text(), Qt::ElideRight, width() - 2 * TextMargin);
+}
+
+bool SceneButton::event(QEvent* event) {
+    // The whole name, where the button had to shorten it.
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (ShownText() != text())
+            QToolTip::showText(help->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QToolButton::event(event);
+}
+
+void SceneButton::paintEvent(QPaintEvent*) {
+    // The scene being edited in the selection's colours, the others plain:
+    // which scene is down reads at a glance, in a light or a dark theme.
     QPainter painter(this);
+    const bool down = isChecked() || isDown();
+    const QPalette& colours = palette();
+    painter.fillRect(rect(), down           ? colours.color(QPalette::Highlight)
+                             : underMouse() ? colours.color(QPalette::Light)
+                                            : colours.color(QPalette::Button));
+    painter.setFont(Face());
+    painter.setPen(down ? colours.color(QPalette::HighlightedText) : colours.color(QPalette::ButtonText));
+    painter.drawText(rect().adjusted(TextMargin, 0, -TextMargin, 0), Qt::AlignCenter, ShownText());
+    if (hasFocus()) {
+        painter.setPen(
+            QPen(down ? colours.color(QPalette::HighlightedText) : colours.color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+    if (!differs_) return;
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(OverlayCaption::DifferenceColour(), 2, Qt::DashLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(rect().adjusted(2, 2, -2, -2));

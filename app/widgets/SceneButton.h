@@ -14,12 +14,17 @@ public:
     // A dashed outline: the scene holds settings that differ from the compared scenes.
     void SetDiffers(bool differs);
     bool Differs() const { return differs_; }
+    // The caption as drawn: the scene name, shortened with "…" where it does not fit.
+    QString ShownText() const;
 
 protected:
+    bool event(QEvent* event) override;
     void nextCheckState() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static constexpr int TextMargin = 4;
+    QFont Face() const;
     bool differs_ = false;
 };
 

@@ -48,9 +48,9 @@ SceneBank ComparedEditorBank(const SceneBank& editor, CompareDialog::Other kind)
     return kind == CompareDialog::Other::Device ? AsDeviceHoldsIt(editor) : editor;
 }
 
-CompareDialog::CompareDialog(const SceneBank& editor, SceneBank other, Other kind, const NoteNames& notes,
+CompareDialog::CompareDialog(const SceneBank& editor, SceneBank other, Other kind, const NoteNames& notes, Hooks hooks,
                              QWidget* parent)
-    : QDialog(parent), editor_(editor), other_(std::move(other)), kind_(kind), notes_(notes) {
+    : QDialog(parent), editor_(editor), other_(std::move(other)), kind_(kind), notes_(notes), hooks_(std::move(hooks)) {
     const bool device = kind == Other::Device;
     setObjectName(QStringLiteral("CompareDialog"));
     setWindowTitle(device ? QCoreApplication::translate("nubi::CompareDialog", "Compare with Device")
@@ -92,7 +92,7 @@ CompareDialog::CompareDialog(const SceneBank& editor, SceneBank other, Other kin
     resize(640, 360);
 
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(use_, &QPushButton::clicked, this, [this] { TakeValues(WithOtherValues()); });
+    connect(use_, &QPushButton::clicked, this, [this] { hooks_.takeValues(WithOtherValues()); });
     connect(table_, &QTableWidget::itemSelectionChanged, this, &CompareDialog::RowSelected);
     Recompute();
 }
@@ -133,7 +133,13 @@ void CompareDialog::Fill() {
             QCoreApplication::translate("nubi::CompareDialog", "%1 settings differ between the editor and the %2.")
                 .arg(rows_.size())
                 .arg(other));
+    if (!note_.isEmpty()) summary_->setText(summary_->text() + QLatin1Char('\n') + note_);
     use_->setEnabled(!rows_.empty());
+}
+
+void CompareDialog::SetNote(const QString& note) {
+    note_ = note;
+    Fill();
 }
 
 std::vector<int> CompareDialog::DifferingEntries(int scene) const {
@@ -167,7 +173,7 @@ void CompareDialog::RowSelected() {
     const QList<QModelIndex> selected = table_->selectionModel()->selectedRows();
     if (selected.size() != 1) return;
     const auto row = static_cast<std::size_t>(selected.front().row());
-    if (row < rows_.size()) ShowControl(rows_[row].Scene, rows_[row].ListIndex);
+    if (row < rows_.size()) hooks_.showControl(rows_[row].Scene, rows_[row].ListIndex);
 }
 
 }  // namespace nubi

@@ -25,8 +25,15 @@ class CompareDialog : public QDialog {
 public:
     enum class Other { Device, File };
 
+    struct Hooks {
+        // Called with the bank of WithOtherValues when the user takes the values.
+        std::function<void(const SceneBank&)> takeValues = [](const SceneBank&) {};
+        // Called with a row's scene and list entry when the user selects it.
+        std::function<void(int scene, int entry)> showControl = [](int, int) {};
+    };
+
     // `editor` is read again at every Recompute; `other` is the dialog's own copy.
-    CompareDialog(const SceneBank& editor, SceneBank other, Other kind, const NoteNames& notes,
+    CompareDialog(const SceneBank& editor, SceneBank other, Other kind, const NoteNames& notes, Hooks hooks,
                   QWidget* parent = nullptr);
 
     // Compares anew; the table is rebuilt only when the rows changed, so a
@@ -45,11 +52,8 @@ public:
     QPushButton* UseButton() const { return use_; }
     QPushButton* CloseButton() const { return close_; }
     QLabel* Summary() const { return summary_; }
-
-    // Called with the bank of WithOtherValues when the user takes the values.
-    std::function<void(const SceneBank&)> TakeValues = [](const SceneBank&) {};
-    // Called with a row's scene and list entry when the user selects it.
-    std::function<void(int scene, int entry)> ShowControl = [](int, int) {};
+    // A line under the summary: what the comparison left out.
+    void SetNote(const QString& note);
 
 private:
     void Fill();
@@ -59,8 +63,10 @@ private:
     SceneBank other_;
     Other kind_;
     const NoteNames& notes_;
+    Hooks hooks_;
     std::vector<Difference> rows_;
     bool filled_ = false;
+    QString note_;
     QLabel* summary_ = nullptr;
     QTableWidget* table_ = nullptr;
     QPushButton* use_ = nullptr;

@@ -1,8 +1,10 @@
 // The device link against the in-process device: a write with its real
-// pauses, a read, and one busy wait that runs out.
+// pauses, a read beside the bare round trips it is made of, one busy wait
+// that runs out, and how long a dead device takes to be reported.
 #include "device/DeviceLink.h"
 #include "device/ProtocolMessages.h"
 #include "device/ReplyRing.h"
+#include "device/Transfers.h"
 #include "device/sim/InProcessMidi.h"
 #include "scene/DefaultParams.h"
 #include "scene/LineList.h"
@@ -75,6 +77,81 @@ BENCHMARK_CAPTURE(ReadWholeImage, SameThread, InProcessMidi::Layout{})->Unit(ben
 BENCHMARK_CAPTURE(ReadWholeImage, SecondThread, InProcessMidi::Layout{.ThreadedReplies = true})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The floor of a read: its 1014 requests, each sent once its reply is in,
+// with nothing looked at. Against it the link's read, run in turn with it
+// so that both see the same machine.
+void ReadAgainstBareRoundTrips(benchmark::State& state) {
+    InProcessMidi midi({.ThreadedReplies = true});
+    DeviceLink link(midi);
+    if (link.DetectDevice(static_cast<std::int32_t>(IdentifyAnswer)) != 0) {
+        state.SkipWithError("in-process device not found");
+        return;
+    }
+    TransferBuffer buffer{};
+    Clock::duration bare{};
+    Clock::duration read{};
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        std::uint32_t seen = link.Ring().Arrivals();
+        midi.Send(CmdBeginRead);
+        while (link.Ring().Arrivals() - seen < 2) {}
+        for (std::size_t i = 0; i < DeviceImageSize; ++i) {
+            seen = link.Ring().Arrivals();
+            midi.Send(CmdNextByte);
+            while (link.Ring().Arrivals() == seen) {}
+        }
+        midi.Send(CmdEnd);
+        bare += Clock::now() - start;
+
+        start = Clock::now();
+        if (link.ReadDeviceData(static_cast<std::int32_t>(DeviceImageSize), buffer) != 0) {
+            state.SkipWithError("read failed");
+            return;
+        }
+        read += Clock::now() - start;
+    }
+    const auto ms = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["bare_ms"] = ms(bare);
+    state.counters["read_ms"] = ms(read);
+    state.counters["ratio_to_bare"] = ms(read) / ms(bare);
+}
+BENCHMARK(ReadAgainstBareRoundTrips)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// How long until a device that has stopped answering is reported: a read
+// (tried twice) of a device that answered the search and then fell silent,
+// a send's check of one that never listens again, and a search with a
+// silent pair and nothing else.
+void DeadDeviceReported(benchmark::State& state, int what) {
+    for (auto _ : state) {
+        InProcessMidi midi(InProcessMidi::Layout{});
+        DeviceLink link(midi);
+        link.Sleep = [](int) {};
+        if (what != 2 && link.DetectDevice(static_cast<std::int32_t>(IdentifyAnswer)) != 0) {
+            state.SkipWithError("in-process device not found");
+            return;
+        }
+        TransferBuffer buffer{};
+        midi.Model().Fault().NoAnswer = true;
+        const Clock::time_point start = Clock::now();
+        bool reported = false;
+        if (what == 0) reported = ReadImage(link, DefaultSceneDataLen, buffer) != 0;
+        if (what == 1)
+            reported =
+                CheckSend(link, DefaultSceneDataLen, buffer, NoteNames{}).Result == SendCheck::Outcome::NotReadBack;
+        if (what == 2) reported = link.DetectDevice(static_cast<std::int32_t>(IdentifyAnswer)) != 0;
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!reported) {
+            state.SkipWithError("the dead device was not reported");
+            return;
+        }
+    }
+}
+BENCHMARK_CAPTURE(DeadDeviceReported, Read, 0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DeadDeviceReported, CheckAfterSend, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DeadDeviceReported, Search, 2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BusyWaitThatTimesOut(benchmark::State& state) {
     const ReplyRing ring;

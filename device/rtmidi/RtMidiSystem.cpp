@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -228,12 +229,11 @@ bool RtMidiSystem::JackAnswers() {
 
 void RtMidiSystem::Deliver(double, std::vector<unsigned char>* message, void* self) {
     auto& system = *static_cast<RtMidiSystem*>(self);
-    if (message == nullptr || message->empty() || message->size() > 3) return;
+    if (message == nullptr) return;
+    const std::optional<PackedMessage> packed = PackEvent(*message);
+    if (!packed) return;
     system.delivering_.fetch_add(1);
-    if (system.inputLive_.load()) {
-        const auto& bytes = *message;
-        system.callback_(Pack(bytes[0], bytes.size() > 1 ? bytes[1] : 0, bytes.size() > 2 ? bytes[2] : 0));
-    }
+    if (system.inputLive_.load()) system.callback_(*packed);
     system.delivering_.fetch_sub(1);
 }
 

@@ -27,6 +27,7 @@ void DeviceModel::Receive(PackedMessage fromEditor) {
         for (PackedMessage message : late) Send(message);
     }
     if (silent_ || faults_.NoAnswer) return;
+    if (std::chrono::steady_clock::now() < deafUntil_) return;
 
     // A command starts over whatever was going on; so does a stray message
     // where a challenge or a block count was due.
@@ -53,7 +54,7 @@ void DeviceModel::HandleCommand(PackedMessage command) {
         state_ = State::Reading;
         readPosition_ = 0;
         Send(echo);
-        Send(ReadAnnouncement);
+        Send(faults_.ReadExtra);
     } else if (command == CmdBeginWrite) {
         state_ = State::BlockCountExpected;
         Send(echo);
@@ -98,7 +99,13 @@ void DeviceModel::HandleNextByte() {
         silent_ = true;
         return;
     }
-    const PackedMessage reply = DataMessage(image_[static_cast<std::size_t>(readPosition_++)]);
+    if (readPosition_ == faults_.LostReplyAtByte) {
+        ++readPosition_;
+        if (const std::optional<PackedMessage> standIn = PackEvent(faults_.LostReplyStandIn)) reply_(*standIn);
+        return;
+    }
+    const PackedMessage reply =
+        (DataMessage(image_[static_cast<std::size_t>(readPosition_++)]) & ~0xFFu) | faults_.ReplyStatus;
     Send(faults_.DecoratedReplies ? (reply | 0x0C | 0x00707000u) : reply);
 }
 
@@ -114,12 +121,15 @@ void DeviceModel::HandleWriteByte(PackedMessage message) {
         image_[static_cast<std::size_t>(writePosition_)] = byte;
     }
     ++writePosition_;
+    if (const auto [every, stray] = faults_.StrayEveryWriteMessages; every > 0 && writePosition_ % every == 0)
+        reply_(stray);
     if (writePosition_ % BlockMessages != 0) return;
     const bool last = writePosition_ == BlockMessages * writeBlocks_;
     const PackedMessage acknowledgement = last ? CmdEnd : CmdBeginRead;
     Send(faults_.WrongAcknowledgement ? Garbled(acknowledgement) : acknowledgement);
     if (last) {
         state_ = State::Idle;
+        deafUntil_ = std::chrono::steady_clock::now() + faults_.DeafAfterWrite;
         Notify(Event::WriteDone);
     }
 }
@@ -129,6 +139,10 @@ void DeviceModel::Send(PackedMessage message) {
     if (replies_ == faults_.StrayNoteBeforeReply) reply_(StrayNote);
     for (const auto& [before, stray] : faults_.StraysBeforeReply) {
         if (before == replies_) reply_(stray);
+    }
+    for (const auto& [before, event] : faults_.EventsBeforeReply) {
+        if (before != replies_) continue;
+        if (const std::optional<PackedMessage> packed = PackEvent(event)) reply_(*packed);
     }
     reply_(message);
 }

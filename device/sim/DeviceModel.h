@@ -5,6 +5,7 @@
 #include "device/sim/ControlPlayer.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -60,6 +61,27 @@ public:
         // knob turned, the bender moved during a read): each is sent just
         // before reply number `first`, counted as above.
         std::vector<std::pair<int, PackedMessage>> StraysBeforeReply{};
+        // The same for events as a MIDI layer hands them on, bytes and all;
+        // they go through PackEvent, as the system's events do, so an event
+        // cut short is dropped there.
+        std::vector<std::pair<int, std::vector<std::uint8_t>>> EventsBeforeReply{};
+        // The status byte of the byte replies of a read (any channel message
+        // with two data bytes will do).
+        std::uint8_t ReplyStatus = 0x90;
+        // The one message after the read echo.
+        PackedMessage ReadExtra = ReadAnnouncement;
+        // Never answers the request for this image byte of a read (-1: none);
+        // the next request gets the byte after it.
+        int LostReplyAtByte = -1;
+        // An event that comes in where the lost reply would have (through
+        // PackEvent, as above); empty: nothing.
+        std::vector<std::uint8_t> LostReplyStandIn{};
+        // A control moved during a write: this message goes out after every
+        // `first` data messages received (0: never).
+        std::pair<int, PackedMessage> StrayEveryWriteMessages{0, 0};
+        // Hears nothing for this long after the end of a write, as a device
+        // storing what it got in flash memory.
+        std::chrono::milliseconds DeafAfterWrite{0};
     };
     Faults& Fault() { return faults_; }
 
@@ -104,6 +126,7 @@ private:
     int writePosition_ = 0;
     int writeBlocks_ = 0;
     std::vector<PackedMessage> held_;
+    std::chrono::steady_clock::time_point deafUntil_{};
     int playingScene_ = 1;
     ControlPlayer player_;
 };

@@ -17,7 +17,8 @@ bool Contains(const std::vector<int>& ports, int port) {
 InProcessMidi::InProcessMidi(Layout layout)
     : layout_(std::move(layout)),
       model_([this](PackedMessage message) { Deliver(message, layout_.DeviceInput); }),
-      second_([this](PackedMessage message) { Deliver(message, layout_.SecondDeviceInput); }) {
+      second_([this](PackedMessage message) { Deliver(message, layout_.SecondDeviceInput); }),
+      random_(layout_.LoadSeed) {
     if (layout_.ThreadedReplies) deliverer_ = std::thread([this] { DeliverLoop(); });
 }
 
@@ -174,7 +175,15 @@ void InProcessMidi::Deliver(PackedMessage message, int input) {
     }
     {
         const std::lock_guard lock(mutex_);
-        const Pending pending{std::chrono::steady_clock::now() + layout_.ReplyDelay + extraDelay_, message, input};
+        Pending pending{std::chrono::steady_clock::now() + layout_.ReplyDelay + extraDelay_, message, input};
+        if (layout_.LoadDelayUpTo.count() > 0) {
+            const auto most = std::chrono::duration_cast<std::chrono::microseconds>(layout_.LoadDelayUpTo);
+            const bool long_ = std::uniform_int_distribution<int>(1, std::max(1, layout_.LoadDelayOneIn))(random_) == 1;
+            const auto upTo = long_ ? most.count() : most.count() / 1000;
+            pending.due += std::chrono::microseconds(std::uniform_int_distribution<long long>(0, upTo)(random_));
+            pending.due = std::max(pending.due, lastDue_);
+            lastDue_ = pending.due;
+        }
         // Later than every reply due at the same time, so that order holds.
         const auto at = std::upper_bound(pending_.begin(), pending_.end(), pending.due,
                                          [](auto due, const Pending& other) { return due < other.due; });

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <utility>
@@ -37,6 +38,12 @@ public:
         std::chrono::microseconds ReplyDelay{0};
         // Added to ReplyDelay for the answers to an identify challenge.
         std::chrono::microseconds IdentifyReplyDelay{0};
+        // A loaded computer: one reply in LoadDelayOneIn is held back a
+        // random time up to LoadDelayUpTo, the others up to a thousandth of it;
+        // the order of the replies holds. Needs ThreadedReplies.
+        std::chrono::milliseconds LoadDelayUpTo{0};
+        int LoadDelayOneIn = 32;
+        unsigned LoadSeed = 1;
         // Output/input pairs that send every message straight back.
         std::vector<std::pair<int, int>> EchoPairs{};
         // A second device, which answers as the first one does (-1: none).
@@ -127,6 +134,8 @@ private:
     int input_ = -1;
     InputCallback callback_;
     std::deque<Pending> pending_;
+    std::minstd_rand random_;
+    std::chrono::steady_clock::time_point lastDue_{};
     bool stopping_ = false;
     std::thread deliverer_;
 };

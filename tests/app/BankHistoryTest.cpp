@@ -25,9 +25,9 @@ private slots:
         document = SceneDocument{};
         document.Bank[1].KonbCCNumber[0] = 21;
         document.MarkSaved();
-        history = std::make_unique<BankHistory>(document);
+        history = std::make_unique<BankHistory>(document,
+                                                BankHistory::Hooks{[this](const StepPlace& place) { shown << place; }});
         shown.clear();
-        history->Show = [this](const StepPlace& place) { shown << place; };
     }
 
     void aStepIsRecordedOnlyWhenTheBankChanges() {

@@ -1,5 +1,6 @@
 // The change handlers: field written, conversion, enabling, the pad number entry.
 #include "app/FormMainParts.h"
+#include "app/PadNumberText.h"
 #include "app/widgets/ColourSwatch.h"
 #include "tests/app/FormMainFixture.h"
 
@@ -207,10 +208,12 @@ private slots:
         QVERIFY(window->Document().Modified());
     }
 
+    // A stored type beyond the list leaves the type list without a selection.
     void padEditorsWithoutType() {
         StartedWindow window;
+        window.Record().PadAssignType[0] = 5;
         window.Select(13);
-        Probe(*window).UpdatePadEditors(-1);
+        QCOMPARE(Ui(*window).SelPadAssignType->Index(), -1);
         QVERIFY(Ui(*window).EditPadCCNumber->isEnabled());
         QVERIFY(Ui(*window).RxSpinButton1->isEnabled());
         QVERIFY(!Ui(*window).EditPadONValue->isEnabled());
@@ -254,8 +257,8 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, step);
         QFETCH(QString, result);
-        StartedWindow window;
-        QCOMPARE(Probe(*window).StepPadNumber(text, type, step), result);
+        const NoteNames notes(LineList::FromText(NoteFile().toStdString()));
+        QCOMPARE(PadNumberText(notes).Step(text, type, step), result);
     }
 
     void stepEvents() {
@@ -450,10 +453,10 @@ private slots:
         window.Record().PadCCNumber[0] = 99;
         window.Select(13);
         QCOMPARE(Ui(*window).EditPadCCNumber->Text(), NameAt(99));
-        Probe(*window).RxSpinButton1TopClick();
+        emit Ui(*window).RxSpinButton1->TopClick();
         QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QString());
         QCOMPARE(window.Record().PadCCNumber[0], 0);
-        Probe(*window).RxSpinButton1TopClick();
+        emit Ui(*window).RxSpinButton1->TopClick();
         QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("C-1"));
         QCOMPARE(window.Record().PadCCNumber[0], 0);
     }

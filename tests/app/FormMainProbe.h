@@ -37,14 +37,7 @@ public:
     DeviceFollow& Follow() const { return *form_.follow_; }
 
     void Label31Click(QObject* sender) const { form_.Label31Click(sender); }
-    void SelDispChange() const { form_.SelDispChange(); }
     void SelKonbEnableChange() const { form_.SelKonbEnableChange(); }
-    void UpdatePadEditors(int assignType) const { form_.UpdatePadEditors(assignType); }
-    void RxSpinButton1TopClick() const { form_.RxSpinButton1TopClick(); }
-    QString StepPadNumber(const QString& text, int assignType, int step) const {
-        return form_.StepPadNumber(text, assignType, step);
-    }
-    QString NoteText(std::int32_t number) const { return form_.NoteText(number); }
 
 private:
     TFormMain& form_;

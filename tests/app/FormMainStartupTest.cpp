@@ -563,7 +563,7 @@ private slots:
         Ui(*window).EditPadCCNumber->SetText(QStringLiteral("7"));
         QCOMPARE(window.Record().PadCCNumber[0], 7);
         QCOMPARE(window.Caption(QStringLiteral("Label43"))->Caption(), QStringLiteral("Note\r7"));
-        Probe(*window).RxSpinButton1TopClick();
+        emit Ui(*window).RxSpinButton1->TopClick();
         QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QString());
         QCOMPARE(window.Record().PadCCNumber[0], 0);
     }

@@ -78,6 +78,42 @@ private slots:
         QCOMPARE(shownText, text);
         QCOMPARE(shownTitle, title);
     }
+
+    // A box with buttons of its own answers with the position of the one
+    // clicked; Escape presses the last.
+    void askAnswersWithTheButtonClicked_data() {
+        QTest::addColumn<QString>("click");  // "" presses Escape
+        QTest::addColumn<int>("answer");
+        QTest::newRow("first") << "Send Again" << 0;
+        QTest::newRow("middle") << "Show Differences" << 1;
+        QTest::newRow("escape") << "" << 2;
+    }
+    void askAnswersWithTheButtonClicked() {
+        QFETCH(QString, click);
+        QFETCH(int, answer);
+        QStringList shown;
+        QString informative;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            informative = box->informativeText();
+            for (QAbstractButton* button : box->buttons()) shown << button->text();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == click) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                }
+            }
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        const int given = WidgetPrompts().Ask(nullptr, Prompts::Kind::Warning, QStringLiteral("Warning"),
+                                              QStringLiteral("Send data failed."), QStringLiteral("1 setting differs."),
+                                              {"Send Again", "Show Differences", "Close"});
+        QCOMPARE(given, answer);
+        QCOMPARE(informative, QStringLiteral("1 setting differs."));
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"Close", "Send Again", "Show Differences"}));
+    }
 };
 
 QTEST_MAIN(PromptsTest)

@@ -53,6 +53,20 @@ public:
         return choices.takeFirst();
     }
 
+    QList<int> picks;                 // for Ask, in order: the button's position; -1 = closed
+    QList<QStringList> buttonsAsked;  // the buttons of each Ask
+
+    int Ask(QWidget*, Kind kind, const QString& caption, const QString& text, const QString& informative,
+            const QStringList& buttons) override {
+        asked.append({kind, caption, text, Buttons::Ok, informative});
+        buttonsAsked.append(buttons);
+        if (picks.isEmpty()) {
+            QTest::qFail(qPrintable("unscripted question: " + text), __FILE__, __LINE__);
+            return -1;
+        }
+        return picks.takeFirst();
+    }
+
     QList<QString> foldersAnswers;  // for ChooseFolder, in order; "" = cancel
 
     QString ChooseFolder(QWidget*, const QString&, const QString&) override {

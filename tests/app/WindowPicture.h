@@ -36,7 +36,7 @@ inline QImage DrawWindow(Prompts* prompts, int entry = -1, int mode = -1) {
         if (entry >= 0) Ui(window).ControlList->setCurrentRow(entry);
         if (mode >= 0) {
             Ui(window).SelDisp->SetIndex(mode);
-            Probe(window).SelDispChange();
+            emit Ui(window).SelDisp->Picked();
         }
         QApplication::processEvents();
         picture = window.grab().toImage();

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
+#include <future>
+
 namespace nubi::clitest {
 namespace {
 
@@ -81,8 +86,96 @@ INSTANTIATE_TEST_SUITE_P(
                                "scenes[0].pads[0].PadMIDICh: 17 is outside 0..16"},
                     ImportCase{"MissingField", ", \"KeyBehavior\": 0}", "}", "scenes[0].keys[0].KeyBehavior: missing"},
                     ImportCase{"UnknownVersion", "\"version\": 1", "\"version\": 7", "version: unknown version 7"},
-                    ImportCase{"NoJson", "{", "[", "(document): parse error"}),
+                    ImportCase{"NoJson", "{", "[", "(document): parse error"},
+                    ImportCase{"KeyTwice", "\"KonbCCNumber\": 21", "\"KonbCCNumber\": 200, \"KonbCCNumber\": 21",
+                               "scenes[0].knobs[1].KonbCCNumber: appears twice"}),
     [](const testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
+
+// A JSON file gets the scene files' checks before it is read: what is no
+// regular file is refused at once (no command waits on a FIFO or reads a
+// device for ever), and so is a file beyond 4 MB.
+struct JsonFileCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;  // makes the file "x.json"
+    const char* reason;
+};
+
+class NubiJsonFiles : public NubiFiles, public testing::WithParamInterface<JsonFileCase> {};
+
+TEST_P(NubiJsonFiles, AreRefusedByEveryCommandThatReadsThem) {
+    GetParam().make(Path("x.json"));
+    const std::vector<std::vector<std::string>> commands{
+        {"show", "x.json"}, {"import", "x.json", "-o", "out.nubi"}, {"check", "x.json"}, {"diff", "a.nubi", "x.json"}};
+    for (const auto& command : commands) {
+        const Outcome run = Nubi(command);
+        EXPECT_EQ(run.status, 2) << command[0] << ": " << run;
+        EXPECT_NE(run.err.find(std::string("x.json: ") + GetParam().reason), std::string::npos)
+            << command[0] << ": " << run;
+    }
+    EXPECT_FALSE(fs::exists(Path("out.nubi")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NubiJsonFiles,
+    testing::Values(JsonFileCase{"Fifo", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+                                 "File access denied"},
+                    JsonFileCase{"LinkToDevZero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+                                 "File access denied"},
+                    JsonFileCase{"DocumentThenFiveMegabytesOfBlanks",
+                                 [](const fs::path& file) {
+                                     WriteText(file, BankToJson(TypicalBank()) + std::string(5 << 20, ' '));
+                                 },
+                                 "File too large (more than 4 MB)"}),
+    [](const testing::TestParamInfo<JsonFileCase>& info) { return info.param.name; });
+
+// Deep enough to overflow the stack of a recursive reader.
+TEST_F(NubiFiles, DeeplyNestedJsonIsAProblemNotACrash) {
+    WriteText(Path("deep.json"), "{\"format\": " + std::string(50000, '[') + "0" + std::string(50000, ']') + "}");
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"import", "deep.json", "-o", "out.nubi"}, {"check", "deep.json"}}) {
+        const Outcome run = Nubi(command);
+        EXPECT_EQ(run.status, 2) << command[0] << ": " << run;
+        EXPECT_NE(run.err.find("deep.json: format[0][0][0][0][0]: nested deeper than 6"), std::string::npos)
+            << command[0] << ": " << run;
+    }
+}
+
+// Two imports into one file at the same moment, each run from a folder of
+// its own: both succeed, and the file is one of them whole.
+TEST_F(NubiFiles, TwoImportsAtOnceBothSucceedAndOneWinsWhole) {
+    SceneBank other = TypicalBank();
+    other[3].KonbCCNumber[1] = 99;
+    for (const char* side : {"one", "two"}) fs::create_directory(Path(side));
+    WriteText(Path("one/in.json"), BankToJson(TypicalBank()));
+    WriteText(Path("two/in.json"), BankToJson(other));
+    const std::string target = Path("out.nubi").string();
+    std::vector<std::string> wholes;
+    for (const SceneBank& bank : {TypicalBank(), other}) {
+        WriteBankToFile(bank, Path("probe.nubi"));
+        wholes.push_back(Contents(Path("probe.nubi")));
+    }
+    for (int round = 0; round < 20; ++round) {
+        auto first = std::async(std::launch::async, [&] {
+            return RunNubi({"import", "in.json", "-o", target}, Path("one"));
+        });
+        const Outcome second = RunNubi({"import", "in.json", "-o", target}, Path("two"));
+        const Outcome one = first.get();
+        ASSERT_EQ(one.status, 0) << one;
+        ASSERT_EQ(second.status, 0) << second;
+        const std::string now = Contents(target);
+        ASSERT_TRUE(now == wholes[0] || now == wholes[1]) << "round " << round << ": " << now.size() << " bytes";
+    }
+}
+
+TEST_F(NubiFiles, NoteNamesThatAreAFifoAreNamedAsOne) {
+    ASSERT_EQ(::mkfifo(Path("NotePara.ini").c_str(), 0644), 0);
+    const Outcome run = Nubi({"show", "a.nubi"});
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_NE(
+        run.err.find("nubi: " + Path("NotePara.ini").string() + " is a FIFO, not a file; notes are shown by number."),
+        std::string::npos)
+        << run;
+}
 
 TEST_F(NubiFiles, ShowTellsEverySettingAsThePanelsDo) {
     const Outcome run = Nubi({"show", "a.nubi"});

@@ -2,6 +2,7 @@
 // (run through scripts/with-jack.sh), against nubi-virtual-device.
 #include "device/DeviceImage.h"
 #include "device/rtmidi/RtMidiSystem.h"
+#include "scene/DefaultParams.h"
 #include "tests/cli/RunNubi.h"
 #include "tests/device/JackTestSupport.h"
 
@@ -75,6 +76,23 @@ TEST_F(NubiOverJack, ReadWritesTheDevicesScenesInEitherForm) {
     EXPECT_EQ(Contents(Path("again.nubi")), Contents(Path("got.nubi")));
 }
 
+// As a device out of its box holds factory scenes, the virtual device holds
+// the default scenes unless told otherwise.
+TEST_F(NubiOverJack, TheVirtualDeviceStartsWithTheDefaultScenes) {
+    ASSERT_TRUE(device_.Start({NUBI_VIRTUAL_DEVICE, "--api", "jack"}, Path("device.log")));
+    RtMidiSystem midi(RtMidiSystem::Api::Jack, "Nubi Test Watcher");
+    ASSERT_TRUE(WaitFor([&] { return !device_.Running() || Listed(midi); }) && device_.Running());
+    const Outcome run = Nubi({"read", "factory.nubi"});
+    ASSERT_EQ(run.status, 0) << run;
+    SceneBank defaults;
+    LoadDefaultScenes(defaults,
+                      DefaultParams(LineList::FromFile(fs::path(NUBI_VIRTUAL_DEVICE).parent_path() / "DefPara.ini")));
+    SceneBank got;
+    ReadBankFromFile(got, Path("factory.nubi"));
+    EXPECT_TRUE(got == AsRead(defaults));
+    EXPECT_NE(NameOf(got[1]), "");
+}
+
 TEST_F(NubiOverJack, SendVerifiesAndDiffComparesWithTheDevice) {
     StartDevice();
     SceneBank changed = TypicalBank();
@@ -116,6 +134,45 @@ TEST_F(NubiOverJack, ADeviceThatStoresAByteWronglyFailsTheVerify) {
     // Without the read-back nobody notices.
     const Outcome unverified = Nubi({"send", "--no-verify", "a.nubi"});
     EXPECT_EQ(unverified.status, 0) << unverified;
+}
+
+// A device storing what it got hears nothing for a while: the check waits
+// for it. One that never listens again within the check's patience took the
+// write all the same, so the send succeeds with a warning.
+TEST_F(NubiOverJack, SendWaitsForADeviceThatStoresWhatItGot) {
+    StartDevice({"--fault", "deaf-after-write"});
+    const Outcome run = Nubi({"send", "a.nubi"});
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_NE(run.err.find("Send data OK."), std::string::npos) << run;
+    EXPECT_EQ(run.err.find("warning"), std::string::npos) << run;
+}
+
+TEST_F(NubiOverJack, SendToADeviceThatIsDeafForLongSucceedsWithAWarning) {
+    StartDevice({"--fault", "deaf-after-write", "--fault", "deaf-after-write"});
+    const Outcome run = Nubi({"send", "a.nubi"});
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_NE(run.err.find("Send data OK."), std::string::npos) << run;
+    EXPECT_NE(run.err.find("warning: The scenes could not be read back for checking."), std::string::npos) << run;
+}
+
+// With a length below the image, only what was read is the device's: the
+// settings past it are not compared, and nubi says how much was.
+TEST_F(NubiOverJack, DiffWithAShortLengthComparesOnlyWhatWasRead) {
+    StartDevice();
+    SceneBank changed = TypicalBank();
+    changed[1].SceneMIDICh = 9;       // image byte 12
+    changed[2].KonbCCNumber[2] = 74;  // image byte 408
+    SetName(changed[4], "ENCORE");    // image bytes 759..770
+    WriteBankToFile(changed, Path("b.nubi"));
+    for (const auto& order : {std::vector<std::string>{"b.nubi", "device"}, {"device", "b.nubi"}}) {
+        const Outcome run = Nubi({"--length", "300", "diff", order[0], order[1]});
+        EXPECT_EQ(run.status, 1) << run;
+        EXPECT_NE(run.out.find("Global MIDI Ch"), std::string::npos) << run;
+        EXPECT_EQ(run.out.find("Knob-3"), std::string::npos) << run;
+        EXPECT_EQ(run.out.find("ENCORE"), std::string::npos) << run;
+        EXPECT_NE(run.err.find("only the first 300 of the device's 1012 bytes were read"), std::string::npos) << run;
+        EXPECT_NE(run.err.find("1 difference."), std::string::npos) << run;
+    }
 }
 
 // The first `length` image bytes of a read of TypicalBank(); the rest of the

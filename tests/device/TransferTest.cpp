@@ -7,7 +7,9 @@
 #include <chrono>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -34,9 +36,24 @@ TEST(DeviceLinkTest, DefaultSleepPausesAtLeastAsLongAsAsked) {
     }
 }
 
+// The progress a transfer of `count` steps shows: each percent once, as it changes.
+std::vector<Progress> ProgressOf(int count, int per) {
+    std::vector<Progress> progress;
+    for (int p = 0; p < count; ++p) {
+        const int percent = p * 100 / per + 1;
+        if (progress.empty() || progress.back().second != percent) progress.emplace_back(true, percent);
+    }
+    progress.emplace_back(false, 100);
+    return progress;
+}
+
+// Replies come at once here, so a wait that has not seen one by 100 ms never will.
 class TransferTest : public testing::Test, public ConnectedLink {
 protected:
-    void SetUp() override { Connect(); }
+    void SetUp() override {
+        Link.ReplyWait = std::chrono::milliseconds(100);
+        Connect();
+    }
 };
 
 struct WriteCase {
@@ -59,17 +76,15 @@ TEST_P(TransferWrite, StreamsBlocksOfDataAndPadding) {
 
     std::vector<PackedMessage> expected{CmdBeginWrite, BlockCountMessage(static_cast<std::uint8_t>(blocks))};
     std::vector<int> sleeps;
-    std::vector<Progress> progress;
     for (int p = 0; p < messages; ++p) {
         expected.push_back(p < length ? DataMessage(buffer[static_cast<std::size_t>(p)]) : PaddingMessage);
-        if (p == 510 && p < length) sleeps.push_back(1000);
+        // The second before position 510 is slept in steps, looking at the input after each.
+        if (p == 510 && p < length) sleeps.insert(sleeps.end(), 100, 10);
         sleeps.push_back(2);
-        progress.emplace_back(true, p * 100 / messages + 1);
     }
-    progress.emplace_back(false, 100);
     EXPECT_THAT(Midi.SentToDevice(), ElementsAreArray(expected));
     EXPECT_THAT(Recorder.Sleeps, ElementsAreArray(sleeps));
-    EXPECT_THAT(Recorder.Progress, ElementsAreArray(progress));
+    EXPECT_THAT(Recorder.Progress, ElementsAreArray(ProgressOf(messages, messages)));
     EXPECT_EQ(Recorder.Progress.front(), Progress(true, 1));
 
     for (std::size_t p = 0; p < DeviceImageSize; ++p) {
@@ -88,11 +103,14 @@ INSTANTIATE_TEST_SUITE_P(TransferTest, TransferWrite,
 TEST_F(TransferTest, DefaultWritePausesOnceForASecondBeforePosition510) {
     ASSERT_EQ(Link.WriteDeviceData(1012, Pattern()), 0);
     EXPECT_EQ(Recorder.SleepsOf(2), 1024);
-    EXPECT_EQ(Recorder.SleepsOf(1000), 1);
-    const auto second = std::find(Recorder.Sleeps.begin(), Recorder.Sleeps.end(), 1000);
+    EXPECT_EQ(Recorder.SleepsOf(10), 100);
+    const auto second = std::find(Recorder.Sleeps.begin(), Recorder.Sleeps.end(), 10);
     EXPECT_EQ(second - Recorder.Sleeps.begin(), 510);
-    EXPECT_EQ(Recorder.Progress[512], Progress(true, 51));
-    EXPECT_EQ(Recorder.Progress[1023], Progress(true, 100));
+    EXPECT_EQ(*(second + 100), 2);
+    // One progress step per percent: 100 of them and the hiding.
+    ASSERT_EQ(Recorder.Progress.size(), 101u);
+    EXPECT_EQ(Recorder.Progress[50], Progress(true, 51));
+    EXPECT_EQ(Recorder.Progress[99], Progress(true, 100));
 }
 
 TEST_F(TransferTest, WriteStartingAtSlotFifteenFindsItsRepliesInFifteenZeroAndOne) {
@@ -115,15 +133,10 @@ TEST_P(TransferRead, RequestsTheWholeImageAndStoresBelowTheLength) {
     ASSERT_EQ(Link.ReadDeviceData(length, buffer), 0);
 
     std::vector<PackedMessage> expected{CmdBeginRead};
-    std::vector<Progress> progress;
-    for (int p = 0; p < 1012; ++p) {
-        expected.push_back(CmdNextByte);
-        progress.emplace_back(true, p * 100 / 1012 + 1);
-    }
+    for (int p = 0; p < 1012; ++p) expected.push_back(CmdNextByte);
     expected.push_back(CmdEnd);
-    progress.emplace_back(false, 100);
     EXPECT_THAT(Midi.SentToDevice(), ElementsAreArray(expected));
-    EXPECT_THAT(Recorder.Progress, ElementsAreArray(progress));
+    EXPECT_THAT(Recorder.Progress, ElementsAreArray(ProgressOf(1012, 1012)));
     EXPECT_EQ(Recorder.Progress.front(), Progress(true, 1));
     EXPECT_TRUE(Recorder.Sleeps.empty());
     for (std::size_t p = 0; p < buffer.size(); ++p) {
@@ -192,8 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
         // After the detection the device has sent two replies; a read's echo is its reply 3.
         FaultCase{"ReadNoAnswer", Direction::Read, 1012, [](auto& f, auto&) { f.NoAnswer = true; }, 1, 0},
         FaultCase{"ReadWrongEcho", Direction::Read, 1012, [](auto& f, auto&) { f.WrongEcho = true; }, 1, 0},
-        FaultCase{"ReadStrayBeforeEcho", Direction::Read, 1012, [](auto& f, auto&) { f.StrayNoteBeforeReply = 3; }, 1,
-                  0},
+        FaultCase{"ReadEchoOfAnotherCommand", Direction::Read, 1012,
+                  [](auto& f, auto&) {
+                      f.StraysBeforeReply = {{3, CmdEnd}};
+                  },
+                  1, 0},
         FaultCase{"ReadStopsAfter100Bytes", Direction::Read, 1012, [](auto& f, auto&) { f.SilentAfterReadBytes = 100; },
                   102, 0},
         FaultCase{"ReadSendFailsAtOnce", Direction::Read, 1012, [](auto&, auto& m) { m.FailSendsAfter(0); }, 1, 0},
@@ -202,8 +218,11 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         FaultCase{"WriteNoAnswer", Direction::Write, 1012, [](auto& f, auto&) { f.NoAnswer = true; }, 2, 0},
         FaultCase{"WriteWrongEcho", Direction::Write, 1012, [](auto& f, auto&) { f.WrongEcho = true; }, 2, 0},
-        FaultCase{"WriteStrayBeforeEcho", Direction::Write, 1012, [](auto& f, auto&) { f.StrayNoteBeforeReply = 3; }, 2,
-                  0},
+        FaultCase{"WriteCommandBeforeEcho", Direction::Write, 1012,
+                  [](auto& f, auto&) {
+                      f.StraysBeforeReply = {{3, CmdNextByte}};
+                  },
+                  2, 0},
         FaultCase{"WriteStopsAfter100Messages", Direction::Write, 1012,
                   [](auto& f, auto&) { f.SilentAfterWriteMessages = 100; }, 514, 512},
         FaultCase{"WriteStopsAfter600Messages", Direction::Write, 1012,
@@ -212,10 +231,22 @@ INSTANTIATE_TEST_SUITE_P(
                   [](auto& f, auto&) { f.WrongAcknowledgement = true; }, 514, 512},
         FaultCase{"WriteWrongEndOfOneBlock", Direction::Write, 512,
                   [](auto& f, auto&) { f.WrongAcknowledgement = true; }, 514, 512},
-        FaultCase{"WriteStrayBeforeBlockAcknowledgement", Direction::Write, 1012,
-                  [](auto& f, auto&) { f.StrayNoteBeforeReply = 4; }, 514, 512},
-        FaultCase{"WriteStrayBeforeEnd", Direction::Write, 1012, [](auto& f, auto&) { f.StrayNoteBeforeReply = 5; },
+        FaultCase{"WriteCommandBeforeBlockAcknowledgement", Direction::Write, 1012,
+                  [](auto& f, auto&) {
+                      f.StraysBeforeReply = {{4, CmdEnd}};
+                  },
+                  514, 512},
+        FaultCase{"WriteCommandBeforeEnd", Direction::Write, 1012,
+                  [](auto& f, auto&) {
+                      f.StraysBeforeReply = {{5, CmdBeginRead}};
+                  },
                   1026, 1024},
+        // A command in the middle of a block: the device lost count.
+        FaultCase{"WriteCommandWithinABlock", Direction::Write, 1012,
+                  [](auto& f, auto&) {
+                      f.StrayEveryWriteMessages = {300, CmdEnd};
+                  },
+                  302, 300},
         FaultCase{"WriteSendFailsAtOnce", Direction::Write, 1012, [](auto&, auto& m) { m.FailSendsAfter(0); }, 1, 0},
         FaultCase{"WriteSendFailsAtBlockCount", Direction::Write, 1012, [](auto&, auto& m) { m.FailSendsAfter(1); }, 2,
                   0},
@@ -256,27 +287,87 @@ namespace nubi {
 namespace {
 
 // After the detection the device has sent two replies: a read's echo is
-// reply 3, its announcement reply 4 and image byte p reply 5 + p.
+// reply 3, the message after it reply 4 and image byte p reply 5 + p.
 constexpr int ReplyOfByte(int position) { return 5 + position; }
 
-constexpr PackedMessage ControlChange = Pack(0xB0, 0x4A, 0x40);
-constexpr PackedMessage PitchBend = Pack(0xE0, 0x00, 0x50);
-constexpr PackedMessage NoteOff = Pack(0x80, 0x3C, 0x40);
-constexpr PackedMessage DataByte = 0x3C;  // a byte without a status
-constexpr PackedMessage NoteOnChannel5 = Pack(0x94, 0x24, 0x7F);
+// Messages that may come in on the device's input, by kind.
+struct StrayKind {
+    const char* name;
+    PackedMessage message;
+    bool canBeReply;  // a channel message with two data bytes
+};
+
+const StrayKind StrayKinds[] = {
+    {"NoteOff", Pack(0x80, 0x3C, 0x40), true},
+    {"NoteOn", DeviceModel::StrayNote, true},
+    {"NoteOnChannel5", Pack(0x94, 0x24, 0x7F), true},
+    {"PolyPressure", Pack(0xA0, 0x3C, 0x10), true},
+    {"ControlChange", Pack(0xB0, 0x4A, 0x40), true},
+    {"PitchBend", Pack(0xE0, 0x00, 0x50), true},
+    {"ProgramChange", Pack(0xC0, 0x05, 0), false},
+    {"ChannelPressure", Pack(0xD3, 0x40, 0), false},
+    {"TimeCode", Pack(0xF1, 0x21, 0), false},
+    {"SongPosition", Pack(0xF2, 0x10, 0x20), false},
+    {"SongSelect", Pack(0xF3, 0x02, 0), false},
+    {"TuneRequest", 0xF6, false},
+    {"Clock", 0xF8, false},
+    {"Start", 0xFA, false},
+    {"ActiveSensing", 0xFE, false},
+    {"Reset", 0xFF, false},
+    {"DataByte", 0x3C, false},
+};
+
+void PrintTo(const StrayKind& kind, std::ostream* out) { *out << kind.name; }
+
+// The read's echo is reply 3, the message after it reply 4.
+enum class At { BeforeTheEcho, BeforeTheExtra, Byte0, Byte500, Byte1011 };
+
+int ReplyAt(At at) {
+    switch (at) {
+    case At::BeforeTheEcho: return 3;
+    case At::BeforeTheExtra: return 4;
+    case At::Byte0: return ReplyOfByte(0);
+    case At::Byte500: return ReplyOfByte(500);
+    case At::Byte1011: return ReplyOfByte(1011);
+    }
+    return 0;
+}
 
 struct StrayCase {
-    const char* name;
+    std::string name;
     std::vector<std::pair<int, PackedMessage>> strays;
     int result;
 };
 
 void PrintTo(const StrayCase& stray, std::ostream* out) { *out << stray.name; }
 
+// Every kind at every place. Before the echo nothing is a reply yet; the
+// message after the echo is taken by its place, so anything there leaves
+// the real one over; among the bytes, what can be a reply is one too many.
+std::vector<StrayCase> EveryKindAtEveryPlace() {
+    const std::pair<At, const char*> places[] = {{At::BeforeTheEcho, "BeforeTheEcho"},
+                                                 {At::BeforeTheExtra, "BeforeTheExtra"},
+                                                 {At::Byte0, "BeforeByte0"},
+                                                 {At::Byte500, "BeforeByte500"},
+                                                 {At::Byte1011, "BeforeTheLastByte"}};
+    std::vector<StrayCase> cases;
+    for (const StrayKind& kind : StrayKinds) {
+        for (const auto& [at, place] : places) {
+            const bool fails = at == At::BeforeTheExtra || (kind.canBeReply && at != At::BeforeTheEcho);
+            cases.push_back({std::string(kind.name) + place, {{ReplyAt(at), kind.message}}, fails ? 1 : 0});
+        }
+    }
+    cases.push_back({"SeveralThatAreNoReplyBeforeTheLastByte",
+                     {{ReplyOfByte(1011), 0xF8}, {ReplyOfByte(1011), Pack(0xC0, 1, 0)}, {ReplyOfByte(1011), 0x3C}},
+                     0});
+    // More than the ring holds between two looks: what was lost is unknown.
+    cases.push_back(
+        {"BurstThatOverrunsTheRing", std::vector<std::pair<int, PackedMessage>>(20, {ReplyOfByte(7), 0xF8}), 1});
+    return cases;
+}
+
 class TransferReadStrays : public TransferTest, public testing::WithParamInterface<StrayCase> {};
 
-// A stray that cannot be a reply is passed over; one that can (a Note On)
-// leaves a reply too many, and the read fails rather than shift the bytes.
 TEST_P(TransferReadStrays, NeverStoresAStrayAsData) {
     const TransferBuffer image = Pattern();
     std::copy_n(image.begin(), DeviceImageSize, Midi.Model().Image().begin());
@@ -289,28 +380,52 @@ TEST_P(TransferReadStrays, NeverStoresAStrayAsData) {
         EXPECT_EQ(Midi.SentToDevice().size(), 1u + 1012u + 1u);
         EXPECT_EQ(Midi.SentToDevice().back(), CmdEnd);
     } else {
+        EXPECT_EQ(Link.LastFailure(), DeviceLink::Failure::OtherMessages);
         EXPECT_NE(Midi.SentToDevice().back(), CmdEnd);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TransferTest, TransferReadStrays,
-    testing::Values(
-        StrayCase{"ControlChangeBeforeTheEcho", {{3, ControlChange}}, 0},
-        StrayCase{"PitchBendBeforeTheAnnouncement", {{4, PitchBend}}, 0},
-        StrayCase{"ControlChangeBeforeByte10", {{ReplyOfByte(10), ControlChange}}, 0},
-        StrayCase{"NoteOffBeforeByte300", {{ReplyOfByte(300), NoteOff}}, 0},
-        StrayCase{"DataByteBeforeByte500", {{ReplyOfByte(500), DataByte}}, 0},
-        StrayCase{"SeveralBeforeTheLastByte",
-                  {{ReplyOfByte(1011), ControlChange}, {ReplyOfByte(1011), PitchBend}, {ReplyOfByte(1011), DataByte}},
-                  0},
-        StrayCase{"NoteOnBeforeByte10", {{ReplyOfByte(10), DeviceModel::StrayNote}}, 1},
-        StrayCase{"NoteOnOfAnotherChannelBeforeTheLastByte", {{ReplyOfByte(1011), NoteOnChannel5}}, 1},
-        StrayCase{"NoteOnBeforeTheAnnouncement", {{4, DeviceModel::StrayNote}}, 1},
-        // More than the ring holds between two looks: what was lost is unknown.
-        StrayCase{"BurstThatOverrunsTheRing",
-                  std::vector<std::pair<int, PackedMessage>>(20, {ReplyOfByte(7), PitchBend}), 1}),
-    [](const testing::TestParamInfo<StrayCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TransferTest, TransferReadStrays, testing::ValuesIn(EveryKindAtEveryPlace()),
+                         [](const testing::TestParamInfo<StrayCase>& info) { return info.param.name; });
+
+// A device may answer with any channel message that has two data bytes, on
+// any channel: the byte is in the low nibbles.
+class TransferReplyStatus : public TransferTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TransferReplyStatus, DecodesEveryReplyOfTheRead) {
+    const TransferBuffer image = Pattern();
+    std::copy_n(image.begin(), DeviceImageSize, Midi.Model().Image().begin());
+    Midi.Model().Fault().ReplyStatus = static_cast<std::uint8_t>(GetParam());
+    TransferBuffer buffer{};
+    ASSERT_EQ(Link.ReadDeviceData(1012, buffer), 0);
+    EXPECT_EQ(buffer, image);
+}
+
+INSTANTIATE_TEST_SUITE_P(TransferTest, TransferReplyStatus,
+                         testing::Values(0x80, 0x8C, 0x90, 0x9F, 0xA3, 0xB0, 0xBF, 0xE0, 0xEF),
+                         [](const testing::TestParamInfo<int>& info) { return "Status" + std::to_string(info.param); });
+
+TEST_F(TransferTest, RepliesThatCannotBeRepliesAreNoAnswer) {
+    for (const std::uint8_t status : {0xC0, 0xD5}) {
+        Midi.Model().Fault().ReplyStatus = status;
+        TransferBuffer buffer{};
+        EXPECT_EQ(Link.ReadDeviceData(1012, buffer), 1) << int(status);
+        EXPECT_EQ(Link.LastFailure(), DeviceLink::Failure::NoAnswer);
+        Link.LetArrivalsGoBy();
+    }
+}
+
+TEST_F(TransferTest, TakesTheMessageAfterTheEchoWhateverItIs) {
+    const TransferBuffer image = Pattern();
+    std::copy_n(image.begin(), DeviceImageSize, Midi.Model().Image().begin());
+    for (const PackedMessage extra :
+         {Pack(0xB0, 0x00, 0x04), PackedMessage{0xF8}, Pack(0xC3, 0x01, 0), PackedMessage{0x3C}, DataMessage(0x42)}) {
+        Midi.Model().Fault().ReadExtra = extra;
+        TransferBuffer buffer{};
+        ASSERT_EQ(Link.ReadDeviceData(1012, buffer), 0) << std::hex << extra;
+        EXPECT_EQ(buffer, image);
+    }
+}
 
 // Devices set other channels and upper bits in their replies; those still
 // decode from the low nibbles.
@@ -323,16 +438,127 @@ TEST_F(TransferTest, ReadDecodesRepliesOfAnyChannelAndUpperBits) {
     EXPECT_EQ(buffer, image);
 }
 
-TEST_F(TransferTest, WritePassesOverStraysThatAreNoAcknowledgement) {
-    Midi.Model().Fault().StraysBeforeReply = {{3, ControlChange}, {4, PitchBend}, {5, DataByte}};
+// A reply the device never sent, with something else in its place: the
+// count stays balanced, so only the form of the replies (or, for an event
+// cut short, its dropping) tells.
+struct StandInCase {
+    const char* name;
+    std::vector<std::uint8_t> event;
+    DeviceLink::Failure failure;
+};
+
+void PrintTo(const StandInCase& standIn, std::ostream* out) { *out << standIn.name; }
+
+class TransferLostReply : public TransferTest, public testing::WithParamInterface<StandInCase> {};
+
+TEST_P(TransferLostReply, FailsWhateverStandsInForIt) {
+    std::copy_n(Pattern().begin(), DeviceImageSize, Midi.Model().Image().begin());
+    Midi.Model().Fault().LostReplyAtByte = 400;
+    Midi.Model().Fault().LostReplyStandIn = GetParam().event;
+    TransferBuffer buffer{};
+    EXPECT_EQ(Link.ReadDeviceData(1012, buffer), 1);
+    EXPECT_EQ(Link.LastFailure(), GetParam().failure);
+    EXPECT_NE(Midi.SentToDevice().back(), CmdEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TransferTest, TransferLostReply,
+    testing::Values(StandInCase{"Nothing", {}, DeviceLink::Failure::NoAnswer},
+                    // Note 60, velocity 100 on the replies' own channel: would read as 0xC4.
+                    StandInCase{"NoteOnOfTheRepliesChannel", {0x90, 0x3C, 0x64}, DeviceLink::Failure::OtherMessages},
+                    StandInCase{"NoteOnOfAnotherChannel", {0x93, 0x05, 0x04}, DeviceLink::Failure::OtherMessages},
+                    StandInCase{"ControlChange", {0xB0, 0x01, 0x02}, DeviceLink::Failure::OtherMessages},
+                    StandInCase{"ProgramChange", {0xC0, 0x05}, DeviceLink::Failure::NoAnswer},
+                    StandInCase{"NoteOnCutShort", {0x90, 0x05}, DeviceLink::Failure::NoAnswer},
+                    StandInCase{"StatusAlone", {0x90}, DeviceLink::Failure::NoAnswer}),
+    [](const testing::TestParamInfo<StandInCase>& info) { return std::string(info.param.name); });
+
+// Events whose length does not fit their status byte are dropped before
+// the ring; whole ones are messages like any other.
+struct EventCase {
+    const char* name;
+    std::vector<std::uint8_t> event;
+    int result;
+};
+
+void PrintTo(const EventCase& event, std::ostream* out) { *out << event.name; }
+
+class TransferEvents : public TransferTest, public testing::WithParamInterface<EventCase> {};
+
+TEST_P(TransferEvents, AmongTheReplies) {
+    const TransferBuffer image = Pattern();
+    std::copy_n(image.begin(), DeviceImageSize, Midi.Model().Image().begin());
+    Midi.Model().Fault().EventsBeforeReply = {{ReplyOfByte(500), GetParam().event}};
+    TransferBuffer buffer{};
+    EXPECT_EQ(Link.ReadDeviceData(1012, buffer), GetParam().result);
+    if (GetParam().result == 0) {
+        EXPECT_EQ(buffer, image);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TransferTest, TransferEvents,
+    testing::Values(EventCase{"NoteOnOneDataByte", {0x90, 0x05}, 0}, EventCase{"NoteOnNoDataByte", {0x90}, 0},
+                    EventCase{"ControlChangeOneDataByte", {0xB0, 0x4A}, 0},
+                    EventCase{"PitchBendOneDataByte", {0xE0, 0x00}, 0}, EventCase{"ProgramChangeNoDataByte", {0xC0}, 0},
+                    EventCase{"ProgramChangeTwoDataBytes", {0xC0, 0x05, 0x00}, 0},
+                    EventCase{"ClockWithADataByte", {0xF8, 0x00}, 0},
+                    EventCase{"DataBytesWithoutStatus", {0x3C, 0x40}, 0},
+                    EventCase{"FourBytes", {0x90, 0x01, 0x02, 0x03}, 0}, EventCase{"Empty", {}, 0},
+                    EventCase{"WholeClock", {0xF8}, 0}, EventCase{"WholeNoteOn", {0x90, 0x05, 0x0A}, 1}),
+    [](const testing::TestParamInfo<EventCase>& info) { return std::string(info.param.name); });
+
+TEST(PackEventTest, TakesOnlyEventsWhoseLengthFitsTheirStatusByte) {
+    for (int status = 0; status < 256; ++status) {
+        std::size_t expected = 3;
+        if (status < 0x80 || status == 0xF0)
+            expected = 0;
+        else if ((status >= 0xC0 && status < 0xE0) || status == 0xF1 || status == 0xF3)
+            expected = 2;
+        else if (status > 0xF0 && status != 0xF2)
+            expected = 1;
+        ASSERT_EQ(ShortMessageLength(static_cast<std::uint8_t>(status)), expected) << status;
+        const std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(status), 0x12, 0x34, 0x56};
+        for (std::size_t size = 1; size <= bytes.size(); ++size) {
+            const std::optional<PackedMessage> packed = PackEvent(std::span(bytes).first(size));
+            ASSERT_EQ(packed.has_value(), size == expected) << status << " " << size;
+            if (packed) {
+                EXPECT_EQ(*packed, Pack(bytes[0], size > 1 ? bytes[1] : 0, size > 2 ? bytes[2] : 0)) << status;
+            }
+        }
+    }
+}
+
+// Only commands are echoes and acknowledgements; a key, a knob or the clock
+// during a write is passed over, however much of it comes.
+class TransferWriteStrays : public TransferTest, public testing::WithParamInterface<StrayKind> {};
+
+TEST_P(TransferWriteStrays, PassesOverWhatIsNoCommand) {
+    const PackedMessage stray = GetParam().message;
+    Midi.Model().Fault().StraysBeforeReply = {{3, stray}, {4, stray}, {5, stray}};
+    Midi.Model().Fault().StrayEveryWriteMessages = {3, stray};
     const TransferBuffer written = Pattern();
     ASSERT_EQ(Link.WriteDeviceData(1012, written), 0);
     EXPECT_TRUE(std::equal(Midi.Model().Image().begin(), Midi.Model().Image().end(), written.begin()));
 }
 
-// With replies from another thread a stray Note On is taken for a byte,
-// and the real reply then answers the next request: everything after is
-// one byte late, and only the reply left over after the last one shows it.
+INSTANTIATE_TEST_SUITE_P(TransferTest, TransferWriteStrays, testing::ValuesIn(StrayKinds),
+                         [](const testing::TestParamInfo<StrayKind>& info) { return std::string(info.param.name); });
+
+// More than the ring holds before the echo: the echo is still among the
+// messages it holds, and nothing else matters to a write.
+TEST_F(TransferTest, WriteGoesOnPastABurstThatOverrunsTheRing) {
+    Midi.Model().Fault().StraysBeforeReply =
+        std::vector<std::pair<int, PackedMessage>>(20, {3, Pack(0xB0, 0x4A, 0x40)});
+    const TransferBuffer written = Pattern();
+    ASSERT_EQ(Link.WriteDeviceData(1012, written), 0);
+    EXPECT_TRUE(std::equal(Midi.Model().Image().begin(), Midi.Model().Image().end(), written.begin()));
+}
+
+// With replies from another thread a stray is taken for a byte, and the
+// real reply then answers the next request: everything after is one byte
+// late, and only the reply left over after the last one shows it. The
+// stray here has the replies' own form.
 class TransferThreadedStrays : public testing::Test, public ConnectedLink {
 protected:
     TransferThreadedStrays() : ConnectedLink({.ThreadedReplies = true, .ReplyDelay = std::chrono::microseconds(50)}) {}
@@ -343,9 +569,10 @@ class TransferThreadedStrayNote : public TransferThreadedStrays, public testing:
 
 TEST_P(TransferThreadedStrayNote, FailsTheRead) {
     std::copy_n(Pattern().begin(), DeviceImageSize, Midi.Model().Image().begin());
-    Midi.Model().Fault().StraysBeforeReply = {{ReplyOfByte(GetParam()), DeviceModel::StrayNote}};
+    Midi.Model().Fault().StraysBeforeReply = {{ReplyOfByte(GetParam()), Pack(0x90, 0x05, 0x0A)}};
     TransferBuffer buffer{};
     EXPECT_EQ(Link.ReadDeviceData(1012, buffer), 1);
+    EXPECT_EQ(Link.LastFailure(), DeviceLink::Failure::OtherMessages);
     EXPECT_NE(Midi.SentToDevice().back(), CmdEnd);
 }
 
@@ -357,10 +584,36 @@ INSTANTIATE_TEST_SUITE_P(TransferTest, TransferThreadedStrayNote, testing::Value
 TEST_F(TransferThreadedStrays, ReadWithStraysThatAreNoRepliesSucceeds) {
     const TransferBuffer image = Pattern();
     std::copy_n(image.begin(), DeviceImageSize, Midi.Model().Image().begin());
-    Midi.Model().Fault().StraysBeforeReply = {{ReplyOfByte(0), ControlChange}, {ReplyOfByte(600), PitchBend}};
+    Midi.Model().Fault().StraysBeforeReply = {{ReplyOfByte(0), Pack(0xC0, 0x05, 0)}, {ReplyOfByte(600), 0xF8}};
     TransferBuffer buffer{};
     ASSERT_EQ(Link.ReadDeviceData(1012, buffer), 0);
     EXPECT_EQ(buffer, image);
+}
+
+// A control moved all through a send: far more messages than the ring
+// holds come in while the write looks out for its acknowledgements only,
+// and on a loaded machine more than the ring holds between two looks.
+TEST_F(TransferThreadedStrays, WriteSurvivesAKnobMovedAllThrough) {
+    // Short pauses, but real ones: the replies' thread gets its turns.
+    Link.Sleep = [](int) { std::this_thread::sleep_for(std::chrono::microseconds(100)); };
+    Midi.Model().Fault().StrayEveryWriteMessages = {2, Pack(0xB0, 0x4A, 0x40)};
+    const TransferBuffer written = Pattern();
+    ASSERT_EQ(Link.WriteDeviceData(1012, written), 0) << static_cast<int>(Link.LastFailure());
+    EXPECT_TRUE(std::equal(Midi.Model().Image().begin(), Midi.Model().Image().end(), written.begin()));
+}
+
+// A loaded computer: now and then a reply is held back up to 200 ms.
+TEST(TransferUnderLoad, WritesAndReadsBack) {
+    InProcessMidi midi(
+        {.ThreadedReplies = true, .LoadDelayUpTo = std::chrono::milliseconds(200), .LoadDelayOneIn = 128});
+    DeviceLink link(midi);
+    link.Sleep = [](int) {};
+    ASSERT_EQ(link.DetectDevice(static_cast<std::int32_t>(IdentifyAnswer)), 0);
+    const TransferBuffer written = Pattern();
+    ASSERT_EQ(link.WriteDeviceData(1012, written), 0);
+    TransferBuffer read{};
+    ASSERT_EQ(link.ReadDeviceData(1012, read), 0);
+    EXPECT_EQ(read, written);
 }
 
 // A device slower to answer than one wait of the detection is found on a
@@ -395,6 +648,141 @@ INSTANTIATE_TEST_SUITE_P(TransferTest, TransferAfterSlowDetection, testing::Valu
                          [](const testing::TestParamInfo<Direction>& info) {
                              return info.param == Direction::Read ? "Read" : "Write";
                          });
+
+}  // namespace
+}  // namespace nubi
+
+#include "device/Transfers.h"
+
+namespace nubi {
+namespace {
+
+using Step = DeviceLink::Step;
+
+class TransferRetry : public TransferTest {
+protected:
+    void SetUp() override {
+        TransferTest::SetUp();
+        Link.Starting = [this](Step step) { Steps.push_back(step); };
+        std::copy_n(Pattern().begin(), DeviceImageSize, Midi.Model().Image().begin());
+    }
+    long ReadsSent() const {
+        const auto sent = Midi.SentToDevice();
+        return std::count(sent.begin(), sent.end(), CmdBeginRead);
+    }
+    TransferBuffer Image() {
+        TransferBuffer image{};
+        std::copy_n(Midi.Model().Image().begin(), DeviceImageSize, image.begin());
+        return image;
+    }
+    std::vector<Step> Steps;
+};
+
+// The first read's byte 10 is reply 15; the second read starts after the
+// 13 replies the first one got, so its byte 10 is reply 28.
+TEST_F(TransferRetry, AReadThatFailsIsTriedOnceMore) {
+    Midi.Model().Fault().StraysBeforeReply = {{15, DeviceModel::StrayNote}};
+    TransferBuffer buffer{};
+    ASSERT_EQ(ReadImage(Link, 1012, buffer), 0);
+    EXPECT_EQ(buffer, Image());
+    EXPECT_EQ(ReadsSent(), 2);
+    EXPECT_EQ(Steps, (std::vector<Step>{Step::Read, Step::ReadAgain}));
+}
+
+TEST_F(TransferRetry, ASecondFailureIsTheEnd) {
+    Midi.Model().Fault().StraysBeforeReply = {{15, DeviceModel::StrayNote}, {28, DeviceModel::StrayNote}};
+    TransferBuffer buffer{};
+    EXPECT_EQ(ReadImage(Link, 1012, buffer), 1);
+    EXPECT_EQ(Link.LastFailure(), DeviceLink::Failure::OtherMessages);
+    EXPECT_EQ(ReadsSent(), 2);
+}
+
+TEST_F(TransferRetry, WhatNoSecondTryMendsIsNotTried) {
+    TransferBuffer buffer{};
+    EXPECT_EQ(ReadImage(Link, 0, buffer), 1);
+    Midi.FailSendsAfter(0);
+    EXPECT_EQ(ReadImage(Link, 1012, buffer), 1);
+    EXPECT_EQ(Link.LastFailure(), DeviceLink::Failure::SendFailed);
+    EXPECT_EQ(Midi.Sent().size(), 1u);
+    EXPECT_EQ(Steps, (std::vector<Step>{Step::Read, Step::Read}));
+}
+
+// After a write, a device storing what it got hears nothing for a while;
+// the check asks again until it listens, within its patience.
+struct DeafCase {
+    const char* name;
+    int deafMilliseconds;
+    int patienceMilliseconds;
+    SendCheck::Outcome outcome;
+};
+
+void PrintTo(const DeafCase& deaf, std::ostream* out) { *out << deaf.name; }
+
+class TransferCheckDeaf : public TransferRetry, public testing::WithParamInterface<DeafCase> {};
+
+TEST_P(TransferCheckDeaf, WaitsForTheDeviceToListen) {
+    const DeafCase& deaf = GetParam();
+    Midi.Model().Fault().DeafAfterWrite = std::chrono::milliseconds(deaf.deafMilliseconds);
+    const TransferBuffer sent = Pattern();
+    ASSERT_EQ(Link.WriteDeviceData(1012, sent), 0);
+    const auto start = std::chrono::steady_clock::now();
+    const SendCheck check =
+        CheckSend(Link, 1012, sent, NoteNames{}, std::chrono::milliseconds(deaf.patienceMilliseconds));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(check.Result, deaf.outcome);
+    EXPECT_TRUE(check.Differences.empty());
+    if (deaf.outcome == SendCheck::Outcome::Holds) {
+        EXPECT_GE(took, std::chrono::milliseconds(deaf.deafMilliseconds));
+        EXPECT_EQ(ReadsSent() > 1, deaf.deafMilliseconds > 0);
+    } else {
+        // Given up once the patience has passed, and not much later.
+        EXPECT_GE(took, std::chrono::milliseconds(deaf.patienceMilliseconds));
+        EXPECT_LT(took, std::chrono::milliseconds(deaf.patienceMilliseconds) + Link.ReadBackEchoWait +
+                            DeviceLink::SettleLimit);
+    }
+    EXPECT_EQ(Steps.front(), Step::ReadBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(TransferTest, TransferCheckDeaf,
+                         testing::Values(DeafCase{"Listening", 0, 3000, SendCheck::Outcome::Holds},
+                                         DeafCase{"DeafFor600ms", 600, 3000, SendCheck::Outcome::Holds},
+                                         DeafCase{"DeafLongerThanThePatience", 2000, 500,
+                                                  SendCheck::Outcome::NotReadBack}),
+                         [](const testing::TestParamInfo<DeafCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TransferRetry, CheckFindsWhatTheDeviceStoredWrongly) {
+    Midi.Model().Fault().SpoiledWriteByte = 100;
+    const TransferBuffer sent = Pattern();
+    ASSERT_EQ(Link.WriteDeviceData(1012, sent), 0);
+    const SendCheck check = CheckSend(Link, 1012, sent, NoteNames{});
+    EXPECT_EQ(check.Result, SendCheck::Outcome::Differs);
+    ASSERT_EQ(check.Differences.size(), 1u);
+    EXPECT_EQ(check.Differences[0].Scene, 1);
+    TransferBuffer held{};
+    PackDeviceImage(check.Held, std::span<std::uint8_t, DeviceImageSize>(held.data(), DeviceImageSize));
+    EXPECT_EQ(held, Image());
+}
+
+// A read back that answered and then failed gets the second try any read gets.
+TEST_F(TransferRetry, CheckTriesAFailedReadBackOnceMore) {
+    const TransferBuffer sent = Pattern();
+    ASSERT_EQ(Link.WriteDeviceData(1012, sent), 0);
+    // The write had 3 replies after the detection's 2: the read back's byte 10 is reply 18.
+    Midi.Model().Fault().StraysBeforeReply = {{18, DeviceModel::StrayNote}};
+    const SendCheck check = CheckSend(Link, 1012, sent, NoteNames{});
+    EXPECT_EQ(check.Result, SendCheck::Outcome::Holds);
+    EXPECT_EQ(Steps, (std::vector<Step>{Step::ReadBack, Step::ReadBackAgain}));
+}
+
+// Bytes past the length are neither sent nor read, and count as equal.
+TEST_F(TransferRetry, CheckOfAShortSendComparesWhatWasSent) {
+    Midi.Model().Image().fill(0x33);
+    TransferBuffer sent = Pattern();
+    ASSERT_EQ(Link.WriteDeviceData(100, sent), 0);
+    EXPECT_EQ(CheckSend(Link, 100, sent, NoteNames{}).Result, SendCheck::Outcome::Holds);
+    sent[50] ^= 0x01;
+    EXPECT_EQ(CheckSend(Link, 100, sent, NoteNames{}).Result, SendCheck::Outcome::Differs);
+}
 
 }  // namespace
 }  // namespace nubi

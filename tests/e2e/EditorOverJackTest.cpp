@@ -265,10 +265,10 @@ private slots:
         QVERIFY(AsDeviceHoldsIt(window.Document().Bank) == onDevice);
         dialog->close();
 
-        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Yes};
+        prompts.answers = {Prompts::Answer::Yes};
+        prompts.picks = {1};  // Show Differences
         Ui(window).SendSceneData1->trigger();
-        QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to send data?",
-                                               "Send data failed.\n\n1 setting differs on the device. Show them?"}));
+        QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to send data?", "Send data failed."}));
         dialog = Probe(window).Comparison();
         QVERIFY(dialog);
         QCOMPARE(dialog->Table()->rowCount(), 1);

@@ -3,12 +3,41 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+
+namespace {
+
+// Deep nesting costs a mutated input one byte per level; this reaches the
+// depths that overflow a recursive reader: an input "#" N K REST becomes REST
+// wrapped in N * 256 containers of the kind K picks, and up to 4 times more
+// in a second wrapping of objects.
+std::string Expanded(std::string_view input) {
+    if (input.size() < 3 || input[0] != '#') return std::string(input);
+    const std::size_t levels = static_cast<unsigned char>(input[1]) * std::size_t{256};
+    const unsigned kind = static_cast<unsigned char>(input[2]);
+    const std::string_view rest = input.substr(3);
+    std::string open, close;
+    for (std::size_t i = 0; i < levels; ++i) {
+        if ((kind >> (i % 8)) & 1) {
+            open += "{\"k\":";
+            close += '}';
+        } else {
+            open += '[';
+            close += ']';
+        }
+    }
+    std::string text = open + std::string(rest) + std::string(close.rbegin(), close.rend());
+    for (unsigned more = kind >> 6; more > 0; --more) text = "{\"scenes\":" + text + "}";
+    return text;
+}
+
+}  // namespace
 
 // Any text as the JSON form: either problems, each with a message, or a bank
 // whose every value is in range and that comes back the same through export.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string text = Expanded({reinterpret_cast<const char*>(data), size});
     const nubi::JsonImport first = nubi::BankFromJson(text);
     if (!first.Ok()) {
         for (const nubi::JsonProblem& problem : first.Problems)

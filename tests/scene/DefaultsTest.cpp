@@ -5,6 +5,7 @@
 #include "scene/NoteNames.h"
 #include "scene/SceneFile.h"
 #include "scene/StartupFiles.h"
+#include "scene/TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <sstream>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -246,6 +248,22 @@ TEST(LineList, FileAtTheSizeLimitIsRead) {
     EXPECT_EQ(lines.Lines()[0], "SceneName1=x");
     EXPECT_EQ(lines.Lines()[1].size(), LineList::FileSizeLimit - 13);
     fs::remove_all(folder);
+}
+
+// Standard input has the files' limit, found without reading on to its end.
+TEST(ReadSmallTextStream, TakesUpToTheLimitAndStopsOneBytePast) {
+    std::istringstream fits(std::string(TextFileLimit, 'x'));
+    EXPECT_EQ(ReadSmallTextStream(fits).size(), TextFileLimit);
+
+    std::istringstream beyond(std::string(TextFileLimit + 100000, 'y'));
+    try {
+        (void)ReadSmallTextStream(beyond, "-");
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Reason(), "File too large (more than 4 MB)");
+        EXPECT_EQ(error.Code(), TooLargeCode);
+    }
+    EXPECT_EQ(static_cast<std::size_t>(beyond.tellg()), TextFileLimit + 1);
 }
 
 TEST(FindStartupFile, WorkingDirectoryFirstThenDataFolders) {

@@ -1,58 +1,14 @@
 // Real full, read-only and second file systems, mounted by the test itself
 // in a mount namespace of its own, so nothing is left mounted when it ends.
 #include "scene/SceneFile.h"
-#include "tests/scene/FileTestSupport.h"
+#include "tests/scene/MountSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <cstdlib>
 
 namespace nubi::test {
 namespace {
-
-class MountedFileTest : public FileTest {
-protected:
-    void SetUp() override {
-        FileTest::SetUp();
-        if (::geteuid() != 0) GTEST_SKIP() << "mounting a test file system needs root";
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            GTEST_SKIP() << "no mount namespace of its own here: " << std::strerror(errno);
-    }
-    void TearDown() override {
-        fs::current_path(saved_);
-        for (auto it = mounts_.rbegin(); it != mounts_.rend(); ++it) ::umount2(it->c_str(), MNT_DETACH);
-        FileTest::TearDown();
-    }
-
-    // A tmpfs of `bytes` at root_/name.
-    void Mount(const std::string& name, std::size_t bytes) {
-        const fs::path at = root_ / name;
-        fs::create_directory(at);
-        const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
-        ASSERT_EQ(::mount("tmpfs", at.c_str(), "tmpfs", 0, options.c_str()), 0) << std::strerror(errno);
-        mounts_.push_back(at);
-    }
-    void MakeReadOnly(const std::string& name) {
-        const fs::path at = root_ / name;
-        ASSERT_EQ(::mount(nullptr, at.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
-    }
-    // Takes every free block of the file system that holds `folder`.
-    static void Fill(const fs::path& folder) {
-        std::FILE* filler = std::fopen((folder / "filler").c_str(), "wb");
-        ASSERT_NE(filler, nullptr);
-        const std::string block(4096, 'f');
-        while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {}
-        std::fclose(filler);
-    }
-
-    std::vector<fs::path> mounts_;
-};
 
 TEST_F(MountedFileTest, DiskFullLeavesTheOldFile) {
     Mount("small", 64 * 1024);
@@ -91,22 +47,46 @@ TEST_F(MountedFileTest, BackupOnAnotherFileSystemIsACopy) {
     EXPECT_EQ(fs::status("songs.BAK").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(MountedFileTest, BackupThatDoesNotFitStopsTheSave) {
+// A backup copied to a file system without ACLs cannot keep the ACL; its
+// group then gets what the owning group had, not the mask's rights.
+TEST_F(MountedFileTest, BackupWhereNoAclCanBeKeptGivesNoClassMoreRights) {
+    if (std::system("command -v setfacl >/dev/null 2>&1") != 0) GTEST_SKIP() << "setfacl is not installed";
+    MountRamfs("plain");
+    WriteBankToFile(RandomBank(11), "songs.nubi");
+    fs::permissions("songs.nubi", fs::perms(0640));
+    ASSERT_EQ(std::system("setfacl -m u:nobody:rw -m g:daemon:r songs.nubi"), 0);
+    ASSERT_EQ(fs::status("songs.nubi").permissions(), fs::perms(0660)) << "the mask shows as the group's bits";
+    fs::current_path("plain");
+
+    WriteBankToFile(RandomBank(12), root_ / "songs.nubi");
+    EXPECT_TRUE(Contents("songs.BAK") == BankBytes(RandomBank(11)));
+    EXPECT_EQ(fs::status("songs.BAK").permissions(), fs::perms(0640));
+    EXPECT_EQ(fs::status(root_ / "songs.nubi").permissions(), fs::perms(0660)) << "the file keeps its ACL";
+}
+
+// A backup is an extra: a working directory that is full or read-only
+// leaves the save without one, unreported, and without a torn copy.
+TEST_F(MountedFileTest, BackupThatDoesNotFitIsSkippedAndTheSaveGoesOn) {
     Mount("work", 16 * 1024);
     WriteBankToFile(RandomBank(7), "songs.nubi");
     Fill("work");
     fs::current_path("work");
 
-    try {
-        WriteBankToFile(RandomBank(8), root_ / "songs.nubi");
-        FAIL() << "no error";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.Reason(), "Disk full");
-        EXPECT_EQ(error.Path(), root_ / "work" / "songs.BAK");
-    }
-    EXPECT_EQ(Contents(root_ / "songs.nubi"), BankBytes(RandomBank(7)));
+    WriteBankToFile(RandomBank(8), root_ / "songs.nubi");
+    EXPECT_TRUE(Contents(root_ / "songs.nubi") == BankBytes(RandomBank(8)));
     EXPECT_EQ(Files(root_ / "work"), std::vector<std::string>{"filler"});
     EXPECT_EQ(Files(root_), (std::vector<std::string>{"songs.nubi", "work"}));
+}
+
+TEST_F(MountedFileTest, ReadOnlyWorkingDirectoryGetsNoBackupAndTheSaveGoesOn) {
+    Mount("media", 64 * 1024);
+    MakeReadOnly("media");
+    WriteBankToFile(RandomBank(9), "songs.nubi");
+    fs::current_path("media");
+
+    WriteBankToFile(RandomBank(10), root_ / "songs.nubi");
+    EXPECT_TRUE(Contents(root_ / "songs.nubi") == BankBytes(RandomBank(10)));
+    EXPECT_TRUE(Files(root_ / "media").empty());
 }
 
 }  // namespace

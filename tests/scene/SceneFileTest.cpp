@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
@@ -154,7 +155,7 @@ TEST_P(SceneFileSpecialFiles, AreRefusedForOpenAndSave) {
     if (GetParam().type == fs::file_type::directory) {
         EXPECT_EQ(Contents(file / "inside"), "kept");
     }
-    EXPECT_FALSE(fs::exists(TemporaryName(file)));
+    for (const std::string& name : Files()) EXPECT_FALSE(IsTemporaryName(name)) << name;
     EXPECT_FALSE(fs::exists(BackupName(file))) << "nothing is moved to the backup name";
 }
 
@@ -271,21 +272,52 @@ TEST_F(SceneFileTest, LinkLoopIsAnInvalidFilename) {
     EXPECT_EQ(ReasonOf([&] { ReadBankFromFile(bank, "a.nubi"); }), "Invalid filename");
 }
 
-// What a crashed save left behind goes, and a link planted under that name is not followed.
-TEST_F(SceneFileTest, SaveRemovesALeftoverTemporaryFile) {
+// What crashed saves left behind goes, and a link planted under such a name is not followed.
+TEST_F(SceneFileTest, SaveRemovesLeftoverTemporaryFiles) {
     WriteBankToFile(RandomBank(16), "songs.nubi");
-    WriteBytes(TemporaryName("songs.nubi"), "half a save");
+    WriteBytes(".nubi-abc123", "half a save");
+    WriteBytes(".nubi-zz9zz9", "half of another");
     WriteBankToFile(RandomBank(17), "songs.nubi");
     EXPECT_EQ(Files(), (std::vector<std::string>{"songs.BAK", "songs.nubi"}));
 
     WriteBytes("victim", "untouched");
-    fs::create_symlink("victim", TemporaryName("songs.nubi"));
+    fs::create_symlink("victim", ".nubi-victim");
+    WriteBytes(".nubi-notours", "not a name a save makes");
     WriteBankToFile(RandomBank(18), "songs.nubi");
     EXPECT_EQ(Contents("victim"), "untouched");
     EXPECT_EQ(Contents("songs.nubi"), BankBytes(RandomBank(18)));
-    EXPECT_EQ(Files(), (std::vector<std::string>{"songs.BAK", "songs.nubi", "victim"}));
+    EXPECT_EQ(Files(), (std::vector<std::string>{".nubi-notours", "songs.BAK", "songs.nubi", "victim"}));
 }
 #endif
+
+// Where no lock can be taken (Windows), a leftover goes once no save has
+// touched it for ten minutes; a fresh one may be a live save's.
+TEST_F(SceneFileTest, OldLeftoversGoEverywhereFreshOnesUnderTheLock) {
+    WriteBytes(".nubi-old000", "killed long ago");
+    fs::last_write_time(".nubi-old000", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    WriteBytes(".nubi-new000", "killed just now");
+    WriteBankToFile(RandomBank(19), "songs.nubi");
+    EXPECT_EQ(Files(), OnWindows ? (std::vector<std::string>{".nubi-new000", "songs.nubi"})
+                                 : std::vector<std::string>{"songs.nubi"});
+}
+
+struct TemporaryNameCase {
+    const char* name;
+    bool temporary;
+};
+
+class TemporaryNames : public testing::TestWithParam<TemporaryNameCase> {};
+
+TEST_P(TemporaryNames, AreShortAndOfOneForm) {
+    EXPECT_EQ(IsTemporaryName(GetParam().name), GetParam().temporary) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TemporaryNames,
+    testing::Values(TemporaryNameCase{".nubi-a1b2c3", true}, TemporaryNameCase{"sub/.nubi-000000", true},
+                    TemporaryNameCase{".nubi-a1b2c", false}, TemporaryNameCase{".nubi-a1b2c3d", false},
+                    TemporaryNameCase{".nubi-A1B2C3", false}, TemporaryNameCase{".nubi-a1b2c.", false},
+                    TemporaryNameCase{"xnubi-a1b2c3", false}, TemporaryNameCase{".songs.nubi.saving", false}));
 
 // Records the names the save creates.
 struct RecordingCalls : FileCalls {
@@ -296,21 +328,45 @@ struct RecordingCalls : FileCalls {
     }
 };
 
-TEST_F(SceneFileTest, EverySaveUsesTheSameTemporaryNameBesideTheTarget) {
+TEST_F(SceneFileTest, EverySaveMakesATemporaryFileOfItsOwnBesideTheTarget) {
     fs::create_directory("sub");
     RecordingCalls calls;
     WriteBankToFile(RandomBank(19), "sub/songs.nubi", calls);
     WriteBankToFile(RandomBank(20), "sub/songs.nubi", calls);
     ASSERT_EQ(calls.created.size(), 2u);
-    EXPECT_EQ(calls.created[0], calls.created[1]);
-    EXPECT_EQ(calls.created[0], TemporaryName("sub/songs.nubi"));
-    EXPECT_EQ(calls.created[0].parent_path(), fs::path("sub"));
+    EXPECT_NE(calls.created[0], calls.created[1]);
+    for (const fs::path& name : calls.created) {
+        EXPECT_TRUE(IsTemporaryName(name)) << name;
+        EXPECT_EQ(name.parent_path(), fs::path("sub"));
+    }
 }
 
-// Refuses to create files, as a folder the user may not write would.
+// A name taken by another file (a live save's, or anything planted) is never opened.
+struct CollidingCalls : FileCalls {
+    int collisions = 3;
+    std::FILE* Open(const fs::path& path, OpenMode mode) override {
+        if (mode == OpenMode::CreateNew && collisions > 0) {
+            --collisions;
+            WriteBytes(path, "someone else's");
+            errno = EEXIST;
+            return nullptr;
+        }
+        return FileCalls::Open(path, mode);
+    }
+};
+
+TEST_F(SceneFileTest, TakenTemporaryNamesAreSkipped) {
+    CollidingCalls calls;
+    WriteBankToFile(RandomBank(21), "songs.nubi", calls);
+    EXPECT_EQ(calls.collisions, 0);
+    EXPECT_EQ(Contents("songs.nubi"), BankBytes(RandomBank(21)));
+    EXPECT_EQ(Files().size(), 4u) << "the three files that held the names are left alone";
+}
+
+// Refuses to create files in "shared", as a folder the user may not write would.
 struct DenyingCalls : FileCalls {
     std::FILE* Open(const fs::path& path, OpenMode mode) override {
-        if (mode == OpenMode::CreateNew) {
+        if (mode == OpenMode::CreateNew && path.parent_path() == "shared") {
             errno = EACCES;
             return nullptr;
         }
@@ -318,60 +374,94 @@ struct DenyingCalls : FileCalls {
     }
 };
 
-TEST_F(SceneFileTest, FolderThatRefusesNewFilesDeniesTheSaveButNotTheOpen) {
-    WriteBankToFile(RandomBank(21), "locked.nubi");
+// A file of the user's own in a folder of others: no file can be made beside
+// it, so it is written in place, after a backup copy in the working directory.
+TEST_F(SceneFileTest, FolderThatRefusesNewFilesGetsTheFileWrittenInPlace) {
+    fs::create_directory("shared");
+    WriteBankToFile(RandomBank(21), "shared/locked.nubi");
     DenyingCalls calls;
     SceneBank bank;
-    ReadBankFromFile(bank, "locked.nubi", calls);
+    ReadBankFromFile(bank, "shared/locked.nubi", calls);
     EXPECT_EQ(bank, RandomBank(21));
-    EXPECT_EQ(ReasonOf([&] { WriteBankToFile(RandomBank(22), "locked.nubi", calls); }), "File access denied");
-    EXPECT_EQ(Contents("locked.nubi"), BankBytes(RandomBank(21)));
-    EXPECT_EQ(Files(), std::vector<std::string>{"locked.nubi"});
+    const std::string old = BankBytes(RandomBank(21)) + "a longer old file";
+    WriteBytes("shared/locked.nubi", old);
+    WriteBankToFile(RandomBank(22), "shared/locked.nubi", calls);
+    EXPECT_TRUE(Contents("shared/locked.nubi") == BankBytes(RandomBank(22))) << "written over and cut to its length";
+    EXPECT_TRUE(Contents("locked.BAK") == old) << "a copy, not a second name of the file written over";
+    EXPECT_EQ(Files(), (std::vector<std::string>{"locked.BAK", "shared"}));
+    EXPECT_EQ(Files("shared"), std::vector<std::string>{"locked.nubi"});
+    EXPECT_EQ(ReasonOf([&] { WriteBankToFile(RandomBank(22), "shared/new.nubi", calls); }), "File access denied")
+        << "a new file cannot be written in place";
 }
 
-// Fails like a full or removed medium at a chosen step of the save.
+// Fails like a full or removed medium at a chosen step of the save. The
+// backup steps fail only in the copy made after the link was refused.
 struct FailingCalls : FileCalls {
-    enum class Step { Write, Sync, Close, BackupLink, BackupCopy, FinalRename, FolderSync } step = Step::Write;
+    enum class Step {
+        Write,
+        Sync,
+        Close,
+        FinalRename,
+        FolderSync,
+        BackupLink,  // only refused: the backup is a copy
+        BackupOpen,
+        BackupWrite,
+        BackupSync,
+        BackupMove,
+    } step = Step::Write;
     std::size_t bytesBeforeFailure = 0;
     int error = ENOSPC;
     bool copying = false;
+    int failures = 0;  // how often the chosen step failed
+
+    bool Backup() const { return step >= Step::BackupLink; }
+    bool Fails(Step at) {
+        const bool fails = step == at && copying == Backup();
+        failures += fails ? 1 : 0;
+        return fails;
+    }
 
     std::FILE* Open(const fs::path& path, OpenMode mode) override {
-        copying = path == "songs.BAK";
-        if (step == Step::BackupCopy && copying) {
+        if (mode == OpenMode::CreateNew && Fails(Step::BackupOpen)) {
             errno = error;
             return nullptr;
         }
         return FileCalls::Open(path, mode);
     }
     std::size_t Write(const void* data, std::size_t size, std::FILE* file) override {
-        if (step != Step::Write) return FileCalls::Write(data, size, file);
+        if (!Fails(Step::Write) && !Fails(Step::BackupWrite)) return FileCalls::Write(data, size, file);
         const std::size_t written = FileCalls::Write(data, std::min(size, bytesBeforeFailure), file);
         errno = error;
         return written;
     }
     bool Sync(std::FILE* file) override {
-        if (step != Step::Sync) return FileCalls::Sync(file);
+        if (!Fails(Step::Sync) && !Fails(Step::BackupSync)) return FileCalls::Sync(file);
         errno = error;
         return false;
     }
     int Close(std::FILE* file) override {
         const int result = FileCalls::Close(file);
-        if (step != Step::Close) return result;
+        if (!Fails(Step::Close)) return result;
         errno = error;
         return EOF;
     }
     int Link(const fs::path& from, const fs::path& to) override {
         // Another file system: the backup has to be a copy.
-        if (step == Step::BackupLink || step == Step::BackupCopy) return EXDEV;
-        return FileCalls::Link(from, to);
+        if (!Backup()) return FileCalls::Link(from, to);
+        copying = true;
+        return EXDEV;
+    }
+    int RenameNoReplace(const fs::path& from, const fs::path& to) override {
+        if (Fails(Step::BackupMove)) return error;
+        return FileCalls::RenameNoReplace(from, to);
     }
     int Rename(const fs::path& from, const fs::path& to) override {
-        if (step == Step::FinalRename) return error;
+        copying = false;
+        if (Fails(Step::FinalRename)) return error;
         return FileCalls::Rename(from, to);
     }
     int SyncFolder(const fs::path& folder) override {
-        if (step == Step::FolderSync) return error;
+        if (Fails(Step::FolderSync)) return error;
         return FileCalls::SyncFolder(folder);
     }
 };
@@ -407,21 +497,33 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"AllButOneByte", FailingCalls::Step::Write, 3919, EIO, "I/O error 5"},
                     FailureCase{"Flush", FailingCalls::Step::Sync, 0, ENOSPC, "Disk full"},
                     FailureCase{"Close", FailingCalls::Step::Close, 0, EIO, "I/O error 5"},
-                    FailureCase{"BackupCopy", FailingCalls::Step::BackupCopy, 0, ENOSPC, "Disk full"},
                     FailureCase{"FinalMove", FailingCalls::Step::FinalRename, 0, EACCES, "File access denied"}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(SceneFileTest, FailedBackupCopyNamesTheBackup) {
+// A backup that cannot be made is no failed save: nothing is reported, the
+// new content is saved, and no torn backup or temporary file is left.
+class SceneFileFailingBackup : public SceneFileTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SceneFileFailingBackup, IsSkippedAndTheSaveGoesOn) {
     WriteBankToFile(RandomBank(25), "songs.nubi");
     FailingCalls calls;
-    calls.step = FailingCalls::Step::BackupCopy;
-    try {
-        WriteBankToFile(RandomBank(26), "songs.nubi", calls);
-        FAIL() << "no error";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.Path(), root_ / "songs.BAK");
-    }
+    calls.step = GetParam().step;
+    calls.bytesBeforeFailure = GetParam().bytes;
+    calls.error = GetParam().error;
+    WriteBankToFile(RandomBank(26), "songs.nubi", calls);
+    EXPECT_GT(calls.failures, 0) << "the step was reached";
+    EXPECT_TRUE(Contents("songs.nubi") == BankBytes(RandomBank(26)));
+    EXPECT_EQ(Files(), std::vector<std::string>{"songs.nubi"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, SceneFileFailingBackup,
+                         testing::Values(FailureCase{"CopyNotCreated", FailingCalls::Step::BackupOpen, 0, EACCES, ""},
+                                         FailureCase{"FolderFull", FailingCalls::Step::BackupOpen, 0, ENOSPC, ""},
+                                         FailureCase{"HalfCopied", FailingCalls::Step::BackupWrite, 1960, ENOSPC, ""},
+                                         FailureCase{"CopyNotSynced", FailingCalls::Step::BackupSync, 0, EIO, ""},
+                                         FailureCase{"CopyNotNamed", FailingCalls::Step::BackupMove, 0, ENAMETOOLONG,
+                                                     ""}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(SceneFileTest, BackupIsCopiedWhenItCannotBeASecondName) {
     WriteBankToFile(RandomBank(27), "songs.nubi");
@@ -430,6 +532,25 @@ TEST_F(SceneFileTest, BackupIsCopiedWhenItCannotBeASecondName) {
     WriteBankToFile(RandomBank(28), "songs.nubi", calls);
     EXPECT_EQ(Contents("songs.BAK"), BankBytes(RandomBank(27)));
     EXPECT_EQ(Contents("songs.nubi"), BankBytes(RandomBank(28)));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"songs.BAK", "songs.nubi"}));
+}
+
+// A backup copy never replaces a backup that appeared while it was written.
+struct LateBackupCalls : FileCalls {
+    int Link(const fs::path&, const fs::path&) override { return EXDEV; }
+    int RenameNoReplace(const fs::path& from, const fs::path& to) override {
+        WriteBytes(to, "made meanwhile");
+        return FileCalls::RenameNoReplace(from, to);
+    }
+};
+
+TEST_F(SceneFileTest, BackupCopyDoesNotReplaceALaterBackup) {
+    WriteBankToFile(RandomBank(27), "songs.nubi");
+    LateBackupCalls calls;
+    WriteBankToFile(RandomBank(28), "songs.nubi", calls);
+    EXPECT_EQ(Contents("songs.BAK"), "made meanwhile");
+    EXPECT_EQ(Contents("songs.nubi"), BankBytes(RandomBank(28)));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"songs.BAK", "songs.nubi"}));
 }
 
 // The new file is in place but may not survive a power cut: the user is told.

@@ -170,5 +170,113 @@ TEST(SceneJson, TextThatIsNoJsonSaysWhere) {
     EXPECT_EQ(ProblemText(result.Problems[0]).rfind("(document): parse error", 0), 0u);
 }
 
+// Nesting deep enough to overflow a recursive reader is refused at the
+// first level too many, with where it is; the form's own depth passes.
+struct DepthCase {
+    const char* name;
+    std::function<std::string()> text;
+    const char* path;
+};
+
+std::string Nested(const std::string& inner, int arrays) {
+    return std::string(static_cast<std::size_t>(arrays), '[') + inner +
+           std::string(static_cast<std::size_t>(arrays), ']');
+}
+
+class JsonDepth : public testing::TestWithParam<DepthCase> {};
+
+TEST_P(JsonDepth, IsRefusedWithItsPath) {
+    const JsonImport result = BankFromJson(GetParam().text());
+    ASSERT_EQ(result.Problems.size(), 1u);
+    EXPECT_EQ(result.Problems[0].Path, GetParam().path);
+    EXPECT_NE(result.Problems[0].Message.find("nested deeper than 6"), std::string::npos) << result.Problems[0].Message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JsonDepth,
+                         testing::Values(DepthCase{"FiftyThousandArraysInAnObject",
+                                                   [] { return "{\"format\": " + Nested("0", 50000) + "}"; },
+                                                   "format[0][0][0][0][0]"},
+                                         DepthCase{"SevenLevels", [] { return Nested("1", 7); }, "[0][0][0][0][0][0]"},
+                                         DepthCase{"InsideAKnob",
+                                                   [] {
+                                                       std::string text = BankToJson(Crafted(0));
+                                                       text.replace(text.find("\"KonbCCNumber\": 0"), 17,
+                                                                    "\"KonbCCNumber\": [[0]]");
+                                                       return text;
+                                                   },
+                                                   "scenes[0].knobs[0].KonbCCNumber[0]"}),
+                         [](const testing::TestParamInfo<DepthCase>& info) { return info.param.name; });
+
+TEST(SceneJson, SixLevelsAreNoDepthProblem) {
+    const JsonImport result = BankFromJson(Nested("1", 6));
+    ASSERT_EQ(result.Problems.size(), 1u);
+    EXPECT_EQ(result.Problems[0].Message, "expected an object");
+}
+
+// The last of two values would win without a word: both are refused.
+TEST(SceneJson, KeyTwiceInOneObjectIsAProblemAtItsPath) {
+    std::string text = BankToJson(Crafted(0));
+    text.replace(text.find("\"KonbCCNumber\": 0"), 17, "\"KonbCCNumber\": 200, \"KonbCCNumber\": 5");
+    const std::size_t common = text.find("\"common\": {") + 11;
+    text.insert(common, "\"SceneMIDICh\": 1, ");
+    const JsonImport result = BankFromJson(text);
+    std::vector<std::string> problems;
+    for (const JsonProblem& problem : result.Problems) problems.push_back(ProblemText(problem));
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{"scenes[0].common.SceneMIDICh: appears twice; each key once, please",
+                                        "scenes[0].knobs[0].KonbCCNumber: appears twice; each key once, please"}));
+    EXPECT_TRUE(BankFromJson(R"({"a": {"x": 1}, "b": {"x": 2}})").Problems.front().Message.find("twice") ==
+                std::string::npos)
+        << "the same key in two objects is no duplicate";
+}
+
+// A text editor's "Unicode" is often UTF-16: named, rather than a syntax error at byte 0.
+struct EncodingCase {
+    const char* name;
+    std::string bytes;
+    const char* encoding;
+};
+
+std::string Widened(const std::string& ascii, int width, bool big, bool mark) {
+    std::string out;
+    const auto put = [&](unsigned code) {
+        for (int i = 0; i < width; ++i) {
+            const int shift = 8 * (big ? width - 1 - i : i);
+            out += static_cast<char>((code >> shift) & 0xFF);
+        }
+    };
+    if (mark) put(0xFEFF);
+    for (const char c : ascii) put(static_cast<unsigned char>(c));
+    return out;
+}
+
+class JsonEncodings : public testing::TestWithParam<EncodingCase> {};
+
+TEST_P(JsonEncodings, AreNamed) {
+    const JsonImport result = BankFromJson(GetParam().bytes);
+    ASSERT_EQ(result.Problems.size(), 1u);
+    EXPECT_EQ(result.Problems[0].Message, std::string("the text is ") + GetParam().encoding + "; only UTF-8 is read");
+}
+
+const std::string Document = BankToJson(SceneBank{});
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, JsonEncodings,
+    testing::Values(EncodingCase{"Utf16LittleWithMark", Widened(Document, 2, false, true), "UTF-16 (little-endian)"},
+                    EncodingCase{"Utf16BigWithMark", Widened(Document, 2, true, true), "UTF-16 (big-endian)"},
+                    EncodingCase{"Utf16Little", Widened(Document, 2, false, false), "UTF-16 (little-endian)"},
+                    EncodingCase{"Utf16Big", Widened(Document, 2, true, false), "UTF-16 (big-endian)"},
+                    EncodingCase{"Utf32LittleWithMark", Widened(Document, 4, false, true), "UTF-32 (little-endian)"},
+                    EncodingCase{"Utf32BigWithMark", Widened(Document, 4, true, true), "UTF-32 (big-endian)"},
+                    EncodingCase{"Utf32Little", Widened(Document, 4, false, false), "UTF-32 (little-endian)"},
+                    EncodingCase{"Utf32Big", Widened(Document, 4, true, false), "UTF-32 (big-endian)"}),
+    [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
+
+TEST(SceneJson, Utf8WithAByteOrderMarkIsRead) {
+    const JsonImport result = BankFromJson("\xEF\xBB\xBF" + BankToJson(Crafted(1)));
+    ASSERT_TRUE(result.Ok()) << ProblemText(result.Problems.front());
+    EXPECT_EQ(Images(result.Bank), Images(Crafted(1)));
+}
+
 }  // namespace
 }  // namespace nubi

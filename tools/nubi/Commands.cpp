@@ -3,6 +3,7 @@
 #include "device/DeviceImage.h"
 #include "device/DeviceLink.h"
 #include "device/ProtocolMessages.h"
+#include "device/Transfers.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "scene/ControlMap.h"
 #include "scene/DefaultParams.h"
@@ -18,6 +19,7 @@
 #include "tools/nubi/PortSelection.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <ostream>
 
@@ -41,19 +43,26 @@ bool IsJsonName(const fs::path& file) {
 
 std::string Named(const fs::path& file, const std::string& what) { return file.string() + ": " + what; }
 
-// A start-up file's lines, or none when it is found nowhere.
-std::optional<LineList> StartupLines(const Options& options, const char* name) {
+// A start-up file's lines, or none when it cannot be read; `why` then
+// says what is wrong, naming what stands there when it is no file.
+std::optional<LineList> StartupLines(const Options& options, const char* name, std::string* why = nullptr) {
     const fs::path path = FindStartupFile(name, options.dataFolders);
     try {
         return LineList::FromFile(path);
-    } catch (const FileError&) {
+    } catch (const FileError& error) {
+        const char* kind = SpecialFileKind(path);
+        if (why)
+            *why = error.Code() == ENOENT ? std::string(name) + " not found"
+                   : kind                 ? Utf8Path(path) + " is " + kind + ", not a file"
+                                          : Utf8Path(path) + ": " + error.Reason();
         return std::nullopt;
     }
 }
 
 NoteNames LoadNotes(const Options& options, Streams streams) {
-    if (auto lines = StartupLines(options, "NotePara.ini")) return NoteNames(std::move(*lines));
-    Note(options, streams, "nubi: NotePara.ini not found; notes are shown by number.");
+    std::string why;
+    if (auto lines = StartupLines(options, "NotePara.ini", &why)) return NoteNames(std::move(*lines));
+    Note(options, streams, "nubi: " + why + "; notes are shown by number.");
     return {};
 }
 
@@ -102,6 +111,34 @@ void SaveBank(const SceneBank& bank, const fs::path& file, bool json) {
     }
 }
 
+// A failed transfer's message and, where the link can tell, why.
+std::string FailedText(const char* what, DeviceLink::Failure failure) {
+    std::string text = std::string(what) + " failed.";
+    switch (failure) {
+    case DeviceLink::Failure::OtherMessages:
+        return text +
+               "\nOther MIDI messages arrived during the transfer (a control was moved, or another program sent "
+               "MIDI). Trying again without touching the device helps.";
+    case DeviceLink::Failure::NoAnswer: return text + "\nThe device stopped answering.";
+    case DeviceLink::Failure::WrongReply: return text + "\nThe device answered out of turn.";
+    case DeviceLink::Failure::SendFailed: return text + "\nThe MIDI system did not take a message.";
+    case DeviceLink::Failure::BadLength:
+    case DeviceLink::Failure::None: break;
+    }
+    return text;
+}
+
+const char* StepLabel(DeviceLink::Step step) {
+    switch (step) {
+    case DeviceLink::Step::Read: return "Reading";
+    case DeviceLink::Step::ReadAgain: return "Reading again";
+    case DeviceLink::Step::Write: return "Sending";
+    case DeviceLink::Step::ReadBack: return "Verifying";
+    case DeviceLink::Step::ReadBackAgain: return "Verifying again";
+    }
+    return "";
+}
+
 RtMidiSystem::Api ToRtMidi(MidiApi api) {
     switch (api) {
     case MidiApi::Alsa: return RtMidiSystem::Api::Alsa;
@@ -121,6 +158,7 @@ public:
           progress_(streams.err, streams.errIsTerminal && !options.quiet) {
         if (midi_.CurrentApi() == RtMidiSystem::Api::None) throw Failure("no MIDI system answers");
         link_.Progress = [this](bool visible, int percent) { progress_.Show(visible, percent); };
+        link_.Starting = [this](DeviceLink::Step step) { progress_.SetLabel(StepLabel(step)); };
         link_.LoadPair = [] { return LoadPair(PairFile()); };
         link_.SavePair = [](const PortPair& pair) { SavePair(PairFile(), pair); };
         if (!options.port.empty() && (ports_.OutputCount() == 0 || ports_.InputCount() == 0))
@@ -136,14 +174,17 @@ public:
         if (!Find()) throw Failure(NotFoundText);
     }
 
-    bool Read(std::int32_t length, TransferBuffer& buffer, const char* label) {
-        progress_.SetLabel(label);
-        return link_.ReadDeviceData(length, buffer) == 0;
+    void ReadOrFail(std::int32_t length, TransferBuffer& buffer) {
+        if (ReadImage(link_, length, buffer) != 0) throw Failure(FailedText("Read data", link_.LastFailure()));
     }
 
-    bool Write(std::int32_t length, const TransferBuffer& buffer) {
-        progress_.SetLabel("Sending");
-        return link_.WriteDeviceData(length, buffer) == 0;
+    void WriteOrFail(std::int32_t length, const TransferBuffer& buffer) {
+        link_.Starting(DeviceLink::Step::Write);
+        if (link_.WriteDeviceData(length, buffer) != 0) throw Failure(FailedText("Send data", link_.LastFailure()));
+    }
+
+    SendCheck Check(std::int32_t length, const TransferBuffer& sent, const NoteNames& notes) {
+        return CheckSend(link_, length, sent, notes);
     }
 
 private:
@@ -153,12 +194,15 @@ private:
     ProgressBar progress_;
 };
 
-SceneBank ReadDevice(const Options& options, Streams streams) {
+// The device's image; with a length below the image, the bytes past it are
+// `unread`'s, so that they compare equal to whatever that stands for.
+SceneBank ReadDevice(const Options& options, Streams streams, const SceneBank* unread = nullptr) {
     const std::int32_t length = TransferLength(options);
     DeviceSession device(options, streams);
     device.FindOrFail();
     TransferBuffer buffer{};
-    if (!device.Read(length, buffer, "Reading")) throw Failure("Read data failed.");
+    if (unread) PackDeviceImage(*unread, std::span<std::uint8_t, DeviceImageSize>(buffer.data(), DeviceImageSize));
+    device.ReadOrFail(length, buffer);
     SceneBank bank;
     UnpackDeviceImage(std::span<const std::uint8_t, DeviceImageSize>(buffer.data(), DeviceImageSize), bank);
     return bank;
@@ -232,19 +276,19 @@ int Send(const Options& options, Streams streams, const fs::path& file, bool ver
 
     DeviceSession device(options, streams);
     device.FindOrFail();
-    if (!device.Write(length, sent)) throw Failure("Send data failed.");
+    device.WriteOrFail(length, sent);
     if (!verify) {
         Note(options, streams, "Send data OK.");
         return Success;
     }
-    // Bytes beyond the length are neither sent nor read back: they start equal.
-    TransferBuffer back = sent;
-    if (!device.Read(length, back, "Verifying")) throw Failure("Send data failed: reading back failed.");
-    SceneBank expected;
-    SceneBank actual;
-    UnpackDeviceImage(std::span<const std::uint8_t, DeviceImageSize>(sent.data(), DeviceImageSize), expected);
-    UnpackDeviceImage(std::span<const std::uint8_t, DeviceImageSize>(back.data(), DeviceImageSize), actual);
-    const std::vector<Difference> rows = CompareBanks(expected, actual, LoadNotes(options, streams));
+    const SendCheck check = device.Check(length, sent, LoadNotes(options, streams));
+    if (check.Result == SendCheck::Outcome::NotReadBack) {
+        // The device acknowledged the write; only the check is missing.
+        Note(options, streams, "Send data OK.");
+        streams.err << "nubi: warning: The scenes could not be read back for checking.\n";
+        return Success;
+    }
+    const std::vector<Difference>& rows = check.Differences;
     if (rows.empty()) {
         Note(options, streams, "Send data OK.");
         return Success;
@@ -303,8 +347,24 @@ int Import(const Options&, Streams streams, const fs::path& file, const fs::path
 }
 
 int Diff(const Options& options, Streams streams, const std::string& a, const std::string& b) {
-    SceneBank bankA = LoadOperand(options, streams, a);
-    SceneBank bankB = LoadOperand(options, streams, b);
+    // What a short read leaves out of the device's image is the other
+    // side's, so only what was read is compared.
+    SceneBank bankA;
+    SceneBank bankB;
+    if (a == DeviceOperand && b != DeviceOperand) {
+        bankB = LoadBank(streams, b);
+        bankA = ReadDevice(options, streams, &bankB);
+    } else {
+        bankA = LoadOperand(options, streams, a);
+        bankB = b == DeviceOperand && a != DeviceOperand ? ReadDevice(options, streams, &bankA)
+                                                         : LoadOperand(options, streams, b);
+    }
+    const bool withDevice = a == DeviceOperand || b == DeviceOperand;
+    if (const std::size_t read = withDevice ? BytesRead(TransferLength(options)) : DeviceImageSize;
+        read < DeviceImageSize)
+        Note(options, streams,
+             "nubi: only the first " + std::to_string(read) + " of the device's " + std::to_string(DeviceImageSize) +
+                 " bytes were read (the transfer length); the settings after them were not compared.");
     // Against the device, a file counts as the device would hold it once sent.
     if (a == DeviceOperand || b == DeviceOperand) {
         bankA = AsDeviceHoldsIt(bankA);

@@ -2,6 +2,7 @@
 
 #include "scene/FileError.h"
 #include "scene/SceneFile.h"
+#include "scene/TextFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -50,24 +51,12 @@ void ProgressBar::Show(bool visible, int percent) {
          << std::string(static_cast<std::size_t>(Width - filled), '.') << "] " << percent << "%" << std::flush;
 }
 
-namespace {
-
-[[noreturn]] void Fail(int code) { throw FileError(FileErrorText(code), code); }
-
-}  // namespace
-
 void WriteTextFile(const std::string& text, const fs::path& file, bool backup) {
     ReplaceFileContent({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, file, backup);
 }
 
-std::string ReadTextFile(const fs::path& file) {
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) Fail(errno ? errno : ENOENT);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) Fail(EIO);
-    return text.str();
-}
+// The scene files' checks: a regular file (a FIFO is refused, not waited
+// on) of at most 4 MB.
+std::string ReadTextFile(const fs::path& file) { return ReadSmallTextFile(file); }
 
 }  // namespace nubi::cli

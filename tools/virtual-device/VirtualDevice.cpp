@@ -7,8 +7,11 @@
 #include "device/ProtocolMessages.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "device/sim/DeviceModel.h"
+#include "scene/DefaultParams.h"
+#include "scene/FileError.h"
 #include "scene/MessageLookup.h"
 #include "scene/SceneFile.h"
+#include "scene/StartupFiles.h"
 
 #include <array>
 #include <atomic>
@@ -32,13 +35,17 @@ constexpr const char* OutputPortName = "Nubi Out";
 constexpr const char* InputPortName = "Nubi In";
 
 constexpr const char* Usage =
-    "usage: nubi-virtual-device [--api alsa|jack] [--load FILE] [--save FILE] [--fault corrupt-write|late-identify]\n"
+    "usage: nubi-virtual-device [--api alsa|jack] [--load FILE] [--save FILE] [--fault "
+    "corrupt-write|late-identify|deaf-after-write]\n"
     "       nubi-virtual-device --help | --version\n"
     "  --api alsa|jack  the MIDI system (default: the ALSA sequencer if there is one, else JACK)\n"
-    "  --load FILE      start with the four scenes of a scene file (.nubi)\n"
+    "  --load FILE      start with the four scenes of a scene file (.nubi); without it, the\n"
+    "                   scenes of DefPara.ini, as a device comes with factory scenes\n"
     "  --save FILE      write the four scenes to a scene file after every completed Send\n"
     "  --fault corrupt-write  store one byte of every Send wrongly (byte 100 with its low bit flipped)\n"
     "  --fault late-identify  answer each identify request 40 ms late, as a busy device does\n"
+    "  --fault deaf-after-write  hear nothing for 600 ms after each Send, as a device storing it in flash does\n"
+    "                         (given twice: for 10 s)\n"
     "Lines on standard input move the controls and send what the playing scene says they send:\n"
     "  knob N POSITION, slider N POSITION   N 1..4, POSITION 0..127 along the travel\n"
     "  pad N on [VELOCITY], pad N off       N 1..8\n"
@@ -57,6 +64,7 @@ struct Options {
     bool corruptWrite = false;
     bool lateIdentify = false;
     bool version = false;
+    std::chrono::milliseconds deafAfterWrite{0};
 };
 
 // The byte that --fault corrupt-write spoils: Key-6's ON value in scene 1.
@@ -92,8 +100,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
                 options.corruptWrite = true;
             } else if (value == "late-identify") {
                 options.lateIdentify = true;
+            } else if (value == "deaf-after-write") {
+                options.deafAfterWrite = std::chrono::milliseconds(options.deafAfterWrite.count() == 0 ? 600 : 10000);
             } else {
-                error = "--fault takes corrupt-write or late-identify, not " + value;
+                error = "--fault takes corrupt-write, late-identify or deaf-after-write, not " + value;
                 return false;
             }
         } else if (value == "alsa") {
@@ -241,12 +251,24 @@ int main(int argc, char** argv) {
     }
 
     SceneBank bank;
+    std::string startsWith;
     if (!options.load.empty()) {
         try {
             ReadBankFromFile(bank, options.load);
         } catch (const FileError& failure) {
             std::cerr << "nubi-virtual-device: cannot load " << options.load << ": " << failure.Reason() << ".\n";
             return 1;
+        }
+        startsWith = "the scenes of " + options.load;
+    } else {
+        // Found as the editor finds it: the working directory, then the data folder.
+        const std::filesystem::path defaults =
+            FindStartupFile("DefPara.ini", ToolDataFolders(argv[0], NUBI_DATA_FROM_BIN));
+        try {
+            LoadDefaultScenes(bank, DefaultParams(LineList::FromFile(defaults)));
+            startsWith = "the default scenes of " + Utf8Path(defaults);
+        } catch (const FileError& failure) {
+            startsWith = "all bytes 0 (no DefPara.ini: " + failure.Reason() + ")";
         }
     }
 
@@ -269,7 +291,8 @@ int main(int argc, char** argv) {
             midi.Send(reply);
         }
     });
-    if (!options.load.empty()) PackDeviceImage(bank, model.Image());
+    PackDeviceImage(bank, model.Image());
+    model.Fault().DeafAfterWrite = options.deafAfterWrite;
 
     Happenings happenings;
     model.OnEvent = [&](DeviceModel::Event event) {
@@ -300,7 +323,7 @@ int main(int argc, char** argv) {
     Say(std::string("Nubi virtual device on ") + RtMidiSystem::ApiName(midi.CurrentApi()) + ": clients \"" +
         ClientName + " In\" (port \"" + InputPortName + "\") and \"" + ClientName + " Out\" (port \"" + OutputPortName +
         "\").");
-    Say(options.load.empty() ? "Image: all bytes 0." : "Image: the scenes of " + options.load + ".");
+    Say("Image: " + startsWith + ".");
     Say("Waiting for the editor; lines on standard input move the controls; Ctrl+C stops.");
     {
         const std::lock_guard lock(modelMutex);

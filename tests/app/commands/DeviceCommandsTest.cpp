@@ -1,6 +1,7 @@
 #include "app/EditorSettings.h"
 #include "app/commands/DeviceCommands.h"
 #include "app/commands/FileCommands.h"
+#include "app/windows/TransferProgress.h"
 #include "device/ProtocolMessages.h"
 #include "device/sim/InProcessMidi.h"
 #include "scene/SceneFile.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QSettings>
@@ -18,6 +20,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -41,6 +44,11 @@ public:
                    const QString& informative = {}) override {
         if (onMessage) onMessage(text);
         return script.Message(parent, kind, caption, text, buttons, informative);
+    }
+    int Ask(QWidget* parent, Kind kind, const QString& caption, const QString& text, const QString& informative,
+            const QStringList& buttons) override {
+        if (onMessage) onMessage(text);
+        return script.Ask(parent, kind, caption, text, informative, buttons);
     }
     QString OpenFile(QWidget* parent, const FileDialog& dialog) override { return script.OpenFile(parent, dialog); }
     QString SaveFile(QWidget* parent, const FileDialog& dialog) override { return script.SaveFile(parent, dialog); }
@@ -90,7 +98,9 @@ private:
 
 // SpoilsWrite stores one byte of a send wrongly; MuteReadBack writes
 // well but falls silent during the read that checks the write.
-enum class Device { Present, Absent, Failing, Threaded, SpoilsWrite, MuteReadBack };
+// Deaf hears nothing for 600 ms after a write, as a device storing it in
+// flash; KnobMoved sends a control change every 20 messages of a write.
+enum class Device { Present, Absent, Failing, Threaded, SpoilsWrite, MuteReadBack, Deaf, KnobMoved };
 
 InProcessMidi::Layout LayoutFor(Device device) {
     InProcessMidi::Layout layout;
@@ -111,6 +121,8 @@ std::array<std::uint8_t, DeviceImageSize> ImageOf(const SceneBank& bank) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Device)
+using Strays = std::vector<std::pair<int, nubi::PackedMessage>>;
+Q_DECLARE_METATYPE(Strays)
 
 class DeviceCommandsTest : public QObject {
     Q_OBJECT
@@ -138,6 +150,8 @@ class DeviceCommandsTest : public QObject {
         }
         if (device == Device::SpoilsWrite) midi->Model().Fault().SpoiledWriteByte = SpoiledByte;
         if (device == Device::MuteReadBack) midi->Model().Fault().SilentAfterReadBytes = 300;
+        if (device == Device::Deaf) midi->Model().Fault().DeafAfterWrite = std::chrono::milliseconds(600);
+        if (device == Device::KnobMoved) midi->Model().Fault().StrayEveryWriteMessages = {20, Pack(0xB0, 0x4A, 0x40)};
         defaults = DefaultParams(LineList::FromText(
             sceneDataLen == "-" ? std::string("PadCR=1\n") : "SceneDataLen=" + sceneDataLen.toStdString() + "\n"));
         window = std::make_unique<PaintLog>();
@@ -147,11 +161,14 @@ class DeviceCommandsTest : public QObject {
         bar->hide();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        files = std::make_unique<FileCommands>(document, defaults, prompts, window.get(), [this] { ++refreshes; });
+        files = std::make_unique<FileCommands>(document, defaults, prompts, window.get(),
+                                               FileCommands::Hooks{[this] { ++refreshes; }});
         commands = std::make_unique<DeviceCommands>(
             document, defaults, prompts, *midi, window.get(), bar, [this] { ++refreshes; },
             [this] { return files->OfferToSave(); });
         commands->Link().Sleep = [this](int) { ++pauses; };
+        // Replies come at once; a device that has fallen silent is known by then.
+        commands->Link().ReplyWait = std::chrono::milliseconds(100);
         window->log.clear();
     }
 
@@ -342,7 +359,8 @@ private slots:
         QVERIFY(document.Modified());  // a send never clears it
         QCOMPARE(refreshes, 0);
         QVERIFY(bar->isHidden());
-        if (written) QCOMPARE(pauses, 1025);  // after each of 1024 messages, and once before byte 510
+        // After each of 1024 messages, and the second before byte 510 in 100 steps.
+        if (written) QCOMPARE(pauses, 1124);
     }
 
     // The window system catches up before the detection and again once the
@@ -411,37 +429,58 @@ private slots:
         QTest::addColumn<bool>("verify");
         QTest::addColumn<bool>("offered");  // a way to show the differences is there
         QTest::addColumn<QList<Prompts::Answer>>("answers");
+        QTest::addColumn<QList<int>>("picks");  // buttons pressed in "Send data failed."
         QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("informative");
         QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("reads");  // read requests sent
         using A = Prompts::Answer;
         const QString sure = "Are you sure to send data?";
         const QString ok = "Send data OK.";
-        const QString differs = "Send data failed.\n\n1 setting differs on the device.";
-        QTest::newRow("holds it") << Device::Present << true << true << QList<A>{A::Yes, A::Ok} << QStringList{sure, ok}
-                                  << false;
-        QTest::newRow("threaded replies")
-            << Device::Threaded << true << true << QList<A>{A::Yes, A::Ok} << QStringList{sure, ok} << false;
-        QTest::newRow("byte spoiled, shown") << Device::SpoilsWrite << true << true << QList<A>{A::Yes, A::Yes}
-                                             << QStringList{sure, differs + " Show them?"} << true;
-        QTest::newRow("byte spoiled, not shown") << Device::SpoilsWrite << true << true << QList<A>{A::Yes, A::No}
-                                                 << QStringList{sure, differs + " Show them?"} << false;
+        const QString failed = "Send data failed.";
+        const QString differs =
+            "1 setting differs on the device: it did not store what was sent. Sending again often helps.";
+        const QList<int> none;
+        QTest::newRow("holds it") << Device::Present << true << true << QList<A>{A::Yes, A::Ok} << none
+                                  << QStringList{sure, ok} << "" << false << 1;
+        QTest::newRow("threaded replies") << Device::Threaded << true << true << QList<A>{A::Yes, A::Ok} << none
+                                          << QStringList{sure, ok} << "" << false << 1;
+        QTest::newRow("byte spoiled, shown") << Device::SpoilsWrite << true << true << QList<A>{A::Yes} << QList<int>{1}
+                                             << QStringList{sure, failed} << differs << true << 1;
+        QTest::newRow("byte spoiled, closed") << Device::SpoilsWrite << true << true << QList<A>{A::Yes}
+                                              << QList<int>{2} << QStringList{sure, failed} << differs << false << 1;
+        // Send Again sends without asking once more, and checks again.
+        QTest::newRow("byte spoiled, sent again")
+            << Device::SpoilsWrite << true << true << QList<A>{A::Yes} << QList<int>{0, 2}
+            << QStringList{sure, failed, failed} << differs << false << 2;
         QTest::newRow("byte spoiled, nowhere to show")
-            << Device::SpoilsWrite << true << false << QList<A>{A::Yes, A::Ok} << QStringList{sure, differs} << false;
-        QTest::newRow("read back fails")
-            << Device::MuteReadBack << true << true << QList<A>{A::Yes, A::Ok}
-            << QStringList{sure, "Send data failed.\n\nThe device did not give the scenes back for checking."} << false;
+            << Device::SpoilsWrite << true << false << QList<A>{A::Yes} << QList<int>{1} << QStringList{sure, failed}
+            << differs << false << 1;
+        // The device took the write; only the check could not be had, after a second try.
+        QTest::newRow("read back fails") << Device::MuteReadBack << true << true << QList<A>{A::Yes, A::Ok} << none
+                                         << QStringList{sure, ok} << "The scenes could not be read back for checking."
+                                         << false << 2;
+        QTest::newRow("deaf for a while after writing") << Device::Deaf << true << true << QList<A>{A::Yes, A::Ok}
+                                                        << none << QStringList{sure, ok} << "" << false << -1;
+        QTest::newRow("knob moved during the send") << Device::KnobMoved << true << true << QList<A>{A::Yes, A::Ok}
+                                                    << none << QStringList{sure, ok} << "" << false << 1;
         QTest::newRow("switched off, spoiled unnoticed")
-            << Device::SpoilsWrite << false << true << QList<A>{A::Yes, A::Ok} << QStringList{sure, ok} << false;
+            << Device::SpoilsWrite << false << true << QList<A>{A::Yes, A::Ok} << none << QStringList{sure, ok} << ""
+            << false << 0;
     }
     void verifyAfterSend() {
         QFETCH(Device, device);
         QFETCH(bool, verify);
         QFETCH(bool, offered);
         QFETCH(QList<Prompts::Answer>, answers);
+        QFETCH(QList<int>, picks);
         QFETCH(QStringList, texts);
+        QFETCH(QString, informative);
         QFETCH(bool, shown);
+        QFETCH(int, reads);
         Make(device, "1012");
         prompts.script.answers = answers;
+        prompts.script.picks = picks;
         commands->VerifyAfterSend = [verify] { return verify; };
         std::optional<SceneBank> shownDevice;
         if (offered) commands->ShowDifferences = [&](const SceneBank& held) { shownDevice = held; };
@@ -450,20 +489,127 @@ private slots:
         commands->SendSceneData1Click();
 
         QCOMPARE(prompts.script.Texts(), texts);
+        QCOMPARE(prompts.script.asked.last().informative, informative);
+        for (const QStringList& buttons : prompts.script.buttonsAsked)
+            QCOMPARE(buttons, offered ? QStringList({"Send Again", "Show Differences", "Close"})
+                                      : QStringList({"Send Again", "Close"}));
         CheckHowShown();
         QVERIFY(prompts.script.answers.isEmpty());
+        QVERIFY(prompts.script.picks.isEmpty());
         QCOMPARE(shownDevice.has_value(), shown);
         if (shownDevice) {
             auto spoiled = ImageOf(before);
             spoiled[SpoiledByte] ^= 0x01;
             QVERIFY(ImageOf(*shownDevice) == spoiled);
         }
-        // One detection and, when verifying, one read: no second identify exchange.
-        QCOMPARE(midi->Model().IdentifyTries(), 1);
+        // One detection per send, then reads only: no second identify exchange.
+        QCOMPARE(midi->Model().IdentifyTries(), std::max<qsizetype>(1, picks.count(0) + 1));
         const auto sent = midi->SentToDevice();
-        QCOMPARE(std::count(sent.begin(), sent.end(), CmdBeginRead), verify ? 1 : 0);
+        const auto readsSent = std::count(sent.begin(), sent.end(), CmdBeginRead);
+        if (reads < 0)
+            QVERIFY2(readsSent > 1, "asked again once the device listened");
+        else
+            QCOMPARE(readsSent, reads);
         QVERIFY(document.Bank == before);
         QVERIFY(bar->isHidden());
+    }
+
+    // A read that fails is tried once more by itself, and the bar says so;
+    // a second failure says why.
+    void readTriedAgain_data() {
+        QTest::addColumn<Strays>("strays");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("replaced");
+        // Replies 1 and 2 answered the detection; the first read's byte 10 is
+        // reply 15, and the second read's byte 10, after the 13 replies the
+        // first one had, reply 28.
+        const PackedMessage note = Pack(0x90, 0x3C, 0x64);
+        QTest::newRow("once") << Strays{{15, note}} << "Read data OK." << true;
+        QTest::newRow("twice") << Strays{{15, note}, {28, note}} << "Read data failed." << false;
+    }
+    void readTriedAgain() {
+        QFETCH(Strays, strays);
+        QFETCH(QString, text);
+        QFETCH(bool, replaced);
+        Make(Device::Present, "1012");
+        midi->Model().Fault().StraysBeforeReply = strays;
+        prompts.script.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        QStringList formats;
+        bar->onPaint = [&] {
+            if (formats.isEmpty() || formats.last() != bar->format()) formats << bar->format();
+        };
+        const SceneBank before = document.Bank;
+        commands->ReadSceneData1Click();
+        QCOMPARE(prompts.script.Texts(), (QStringList{"Are you sure to read data from device?", text}));
+        CheckHowShown();
+        QCOMPARE(formats, (QStringList{"%p%", "Reading again: %p%"}));
+        const auto sent = midi->SentToDevice();
+        QCOMPARE(std::count(sent.begin(), sent.end(), CmdBeginRead), 2);
+        const QString informative = prompts.script.asked.last().informative;
+        if (replaced) {
+            QVERIFY(ImageOf(document.Bank) == midi->Model().Image());
+            QVERIFY(informative.isEmpty());
+        } else {
+            QVERIFY(document.Bank == before);
+            QVERIFY2(informative.contains("Other MIDI messages arrived during the read"), qPrintable(informative));
+            QVERIFY(informative.contains("Trying again without touching the device"));
+        }
+    }
+
+    // A window over the main one says in words what the transfer does and
+    // how far it has got, the read-back after a send included, and is gone
+    // before the outcome is told.
+    void progressInWords_data() {
+        QTest::addColumn<bool>("sending");
+        QTest::addColumn<QStringList>("phases");
+        QTest::newRow("read") << false << QStringList{"Reading the scenes from the device…"};
+        QTest::newRow("send") << true
+                              << QStringList{"Sending scenes to the device…", "Checking what the device holds…"};
+    }
+    void progressInWords() {
+        QFETCH(bool, sending);
+        QFETCH(QStringList, phases);
+        Make(Device::Present, "1012");
+        prompts.script.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        auto* progress = window->findChild<TransferProgress*>();
+        QVERIFY(progress);
+        QStringList seen;
+        QStringList texts;
+        bool cut = false;
+        bar->onPaint = [&] {
+            QVERIFY(progress->isVisible());
+            const QString text = progress->Text();
+            texts << text;
+            const QString phase = text.section(QChar(0x2026), 0, 0) + QChar(0x2026);
+            if (seen.isEmpty() || seen.last() != phase) seen << phase;
+            const auto* label = progress->findChild<QLabel*>(QStringLiteral("TransferProgressText"));
+            cut = cut || label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width();
+        };
+        bool shownAtTheEnd = true;
+        prompts.onMessage = [&](const QString& text) {
+            if (text.endsWith("OK.")) shownAtTheEnd = progress->isVisible();
+        };
+        if (sending)
+            commands->SendSceneData1Click();
+        else
+            commands->ReadSceneData1Click();
+        QCOMPARE(seen, phases);
+        QVERIFY(texts.contains(phases.last() + " 100 %"));
+        QVERIFY(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.endsWith(" 44 %"); }));
+        QVERIFY2(!cut, "the words do not fit their window");
+        QVERIFY(!shownAtTheEnd);
+        QVERIFY(progress->isHidden());
+    }
+
+    // A device that stops in the middle of a read is named with the byte it stopped at.
+    void readSaysWhereTheDeviceStopped() {
+        Make(Device::Present, "1012");
+        midi->Model().Fault().LostReplyAtByte = 400;
+        prompts.script.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        commands->ReadSceneData1Click();
+        QCOMPARE(prompts.script.Texts().value(1), QStringLiteral("Read data failed."));
+        const QString informative = prompts.script.asked.last().informative;
+        QVERIFY2(informative.startsWith("The device stopped answering at byte 401 of 1012."), qPrintable(informative));
     }
 
     // The cursor says "busy" while the ports are searched, and only then.

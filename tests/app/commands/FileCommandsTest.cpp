@@ -42,7 +42,8 @@ private slots:
         document.MarkSaved();
         prompts = ScriptedPrompts{};
         refreshes = 0;
-        files = std::make_unique<FileCommands>(document, defaults, prompts, nullptr, [this] { ++refreshes; });
+        files = std::make_unique<FileCommands>(document, defaults, prompts, nullptr,
+                                               FileCommands::Hooks{[this] { ++refreshes; }});
         files->Clock = [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 59)); };
     }
     void cleanup() {

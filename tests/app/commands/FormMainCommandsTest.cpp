@@ -1,6 +1,7 @@
 // The menu commands on a real editor window: the File menu and the close
 // button, the error report, copy and paste through the panels and the
 // keyboard, the device commands against the in-process device, and About.
+#include "app/PadNumberText.h"
 #include "app/TFormMain.h"
 #include "app/windows/About.h"
 #include "device/sim/InProcessMidi.h"
@@ -22,6 +23,7 @@
 #include <QWindow>
 #include <QtTest/QTest>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -369,7 +371,7 @@ private slots:
         QCOMPARE(Ui(*window).Undo1->text(),
                  QStringLiteral("&Undo Paste onto %1").arg(QString::fromStdString(EntryText(target))));
         if (kind == KindPad && assignType == 2)
-            QCOMPARE(Ui(*window).EditPadCCNumber->Text(), Probe(*window).NoteText(sourceValue));
+            QCOMPARE(Ui(*window).EditPadCCNumber->Text(), PadNumberText(window->Notes()).NoteText(sourceValue));
         if (kind == KindKnob) QCOMPARE(Ui(*window).EditKonbCCNumber->Value(), scene1.KonbCCNumber[0]);
         ExpectOnly({});
         Ui(*window).Undo1->trigger();
@@ -529,6 +531,29 @@ private slots:
         ExpectOnly({"Are you sure to send data?", "Send data OK."});
         QVERIFY(midi->Model().Image() == ImageOf(Document().Bank));
         QVERIFY(Document().Modified());
+        QVERIFY(Ui(*window).ProgressBar1->isHidden());
+    }
+
+    // A device that stores what it got before it listens again, and a knob
+    // turned all through the send: the send and its check still succeed.
+    void sendThroughTheWindowToABusyDevice_data() {
+        QTest::addColumn<int>("deafMilliseconds");
+        QTest::addColumn<int>("knobEvery");  // a control change after every so many messages; 0: none
+        QTest::newRow("deaf after writing") << 600 << 0;
+        QTest::newRow("knob moved during the send") << 0 << 8;
+        QTest::newRow("both") << 400 << 3;
+    }
+    void sendThroughTheWindowToABusyDevice() {
+        QFETCH(int, deafMilliseconds);
+        QFETCH(int, knobEvery);
+        midi->Model().Fault().DeafAfterWrite = std::chrono::milliseconds(deafMilliseconds);
+        midi->Model().Fault().StrayEveryWriteMessages = {knobEvery, Pack(0xB0, 0x4A, 0x40)};
+        FillDistinct(Document().Bank, 9);
+        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+        ExpectOnly({"Are you sure to send data?", "Send data OK."});
+        QCOMPARE(prompts.asked.last().informative, QString());
+        QVERIFY(midi->Model().Image() == ImageOf(Document().Bank));
         QVERIFY(Ui(*window).ProgressBar1->isHidden());
     }
 

@@ -15,8 +15,11 @@
 #include "tests/app/commands/TestScenes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,11 +27,18 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTableWidget>
+#include <QTemporaryFile>
 #include <QUrl>
 #include <QtTest/QTest>
 
+#include <cstdio>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace nubi;
 using nubi::testing::ScriptedOptions;
@@ -251,6 +261,42 @@ private slots:
         QCOMPARE(prompts.Texts(), QStringList{text});
     }
 
+    // With a SceneDataLen below the image, what was not read is not the
+    // device's: it is left out of the comparison, and the window says so.
+    void compareWithDeviceOfAShortLength_data() {
+        QTest::addColumn<bool>("differsWithin");  // a difference among the bytes read
+        QTest::newRow("differs within and beyond") << true;
+        QTest::newRow("differs beyond only") << false;
+    }
+    void compareWithDeviceOfAShortLength() {
+        QFETCH(bool, differsWithin);
+        QFile defaults(InFolder("DefPara.ini"));
+        QVERIFY(defaults.open(QIODevice::WriteOnly));
+        defaults.write("SceneDataLen=300\n");
+        defaults.close();
+        MakeWindow();
+        const SceneBank editor = Document().Bank;
+        SceneBank device = editor;
+        device[2].KonbCCNumber[2] = 20;                                               // image byte 408
+        if (differsWithin) device[1].SceneMIDICh = (editor[1].SceneMIDICh + 1) % 16;  // byte 12
+        midi->Model().Image() = ImageOf(device);
+        const QString note =
+            "Only the first 300 of the device's 1012 bytes were read (SceneDataLen); the settings "
+            "after them were not compared.";
+        prompts.answers = {Prompts::Answer::Ok};
+        CompareDialog* dialog = CompareWithDevice();
+        if (!differsWithin) {
+            QVERIFY(!dialog);
+            QCOMPARE(prompts.Texts(), QStringList{"The editor and the device hold the same scenes."});
+            QCOMPARE(prompts.asked.last().informative, note);
+            return;
+        }
+        QVERIFY(dialog);
+        QCOMPARE(dialog->Table()->rowCount(), 1);
+        QCOMPARE(RowTexts(dialog->Table(), 0).mid(0, 3), (QStringList{"1", "Common", "Global MIDI Ch"}));
+        QVERIFY2(dialog->Summary()->text().endsWith("\n" + note), qPrintable(dialog->Summary()->text()));
+    }
+
     // File -> Compare with File... compares the editor with a scene file as it stands.
     void compareWithFile() {
         SceneBank stored = Document().Bank;
@@ -293,11 +339,12 @@ private slots:
     void verifyAfterSendShowsWhatDiffers() {
         midi->Model().Fault().SpoiledWriteByte = 100;  // scene 1, Key-6's ON value
         const SceneBank editor = Document().Bank;
-        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Yes};
+        prompts.answers = {Prompts::Answer::Yes};
+        prompts.picks = {1};  // Show Differences
         QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
 
-        QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to send data?",
-                                               "Send data failed.\n\n1 setting differs on the device. Show them?"}));
+        QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to send data?", "Send data failed."}));
+        QCOMPARE(prompts.buttonsAsked.value(0), (QStringList{"Send Again", "Show Differences", "Close"}));
         CompareDialog* dialog = State().Comparison();
         QVERIFY(dialog);
         QCOMPARE(dialog->Table()->rowCount(), 1);
@@ -391,7 +438,7 @@ private slots:
         window->ControlListClick();
         for (int mode = 0; mode < 8; ++mode) {
             Ui(*window).SelDisp->SetIndex(mode);
-            State().SelDispChange();
+            emit Ui(*window).SelDisp->Picked();
             const QImage shot = CaptionOf(5)->grab().toImage();
             QCOMPARE(shot.pixelColor(1, shot.height() / 2), OverlayCaption::ClashColour());
         }
@@ -483,19 +530,32 @@ private slots:
     }
 
     // A file dropped on the window opens as by Open, with its checks, and
-    // joins Open Recent.
+    // joins Open Recent. The drop is answered first (what is no regular file
+    // refused) and the file opened or reported after it, so that the program
+    // it came from is not kept waiting behind an error box.
     void droppedFileOpens_data() {
-        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("error");
-        QTest::newRow("scene file") << 3920 << "";
-        QTest::newRow("too short") << 3919 << "Read beyond end of file";
+        QTest::newRow("scene file") << "3920" << true << "";
+        QTest::newRow("too short") << "3919" << true << "Read beyond end of file";
+        QTest::newRow("fifo") << "fifo" << false << "File access denied";
+        QTest::newRow("folder") << "folder" << false << "File access denied";
+        QTest::newRow("missing") << "missing" << false << "File not found";
     }
     void droppedFileOpens() {
-        QFETCH(int, size);
+        QFETCH(QString, kind);
+        QFETCH(bool, accepted);
         QFETCH(QString, error);
         const SceneBank stored = InRangeBank(5);
         const QString path = InFolder("dropped.nubi");
-        WriteBytes(path, BankBytes(stored).left(size));
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind != "missing") {
+            WriteBytes(path, BankBytes(stored).left(kind.toInt()));
+        }
         const SceneBank before = Document().Bank;
 
         QMimeData data;
@@ -505,8 +565,13 @@ private slots:
         QApplication::sendEvent(window.get(), &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.setAccepted(!accepted);
         if (!error.isEmpty()) prompts.answers = {Prompts::Answer::Ok};
         QApplication::sendEvent(window.get(), &drop);
+        QCOMPARE(drop.isAccepted(), accepted);
+        QVERIFY2(prompts.asked.isEmpty(), "nothing is shown while the drop is being answered");
+        QVERIFY(Document().Bank == before);
+        QCoreApplication::processEvents();
 
         if (error.isEmpty()) {
             QVERIFY(prompts.asked.isEmpty());
@@ -519,6 +584,41 @@ private slots:
             QVERIFY(State().Files().CurrentFileName.isEmpty());
             QVERIFY(RecentFiles().isEmpty());
         }
+    }
+
+    // Qt would wait for ever on a settings file that is a FIFO: the editor
+    // starts with the defaults, keeps nothing, and says so in one line.
+    void settingsFileThatIsAFifo() {
+        const QString file =
+            QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pavox"), QStringLiteral("Pavox Nubi"))
+                .fileName();
+        QVERIFY(!file.isEmpty());
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+        const auto removeFifo = qScopeGuard([&] { QFile::remove(file); });
+
+        QTemporaryFile log;
+        QVERIFY(log.open());
+        std::fflush(stderr);
+        const int saved = ::dup(STDERR_FILENO);
+        ::dup2(log.handle(), STDERR_FILENO);
+        MakeWindow();
+        SetVerifyAfterSendSetting(false);
+        const bool verify = VerifyAfterSendSetting();
+        const QStringList recent = RecentFiles();
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+
+        QVERIFY(Widgets().VerifyAfterSend1->isChecked());
+        QVERIFY2(verify, "nothing is kept in a file that is not one");
+        QVERIFY(recent.isEmpty());
+        QCOMPARE(QFileInfo(file).isFile(), false);
+        log.seek(0);
+        const QString text = QString::fromLocal8Bit(log.readAll());
+        QCOMPARE(text, QStringLiteral("pavox-nubi: %1 is a FIFO, not a settings file; the default settings are used.\n")
+                           .arg(QDir::toNativeSeparators(file)));
     }
 
     // Dropped on an editor, a file is opened too, not typed into the field.
@@ -536,6 +636,7 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(field, &drop);
+        QCoreApplication::processEvents();
         QVERIFY(Document().Bank == stored);
         QCOMPARE(Widgets().EditSceneName->Text(), QString::fromLatin1(NameOf(stored[1])));
     }

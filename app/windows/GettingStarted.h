@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QTextBrowser;
+
+namespace nubi {
+
+// Help → Getting Started: the user's sections of the README, shipped with the
+// program, and a list of the keyboard shortcuts as the menus have them now.
+class GettingStarted : public QWidget {
+    Q_OBJECT
+
+public:
+    GettingStarted(const QList<QAction*>& menuActions, QWidget* parent = nullptr);
+
+    QTextBrowser* Text() const { return text_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QTextBrowser* text_;
+};
+
+// The guide in Markdown: the shipped text, then the shortcut table of `menuActions`.
+QString GettingStartedText(const QList<QAction*>& menuActions);
+
+}  // namespace nubi

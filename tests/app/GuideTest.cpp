@@ -1,0 +1,93 @@
+// Help → Getting Started and the first start's hint, through keys and clicks.
+
+#include "app/FormMainUi.h"
+#include "app/windows/GettingStarted.h"
+#include "tests/app/FormMainFixture.h"
+
+#include <QPushButton>
+#include <QTextBrowser>
+
+using namespace nubi;
+using namespace nubi::testing;
+
+namespace {
+
+std::unique_ptr<TFormMain> Started(ScriptedPrompts& prompts, const QTemporaryDir& folder, bool firstStartHint) {
+    FormMainOptions options = ScriptedOptions(prompts, nullptr, folder.path().toStdString());
+    options.firstStartHint = firstStartHint;
+    auto window = std::make_unique<TFormMain>(options);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+    return window;
+}
+
+}  // namespace
+
+class GuideTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { UseTemporarySettings(); }
+
+    void f1OpensTheGuideAndEscapeClosesIt() {
+        QTemporaryDir folder;
+        ScriptedPrompts prompts;
+        prompts.answers << Prompts::Answer::Ok << Prompts::Answer::Ok;  // no start-up files
+        const auto window = Started(prompts, folder, false);
+        QVERIFY(window);
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        auto* guide = window->findChild<GettingStarted*>();
+        QVERIFY(guide);
+        QVERIFY(QTest::qWaitForWindowExposed(guide));
+        const QString text = guide->Text()->toPlainText();
+        // The README's sections for users, and none of its sections for developers.
+        for (const char* heading : {"Reading and sending", "Editing", "Unsaved changes and undo", "Command line"})
+            QVERIFY2(text.contains(QLatin1String(heading)), heading);
+        QVERIFY(!text.contains(QStringLiteral("BankHistory")));
+        QVERIFY(!text.contains(QStringLiteral("Layout")));
+        // The shortcuts as the menus have them.
+        QVERIFY(text.contains(QStringLiteral("Keyboard shortcuts")));
+        for (const QAction* action : {Ui(*window).ReadSceneData1, Ui(*window).Save1, Ui(*window).GettingStarted1}) {
+            const QString row = action->shortcut().toString(QKeySequence::NativeText);
+            QVERIFY2(text.contains(row), qPrintable(row));
+        }
+        QTest::keyClick(guide, Qt::Key_Escape);
+        QVERIFY(!guide->isVisible());
+    }
+
+    void theFirstStartShowsAHintOnce() {
+        QTemporaryDir folder;
+        ScriptedPrompts prompts;
+        prompts.answers << Prompts::Answer::Ok << Prompts::Answer::Ok << Prompts::Answer::Ok << Prompts::Answer::Ok;
+        {
+            const auto window = Started(prompts, folder, true);
+            QVERIFY(window);
+            auto* hint = window->findChild<QFrame*>(QStringLiteral("FirstStartHint"));
+            QVERIFY(hint);
+            QVERIFY(hint->isVisible());
+            // It takes no focus: the control list keeps the keyboard.
+            QVERIFY(!hint->isAncestorOf(QApplication::focusWidget()));
+            auto* close = hint->findChild<QPushButton*>();
+            QTest::mouseClick(close, Qt::LeftButton);
+            QTRY_VERIFY(!window->findChild<QFrame*>(QStringLiteral("FirstStartHint")));
+        }
+        const auto again = Started(prompts, folder, true);
+        QVERIFY(again);
+        QVERIFY(!again->findChild<QFrame*>(QStringLiteral("FirstStartHint")));
+    }
+
+    void escapeDismissesTheHint() {
+        QTemporaryDir folder;
+        ScriptedPrompts prompts;
+        prompts.answers << Prompts::Answer::Ok << Prompts::Answer::Ok;
+        const auto window = Started(prompts, folder, true);
+        QVERIFY(window);
+        QVERIFY(window->findChild<QFrame*>(QStringLiteral("FirstStartHint")));
+        window->activateWindow();
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!window->findChild<QFrame*>(QStringLiteral("FirstStartHint")));
+    }
+};
+
+QTEST_MAIN(GuideTest)
+#include "GuideTest.moc"
