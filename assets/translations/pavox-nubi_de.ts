@@ -173,14 +173,6 @@
             <translation>Daten erfolgreich gesendet.</translation>
         </message>
         <message>
-            <source>Send data failed.
-
-The device did not give the scenes back for checking.</source>
-            <translation>Senden fehlgeschlagen.
-
-Das Gerät hat die Szenen zur Prüfung nicht zurückgegeben.</translation>
-        </message>
-        <message>
             <source>1 setting differs</source>
             <translation>1 Einstellung weicht ab</translation>
         </message>
@@ -189,16 +181,68 @@ Das Gerät hat die Szenen zur Prüfung nicht zurückgegeben.</translation>
             <translation>%1 Einstellungen weichen ab</translation>
         </message>
         <message>
-            <source>Send data failed.
-
-%1 on the device.</source>
-            <translation>Senden fehlgeschlagen.
-
-%1 auf dem Gerät.</translation>
+            <source>Other MIDI messages arrived during the read (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+            <translation>Während des Lesens kamen andere MIDI-Meldungen an (ein Bedienelement wurde bewegt, oder ein anderes Programm hat MIDI gesendet). Ein neuer Versuch, ohne das Gerät zu berühren, hilft.</translation>
         </message>
         <message>
-            <source> Show them?</source>
-            <translation> Anzeigen?</translation>
+            <source>Other MIDI messages arrived during the send (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+            <translation>Während des Sendens kamen andere MIDI-Meldungen an (ein Bedienelement wurde bewegt, oder ein anderes Programm hat MIDI gesendet). Ein neuer Versuch, ohne das Gerät zu berühren, hilft.</translation>
+        </message>
+        <message>
+            <source>The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it happens again, unplug the device and plug it in again.</source>
+            <translation>Das Gerät antwortete ab Byte %1 von %2 nicht mehr. Prüfen Sie das USB-Kabel und versuchen Sie es erneut; geschieht es wieder, ziehen Sie das Gerät ab und stecken Sie es wieder an.</translation>
+        </message>
+        <message>
+            <source>The device stopped answering. Check the USB cable and try again.</source>
+            <translation>Das Gerät antwortet nicht mehr. Prüfen Sie das USB-Kabel und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>The device answered out of turn.</source>
+            <translation>Das Gerät hat außer der Reihe geantwortet.</translation>
+        </message>
+        <message>
+            <source>The MIDI system did not take a message.</source>
+            <translation>Das MIDI-System hat eine Meldung nicht angenommen.</translation>
+        </message>
+        <message>
+            <source>Reading again: %p%</source>
+            <translation>Erneut lesen: %p%</translation>
+        </message>
+        <message>
+            <source>Checking: %p%</source>
+            <translation>Prüfen: %p%</translation>
+        </message>
+        <message>
+            <source>Checking again: %p%</source>
+            <translation>Erneut prüfen: %p%</translation>
+        </message>
+        <message>
+            <source>The scenes could not be read back for checking.</source>
+            <translation>Die Szenen ließen sich zur Prüfung nicht zurücklesen.</translation>
+        </message>
+        <message>
+            <source>Send Again</source>
+            <translation>Erneut senden</translation>
+        </message>
+        <message>
+            <source>Show Differences</source>
+            <translation>Unterschiede zeigen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Send data failed.</source>
+            <translation>Senden fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <source>%1 on the device: it did not store what was sent. Sending again often helps.</source>
+            <translation>%1 auf dem Gerät: Es hat nicht gespeichert, was gesendet wurde. Erneutes Senden hilft oft.</translation>
+        </message>
+        <message>
+            <source>Only the first %1 of the device's %2 bytes were read (SceneDataLen); the settings after them were not compared.</source>
+            <translation>Nur die ersten %1 der %2 Bytes des Geräts wurden gelesen (SceneDataLen); die Einstellungen danach wurden nicht verglichen.</translation>
         </message>
     </context>
     <context>
@@ -300,6 +344,17 @@ Das Gerät hat die Szenen zur Prüfung nicht zurückgegeben.</translation>
         <message>
             <source>Read Scene Data</source>
             <translation>Szenendaten lesen</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::FormMainGuide</name>
+        <message>
+            <source>To bring your device's scenes into the editor, connect it by USB and choose Communication → Read Scene Data (Ctrl+L). No device at hand? Start nubi-virtual-device in a terminal and read from it. Help → Getting Started (F1) tells more.</source>
+            <translation>Um die Szenen Ihres Geräts in den Editor zu holen, schließen Sie es per USB an und wählen Sie Kommunikation → Szenendaten lesen (Strg+L). Kein Gerät zur Hand? Starten Sie nubi-virtual-device in einem Terminal und lesen Sie davon. Hilfe → Erste Schritte (F1) erklärt mehr.</translation>
+        </message>
+        <message>
+            <source>Got it</source>
+            <translation>Verstanden</translation>
         </message>
     </context>
     <context>
@@ -461,6 +516,17 @@ Das Gerät hat die Szenen zur Prüfung nicht zurückgegeben.</translation>
         <message>
             <source>CONTROL</source>
             <translation>REGLER</translation>
+        </message>
+        <message>
+            <source>&amp;Getting Started</source>
+            <translation>&amp;Erste Schritte</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::GettingStarted</name>
+        <message>
+            <source>Getting Started</source>
+            <translation>Erste Schritte</translation>
         </message>
     </context>
     <context>
@@ -936,6 +1002,29 @@ Das Gerät hat die Szenen zur Prüfung nicht zurückgegeben.</translation>
             <source>%1 %2</source>
             <extracomment>Undo or Redo (%1) and the step it takes back (%2), as in "Undo Knob-1 CC Number"</extracomment>
             <translation>%1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::TransferProgress</name>
+        <message>
+            <source>Reading the scenes from the device…</source>
+            <translation>Die Szenen werden vom Gerät gelesen…</translation>
+        </message>
+        <message>
+            <source>Reading the scenes again…</source>
+            <translation>Die Szenen werden erneut gelesen…</translation>
+        </message>
+        <message>
+            <source>Sending scenes to the device…</source>
+            <translation>Die Szenen werden an das Gerät gesendet…</translation>
+        </message>
+        <message>
+            <source>Checking what the device holds…</source>
+            <translation>Es wird geprüft, was das Gerät enthält…</translation>
+        </message>
+        <message>
+            <source>Checking what the device holds, again…</source>
+            <translation>Es wird erneut geprüft, was das Gerät enthält…</translation>
         </message>
     </context>
 </TS>

@@ -173,14 +173,6 @@
             <translation>Données envoyées.</translation>
         </message>
         <message>
-            <source>Send data failed.
-
-The device did not give the scenes back for checking.</source>
-            <translation>Échec de l’envoi.
-
-L’appareil n’a pas renvoyé les scènes pour vérification.</translation>
-        </message>
-        <message>
             <source>1 setting differs</source>
             <translation>1 réglage diffère</translation>
         </message>
@@ -189,16 +181,68 @@ L’appareil n’a pas renvoyé les scènes pour vérification.</translation>
             <translation>%1 réglages diffèrent</translation>
         </message>
         <message>
-            <source>Send data failed.
-
-%1 on the device.</source>
-            <translation>Échec de l’envoi.
-
-%1 sur l’appareil.</translation>
+            <source>Other MIDI messages arrived during the read (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+            <translation>D’autres messages MIDI sont arrivés pendant la lecture (une commande a été bougée, ou un autre programme a envoyé du MIDI). Réessayer sans toucher l’appareil aide.</translation>
         </message>
         <message>
-            <source> Show them?</source>
-            <translation> Les afficher ?</translation>
+            <source>Other MIDI messages arrived during the send (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+            <translation>D’autres messages MIDI sont arrivés pendant l’envoi (une commande a été bougée, ou un autre programme a envoyé du MIDI). Réessayer sans toucher l’appareil aide.</translation>
+        </message>
+        <message>
+            <source>The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it happens again, unplug the device and plug it in again.</source>
+            <translation>L’appareil a cessé de répondre à l’octet %1 sur %2. Vérifiez le câble USB et réessayez ; si cela se reproduit, débranchez l’appareil puis rebranchez-le.</translation>
+        </message>
+        <message>
+            <source>The device stopped answering. Check the USB cable and try again.</source>
+            <translation>L’appareil a cessé de répondre. Vérifiez le câble USB et réessayez.</translation>
+        </message>
+        <message>
+            <source>The device answered out of turn.</source>
+            <translation>L’appareil a répondu hors de son tour.</translation>
+        </message>
+        <message>
+            <source>The MIDI system did not take a message.</source>
+            <translation>Le système MIDI n’a pas accepté un message.</translation>
+        </message>
+        <message>
+            <source>Reading again: %p%</source>
+            <translation>Nouvelle lecture : %p%</translation>
+        </message>
+        <message>
+            <source>Checking: %p%</source>
+            <translation>Vérification : %p%</translation>
+        </message>
+        <message>
+            <source>Checking again: %p%</source>
+            <translation>Nouvelle vérification : %p%</translation>
+        </message>
+        <message>
+            <source>The scenes could not be read back for checking.</source>
+            <translation>Les scènes n’ont pas pu être relues pour vérification.</translation>
+        </message>
+        <message>
+            <source>Send Again</source>
+            <translation>Renvoyer</translation>
+        </message>
+        <message>
+            <source>Show Differences</source>
+            <translation>Afficher les différences</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Send data failed.</source>
+            <translation>Échec de l’envoi.</translation>
+        </message>
+        <message>
+            <source>%1 on the device: it did not store what was sent. Sending again often helps.</source>
+            <translation>%1 sur l’appareil : il n’a pas enregistré ce qui a été envoyé. Un nouvel envoi aide souvent.</translation>
+        </message>
+        <message>
+            <source>Only the first %1 of the device's %2 bytes were read (SceneDataLen); the settings after them were not compared.</source>
+            <translation>Seuls les %1 premiers des %2 octets de l’appareil ont été lus (SceneDataLen) ; les réglages suivants n’ont pas été comparés.</translation>
         </message>
     </context>
     <context>
@@ -300,6 +344,17 @@ L’appareil n’a pas renvoyé les scènes pour vérification.</translation>
         <message>
             <source>Read Scene Data</source>
             <translation>Lire les données de scène</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::FormMainGuide</name>
+        <message>
+            <source>To bring your device's scenes into the editor, connect it by USB and choose Communication → Read Scene Data (Ctrl+L). No device at hand? Start nubi-virtual-device in a terminal and read from it. Help → Getting Started (F1) tells more.</source>
+            <translation>Pour amener les scènes de votre appareil dans l’éditeur, branchez-le en USB et choisissez Communication → Lire les données de scène (Ctrl+L). Pas d’appareil sous la main ? Lancez nubi-virtual-device dans un terminal et lisez depuis celui-ci. Aide → Premiers pas (F1) en dit plus.</translation>
+        </message>
+        <message>
+            <source>Got it</source>
+            <translation>Compris</translation>
         </message>
     </context>
     <context>
@@ -448,7 +503,7 @@ L’appareil n’a pas renvoyé les scènes pour vérification.</translation>
         </message>
         <message>
             <source>&amp;About</source>
-            <translation>À &amp;propos</translation>
+            <translation>&amp;À propos</translation>
         </message>
         <message>
             <source>Open &amp;Recent</source>
@@ -461,6 +516,17 @@ L’appareil n’a pas renvoyé les scènes pour vérification.</translation>
         <message>
             <source>CONTROL</source>
             <translation>RÉGLAGE</translation>
+        </message>
+        <message>
+            <source>&amp;Getting Started</source>
+            <translation>Premiers &amp;pas</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::GettingStarted</name>
+        <message>
+            <source>Getting Started</source>
+            <translation>Premiers pas</translation>
         </message>
     </context>
     <context>
@@ -936,6 +1002,29 @@ L’appareil n’a pas renvoyé les scènes pour vérification.</translation>
             <source>%1 %2</source>
             <extracomment>Undo or Redo (%1) and the step it takes back (%2), as in "Undo Knob-1 CC Number"</extracomment>
             <translation>%1 : %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::TransferProgress</name>
+        <message>
+            <source>Reading the scenes from the device…</source>
+            <translation>Lecture des scènes de l’appareil…</translation>
+        </message>
+        <message>
+            <source>Reading the scenes again…</source>
+            <translation>Nouvelle lecture des scènes…</translation>
+        </message>
+        <message>
+            <source>Sending scenes to the device…</source>
+            <translation>Envoi des scènes à l’appareil…</translation>
+        </message>
+        <message>
+            <source>Checking what the device holds…</source>
+            <translation>Vérification du contenu de l’appareil…</translation>
+        </message>
+        <message>
+            <source>Checking what the device holds, again…</source>
+            <translation>Nouvelle vérification du contenu de l’appareil…</translation>
         </message>
     </context>
 </TS>

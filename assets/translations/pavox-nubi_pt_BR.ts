@@ -173,12 +173,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Send data failed.
-
-The device did not give the scenes back for checking.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>1 setting differs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -187,13 +181,67 @@ The device did not give the scenes back for checking.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Send data failed.
-
-%1 on the device.</source>
+        <source>Other MIDI messages arrived during the read (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> Show them?</source>
+        <source>Other MIDI messages arrived during the send (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it happens again, unplug the device and plug it in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device stopped answering. Check the USB cable and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device answered out of turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MIDI system did not take a message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading again: %p%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking: %p%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking again: %p%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scenes could not be read back for checking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send data failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on the device: it did not store what was sent. Sending again often helps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the first %1 of the device&apos;s %2 bytes were read (SceneDataLen); the settings after them were not compared.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -295,6 +343,17 @@ The device did not give the scenes back for checking.</source>
     </message>
     <message>
         <source>Read Scene Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nubi::FormMainGuide</name>
+    <message>
+        <source>To bring your device&apos;s scenes into the editor, connect it by USB and choose Communication → Read Scene Data (Ctrl+L). No device at hand? Start nubi-virtual-device in a terminal and read from it. Help → Getting Started (F1) tells more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Got it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -456,6 +515,17 @@ The device did not give the scenes back for checking.</source>
     </message>
     <message>
         <source>CONTROL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Getting Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nubi::GettingStarted</name>
+    <message>
+        <source>Getting Started</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -931,6 +1001,29 @@ The device did not give the scenes back for checking.</source>
     <message>
         <source>%1 %2</source>
         <extracomment>Undo or Redo (%1) and the step it takes back (%2), as in &quot;Undo Knob-1 CC Number&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nubi::TransferProgress</name>
+    <message>
+        <source>Reading the scenes from the device…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the scenes again…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending scenes to the device…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking what the device holds…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking what the device holds, again…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
