@@ -227,6 +227,7 @@ private slots:
         const Row rows[] = {
             {"de", "&Datei", "Schalter", "Daten erfolgreich gelesen.", "U/L"},
             {"fr", "&Fichier", "Bascule", "Données lues.", "B/G"},
+            {"es", "&Archivo", "Alternar", "Datos leídos correctamente.", "I/I"},
         };
         for (const Row& row : rows) {
             const auto add = [&](const char* kind, const char* context, const char* source, const char* expected) {
