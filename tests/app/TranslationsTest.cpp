@@ -228,6 +228,7 @@ private slots:
             {"de", "&Datei", "Schalter", "Daten erfolgreich gelesen.", "U/L"},
             {"fr", "&Fichier", "Bascule", "Données lues.", "B/G"},
             {"es", "&Archivo", "Alternar", "Datos leídos correctamente.", "I/I"},
+            {"it", "&File", "Alternato", "Dati letti correttamente.", "I/S"},
         };
         for (const Row& row : rows) {
             const auto add = [&](const char* kind, const char* context, const char* source, const char* expected) {
@@ -320,7 +321,7 @@ private slots:
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         // Measured in the language itself, not in English.
-        QVERIFY(translated[QStringLiteral("MenuBar0")].text != english[QStringLiteral("MenuBar0")].text);
+        QVERIFY(translated[QStringLiteral("MenuBar1")].text != english[QStringLiteral("MenuBar1")].text);
     }
 
     // View → Language remembers the pick and says when it takes effect.
