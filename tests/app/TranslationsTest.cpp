@@ -229,6 +229,7 @@ private slots:
             {"fr", "&Fichier", "Bascule", "Données lues.", "B/G"},
             {"es", "&Archivo", "Alternar", "Datos leídos correctamente.", "I/I"},
             {"it", "&File", "Alternato", "Dati letti correttamente.", "I/S"},
+            {"pt_BR", "&Arquivo", "Alternado", "Dados lidos com sucesso.", "I/E"},
         };
         for (const Row& row : rows) {
             const auto add = [&](const char* kind, const char* context, const char* source, const char* expected) {
