@@ -230,6 +230,7 @@ private slots:
             {"es", "&Archivo", "Alternar", "Datos leídos correctamente.", "I/I"},
             {"it", "&File", "Alternato", "Dati letti correttamente.", "I/S"},
             {"pt_BR", "&Arquivo", "Alternado", "Dados lidos com sucesso.", "I/E"},
+            {"ja", "ファイル(&F)", "トグル", "データを読み込みました。", "下/左"},
         };
         for (const Row& row : rows) {
             const auto add = [&](const char* kind, const char* context, const char* source, const char* expected) {
