@@ -11,6 +11,8 @@
 #include "device/MidiSystem.h"
 #include "scene/ControlMap.h"
 
+#include "scene/MappingCheck.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -29,12 +31,13 @@ MidiSystem& TFormMain::Midi() {
 DeviceCommands& TFormMain::Devices() {
     if (!devices_) {
         devices_ = std::make_unique<DeviceCommands>(
-            document_, defaults_, prompts_, Midi(), this, ui_->ProgressBar1, [this] { ControlListClick(); },
-            [this] { return files_.OfferToSave(); });
-        devices_->VerifyAfterSend = [this] { return ui_->VerifyAfterSend1->isChecked(); };
-        devices_->ShowDifferences = [this](const SceneBank& device) {
-            comparison_->Show(device, CompareDialog::Other::Device);
-        };
+            document_, defaults_, prompts_, Midi(), this, ui_->ProgressBar1,
+            DeviceCommands::Hooks{
+                [this] { ControlListClick(); },
+                [this] { return files_.OfferToSave(); },
+                [this] { return ui_->VerifyAfterSend1->isChecked(); },
+                [this](const SceneBank& device) { comparison_->Show(device, CompareDialog::Other::Device); },
+            });
     }
     return *devices_;
 }
@@ -105,11 +108,28 @@ void TFormMain::Peast1Click() {
 
 void TFormMain::ReadSceneData1Click() {
     const TransferRuns transfer(*follow_);
+    const SceneBank before = document_.Bank;
     history_.Record(QCoreApplication::translate("nubi::FormMainCommands", "Read Scene Data"),
                     [this] { Devices().ReadSceneData1Click(); });
+    // The scenes are the device's now, not the suspect file's.
+    if (!(document_.Bank == before)) files_.SuspectValues = 0;
 }
 
 void TFormMain::SendSceneData1Click() {
+    // A file that is likely no scene file is sent only when asked once more.
+    if (files_.SuspectValues > 0) {
+        const auto outside = CheckMappings(document_.Bank).OutOfRangeValues.size();
+        if (outside > 0 &&
+            prompts_.Message(
+                this, Prompts::Kind::Warning, QCoreApplication::translate("nubi::FormMainCommands", "Warning"),
+                QCoreApplication::translate("nubi::FormMainCommands",
+                                            "The scenes hold %1 values outside their ranges, as read from a file that "
+                                            "may not be a scene file. Send them to the device anyway?")
+                    .arg(outside),
+                Prompts::Buttons::YesNo) != Prompts::Answer::Yes)
+            return;
+        files_.SuspectValues = 0;
+    }
     const TransferRuns transfer(*follow_);
     Devices().SendSceneData1Click();
 }

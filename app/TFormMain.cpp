@@ -51,6 +51,17 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
              {[this] { ControlListClick(); },
               [this](const QString& path) {
                   if (recent_) recent_->Add(path);
+              },
+              [this](int count) {
+                  // Once the window has been brought up to date, so the box has it to sit on.
+                  prompts_.Message(
+                      this, Prompts::Kind::Warning, QCoreApplication::translate("nubi::TFormMain", "Warning"),
+                      QCoreApplication::translate("nubi::TFormMain",
+                                                  "This file holds %1 outside their ranges; it may not be a scene "
+                                                  "file. Check Mappings lists them.")
+                          .arg(count == 1 ? QCoreApplication::translate("nubi::TFormMain", "1 value")
+                                          : QCoreApplication::translate("nubi::TFormMain", "%1 values").arg(count)),
+                      Prompts::Buttons::Ok);
               }}) {
     RegisterPictures();
     // The picture takes as long to decode as all the widgets take to build,

@@ -9,7 +9,6 @@
 #include "scene/ControlMap.h"
 #include "scene/DefaultParams.h"
 #include "scene/LineList.h"
-#include "scene/MappingCheck.h"
 #include "scene/NoteNames.h"
 #include "scene/SceneRecord.h"
 

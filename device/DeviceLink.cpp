@@ -292,15 +292,21 @@ bool DeviceLink::TakeMessage(PackedMessage& message) {
     return true;
 }
 
-// The next message, whatever it is, waiting up to `wait` for it.
-bool DeviceLink::TakeAny(PackedMessage& message, std::chrono::milliseconds wait) {
-    if (ring_.Arrivals() == next_ && !ring_.WaitBeyond(next_, wait)) return false;
+// The next message, whatever it is, waiting for it until `deadline`. The
+// deadline holds for a whole run of messages passed over, so that a steady
+// stream of them (MIDI clock, active sensing) cannot keep a wait alive.
+bool DeviceLink::TakeAny(PackedMessage& message, Clock::time_point deadline) {
+    if (ring_.Arrivals() == next_) {
+        // Past the deadline only what has come already is taken.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Now());
+        if (left.count() <= 0 || !ring_.WaitBeyond(next_, left)) return false;
+    }
     return TakeMessage(message);
 }
 
-bool DeviceLink::TakeReply(PackedMessage& reply, std::chrono::milliseconds wait) {
+bool DeviceLink::TakeReply(PackedMessage& reply, Clock::time_point deadline) {
     for (;;) {
-        if (!TakeAny(reply, wait)) return false;
+        if (!TakeAny(reply, deadline)) return false;
         if (CanBeReply(reply)) return true;
     }
 }
@@ -308,8 +314,9 @@ bool DeviceLink::TakeReply(PackedMessage& reply, std::chrono::milliseconds wait)
 // The next command message: echoes and acknowledgements are commands, and
 // whatever else comes in (a knob, a key, the clock) is passed over.
 bool DeviceLink::TakeCommand(PackedMessage& command) {
+    const Clock::time_point deadline = Now() + ReplyWait;
     for (;;) {
-        if (!TakeAny(command, ReplyWait)) return false;
+        if (!TakeAny(command, deadline)) return false;
         if (IsCommand(command)) return true;
     }
 }
@@ -416,13 +423,14 @@ int DeviceLink::Read(std::int32_t length, TransferBuffer& buffer, std::chrono::m
     // The echo is the first command to come back; after it, exactly one
     // message, taken by its place whatever it holds.
     PackedMessage reply = 0;
+    const Clock::time_point echoDue = Now() + echoWait;
     for (;;) {
-        if (!TakeAny(reply, echoWait)) return Fail(overrun_ ? Failure::OtherMessages : Failure::NoAnswer);
+        if (!TakeAny(reply, echoDue)) return Fail(overrun_ ? Failure::OtherMessages : Failure::NoAnswer);
         if (IsCommand(reply)) break;
     }
     if (reply != CmdBeginRead) return Fail(Failure::WrongReply);
     echoed_ = true;
-    if (!TakeAny(reply, ReplyWait)) return Fail(overrun_ ? Failure::OtherMessages : Failure::NoAnswer);
+    if (!TakeAny(reply, Now() + ReplyWait)) return Fail(overrun_ ? Failure::OtherMessages : Failure::NoAnswer);
 
     // Each request must get exactly one reply, and a device answers one
     // read in one form. A reply that came before its request, one more
@@ -435,7 +443,7 @@ int DeviceLink::Read(std::int32_t length, TransferBuffer& buffer, std::chrono::m
         if (ReplyWaiting()) return Fail(Failure::OtherMessages);
         const Clock::time_point asked = Now();
         if (!midi_.Send(CmdNextByte)) return Fail(Failure::SendFailed);
-        if (!TakeReply(reply, ReplyWait)) {
+        if (!TakeReply(reply, asked + ReplyWait)) {
             failedAt_ = position;
             return Fail(overrun_ ? Failure::OtherMessages : Failure::NoAnswer);
         }

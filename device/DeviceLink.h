@@ -146,8 +146,8 @@ private:
     int Fail(Failure failure);
     int Read(std::int32_t length, TransferBuffer& buffer, std::chrono::milliseconds echoWait);
     bool TakeMessage(PackedMessage& message);
-    bool TakeAny(PackedMessage& message, std::chrono::milliseconds wait);
-    bool TakeReply(PackedMessage& reply, std::chrono::milliseconds wait);
+    bool TakeAny(PackedMessage& message, Clock::time_point deadline);
+    bool TakeReply(PackedMessage& reply, Clock::time_point deadline);
     bool TakeCommand(PackedMessage& command);
     bool ReplyWaiting();
     bool QuietFor(Clock::duration time);

@@ -1,5 +1,7 @@
 #include "device/ReplyRing.h"
 
+#include <thread>
+
 namespace nubi {
 
 namespace {
@@ -7,16 +9,20 @@ namespace {
 constexpr std::uint32_t IndexMask = ReplySlotCount - 1;
 
 // Spins until `done()` holds or ReplyPollLimit polls and `atLeast` have both
-// passed. The clock is read only past the poll limit, every 65,536 polls.
+// passed. The clock is read only past the poll limit. A reply that late is
+// waited for with a yield between polls, so that on a loaded machine the
+// thread that delivers it gets the processor.
 template <class Done>
 bool FlooredSpin(Done done, std::chrono::milliseconds atLeast) {
-    constexpr std::uint32_t ClockEvery = 1u << 16;
-    static_assert(ReplyPollLimit % ClockEvery == 0);
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    for (std::uint64_t poll = 1;; ++poll) {
+    for (std::uint32_t poll = 0; poll < ReplyPollLimit; ++poll) {
         if (done()) return true;
-        if (poll >= ReplyPollLimit && poll % ClockEvery == 0 && Clock::now() - start >= atLeast) return false;
+    }
+    for (;;) {
+        if (done()) return true;
+        if (Clock::now() - start >= atLeast) return false;
+        std::this_thread::yield();
     }
 }
 

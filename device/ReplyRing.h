@@ -51,7 +51,7 @@ public:
 
     // The same spin, but a timeout also needs `atLeast` to have passed, so
     // that a fast processor does not shorten the wait. The clock is read only
-    // once the poll limit is reached, and then every 65,536 polls.
+    // once the poll limit is reached; from there the spin yields between polls.
     bool WaitForArrivals(std::int32_t saved, int count, std::chrono::milliseconds atLeast) const;
 
     // The floored spin until Arrivals() differs from `seen`.

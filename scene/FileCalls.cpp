@@ -1,5 +1,7 @@
 #include "scene/FileCalls.h"
 
+#include "scene/FileError.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <string>
@@ -71,7 +73,7 @@ std::FILE* FileCalls::Open(const fs::path& path, OpenMode mode) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (fs::exists(status) && !fs::is_regular_file(status)) {
-        errno = fs::is_directory(status) ? EISDIR : EACCES;
+        errno = fs::is_directory(status) ? EISDIR : NotRegularFileCode;
         return nullptr;
     }
     const int flags = mode == OpenMode::Read        ? _O_RDONLY
@@ -158,7 +160,7 @@ std::FILE* FileCalls::Open(const fs::path& path, OpenMode mode) {
     struct stat facts {};
     if (::fstat(fd, &facts) != 0 || !S_ISREG(facts.st_mode)) {
         ::close(fd);
-        errno = S_ISDIR(facts.st_mode) ? EISDIR : EACCES;
+        errno = S_ISDIR(facts.st_mode) ? EISDIR : NotRegularFileCode;
         return nullptr;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

@@ -30,6 +30,9 @@ std::string FileErrorText(int code) {
     switch (code) {
     case ReadBeyondEndCode: return "Read beyond end of file";
     case TooLargeCode: return "File too large (more than 4 MB)";
+    // Named for what they are: "access denied" would send the user after permissions.
+    case EISDIR: return "Is a folder, not a file";
+    case NotRegularFileCode: return "Not a regular file";
     case ENOENT: return "File not found";
     case ENOTDIR:
     case ENAMETOOLONG:
@@ -41,7 +44,6 @@ std::string FileErrorText(int code) {
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR:
     case EBUSY:
     case ETXTBSY: return "File access denied";
     case ENOSPC:

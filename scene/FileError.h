@@ -27,6 +27,7 @@ private:
 
 constexpr int ReadBeyondEndCode = -1;  // not a system error: the file ended early
 constexpr int TooLargeCode = -2;       // a start-up file beyond the size the editor reads
+constexpr int NotRegularFileCode = -3;  // a FIFO, socket or device where a file was wanted
 
 // The user's text for a system error number (errno).
 std::string FileErrorText(int code);

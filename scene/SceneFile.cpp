@@ -212,7 +212,7 @@ void ReplaceFileContent(std::span<const std::uint8_t> content, const fs::path& f
     const fs::file_status status = fs::symlink_status(target, statusError);
     const bool exists = fs::exists(status);
     // A folder, FIFO or device is no scene file: never moved, written or waited on.
-    if (exists && !fs::is_regular_file(status)) Fail(fs::is_directory(status) ? EISDIR : EACCES, file);
+    if (exists && !fs::is_regular_file(status)) Fail(fs::is_directory(status) ? EISDIR : NotRegularFileCode, file);
     if (exists) {
         if (const int error = CheckWritable(target)) Fail(error, file);
     }

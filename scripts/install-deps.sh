@@ -21,6 +21,7 @@ test_packages=(
   xvfb xdotool x11-utils dbus-daemon
   g++-mingw-w64-x86-64-posix googletest wine wine64
   acl
+  qemu-system-x86 linux-image-amd64 busybox-static
 )
 
 case "${1:-}" in

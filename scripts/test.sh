@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the optimised build,
-# the Debian package built from it and started as installed, the
-# AddressSanitizer+UBSan build, the Windows build of the libraries under
+# its tests over the kernel's ALSA sequencer in a small virtual machine, the
+# Debian package built from it and started as installed, the
+# AddressSanitizer+UBSan build (over ALSA too), the Windows build of the libraries under
 # Wine, the ThreadSanitizer build of the threaded parts, and a short run of
 # each fuzzer. Stops at the first failure.
 set -euo pipefail
@@ -22,13 +23,26 @@ run_suite() {
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$jobs"
   section "tests: $preset"
-  ctest --preset "$preset" -LE jack -j "$jobs"
+  ctest --preset "$preset" -LE 'jack|alsa' -j "$jobs"
   if ctest --preset "$preset" -N -L jack | grep -q 'Total Tests: [1-9]'; then
     ctest --preset "$preset" -L jack
   fi
 }
 
+# The kernel's ALSA sequencer, which this machine's kernel may lack: the tests
+# labelled "alsa" run in a small virtual machine (skipped, saying why, when a
+# part of it cannot be had).
+run_alsa() {
+  local preset=$1 status=0
+  section "tests: $preset over ALSA (virtual machine)"
+  scripts/with-alsa-vm.sh --writable "build/$preset/Testing" ctest --preset "$preset" -L alsa --output-on-failure ||
+    status=$?
+  [ "$status" -eq 77 ] && return 0
+  return "$status"
+}
+
 run_suite default
+run_alsa default
 
 section "package"
 rm -f build/default/pavox-nubi_*.deb
@@ -36,6 +50,7 @@ cpack --preset default
 scripts/check-package.sh build/default/pavox-nubi_*.deb
 
 run_suite asan
+run_alsa asan
 
 # scene/ and device/ for Windows, their tests under Wine.
 section "build: mingw"

@@ -119,15 +119,13 @@ void SaveRememberedPair(const PortPair& pair) {
 }  // namespace
 
 DeviceCommands::DeviceCommands(SceneDocument& document, const DefaultParams& defaults, Prompts& prompts,
-                               MidiSystem& midi, QWidget* window, QProgressBar* progressBar,
-                               std::function<void()> refresh, std::function<bool()> offerToSave)
+                               MidiSystem& midi, QWidget* window, QProgressBar* progressBar, Hooks hooks)
     : document_(document),
       defaults_(defaults),
       prompts_(prompts),
       window_(window),
       progressBar_(progressBar),
-      refresh_(std::move(refresh)),
-      offerToSave_(std::move(offerToSave)),
+      hooks_(std::move(hooks)),
       link_(midi) {
     link_.LoadPair = &LoadRememberedPair;
     link_.SavePair = &SaveRememberedPair;
@@ -216,14 +214,14 @@ bool DeviceCommands::Transfer(const QString& question, const QString& what, cons
 }
 
 void DeviceCommands::ReadSceneData1Click() {
-    if (!offerToSave_()) return;
+    if (!hooks_.offerToSave()) return;
     if (!Transfer(QCoreApplication::translate("nubi::DeviceCommands", "Are you sure to read data from device?"),
                   QStringLiteral(QT_TRANSLATE_NOOP("nubi::DeviceCommands", "Read data")),
                   [this] { return ReadImage(link_, sceneDataLen_, buffer_); }))
         return;
     Tell(Prompts::Kind::Information, QCoreApplication::translate("nubi::DeviceCommands", "Read data OK."));
     UnpackDeviceImage(ImageIn(buffer_), document_.Bank);
-    refresh_();
+    hooks_.refresh();
     document_.MarkSaved();
 }
 
@@ -237,7 +235,7 @@ void DeviceCommands::Send(const QString& question) {
             return link_.WriteDeviceData(sceneDataLen_, buffer_);
         }))
         return;
-    if (VerifyAfterSend()) {
+    if (hooks_.verifyAfterSend()) {
         Verify();
         return;
     }
@@ -267,7 +265,7 @@ void DeviceCommands::Verify() {
                        : QCoreApplication::translate("nubi::DeviceCommands", "%1 settings differ").arg(differing);
     // The user asked for the send: a second one asks nothing more.
     QStringList buttons{QCoreApplication::translate("nubi::DeviceCommands", "Send Again")};
-    if (ShowDifferences) buttons << QCoreApplication::translate("nubi::DeviceCommands", "Show Differences");
+    if (hooks_.showDifferences) buttons << QCoreApplication::translate("nubi::DeviceCommands", "Show Differences");
     buttons << QCoreApplication::translate("nubi::DeviceCommands", "Close");
     const int pressed = prompts_.Ask(
         window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
@@ -278,8 +276,8 @@ void DeviceCommands::Verify() {
         buttons);
     if (pressed == 0)
         Send(QString());
-    else if (pressed == 1 && ShowDifferences)
-        ShowDifferences(check.Held);
+    else if (pressed == 1 && hooks_.showDifferences)
+        hooks_.showDifferences(check.Held);
 }
 
 QString DeviceCommands::ReadLimitNote() const {

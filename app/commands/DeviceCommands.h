@@ -25,12 +25,22 @@ namespace nubi {
 // redrawn and the window handles no other events.
 class DeviceCommands {
 public:
+    struct Hooks {
+        // Brings the property panel up to date (ControlListClick).
+        std::function<void()> refresh;
+        // Asks "Do you want to save changes?" (FileCommands::OfferToSave).
+        std::function<bool()> offerToSave;
+        // Whether a send is read back and checked (Verify After Send).
+        std::function<bool()> verifyAfterSend = [] { return true; };
+        // Offered after a verify found differences: shows them against what
+        // the device holds now. Empty: the differences are only counted.
+        std::function<void(const SceneBank& device)> showDifferences;
+    };
+
     // `window` is repainted before a transfer and parents the dialogs;
-    // `progressBar` is ProgressBar1; `refresh` is ControlListClick;
-    // `offerToSave` asks "Do you want to save changes?" (FileCommands::OfferToSave).
+    // `progressBar` is ProgressBar1.
     DeviceCommands(SceneDocument& document, const DefaultParams& defaults, Prompts& prompts, MidiSystem& midi,
-                   QWidget* window, QProgressBar* progressBar, std::function<void()> refresh,
-                   std::function<bool()> offerToSave);
+                   QWidget* window, QProgressBar* progressBar, Hooks hooks);
 
     DeviceCommands(const DeviceCommands&) = delete;
     DeviceCommands& operator=(const DeviceCommands&) = delete;
@@ -47,11 +57,6 @@ public:
     // After ReadDeviceScenes: how much of the scenes it took from the device
     // when SceneDataLen left some out, else empty.
     QString ReadLimitNote() const;
-
-    std::function<bool()> VerifyAfterSend = [] { return true; };
-    // Offered after a verify found differences: shows them against what the
-    // device holds now.
-    std::function<void(const SceneBank& device)> ShowDifferences;
 
     DeviceLink& Link() { return link_; }
 
@@ -77,8 +82,7 @@ private:
     QWidget* window_;
     QProgressBar* progressBar_;
     TransferProgress* progress_ = nullptr;  // a child of the window
-    std::function<void()> refresh_;
-    std::function<bool()> offerToSave_;
+    Hooks hooks_;
     DeviceLink link_;
     TransferBuffer buffer_{};
     std::int32_t sceneDataLen_ = DefaultSceneDataLen;

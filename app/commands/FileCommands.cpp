@@ -1,6 +1,7 @@
 #include "app/commands/FileCommands.h"
 
 #include "scene/DefaultParams.h"
+#include "scene/MappingCheck.h"
 #include "scene/SceneFile.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,7 @@ QString FileCommands::PresetName(const QDateTime& time) {
 }
 
 void FileCommands::New1Click() {
+    SuspectValues = 0;
     LoadDefaultScenes(document_.Bank, defaults_);
     SetCurrentFileName(QString());
     hooks_.refresh();
@@ -66,6 +68,10 @@ void FileCommands::OpenFile(const QString& fileName) {
     hooks_.fileUsed(path);
     hooks_.refresh();
     document_.MarkSaved();
+    // Any file of 3920 bytes reads as scenes; values no editor offers tell
+    // one that is none, before a send puts it on the device.
+    SuspectValues = static_cast<int>(CheckMappings(document_.Bank).OutOfRangeValues.size());
+    if (SuspectValues > 0) hooks_.suspect(SuspectValues);
 }
 
 void FileCommands::Save1Click() {

@@ -24,6 +24,8 @@ public:
         std::function<void()> refresh;
         // Told the full path of each file read or written, for Open Recent.
         std::function<void(const QString&)> fileUsed = [](const QString&) {};
+        // Told after Open how many values of the file lie outside their ranges, when any do.
+        std::function<void(int count)> suspect = [](int) {};
     };
 
     FileCommands(SceneDocument& document, const DefaultParams& defaults, Prompts& prompts, QWidget* parent,
@@ -36,6 +38,11 @@ public:
     // The two dialogs' settings; each keeps its file name from one use to the next.
     Prompts::FileDialog OpenDialog1;
     Prompts::FileDialog SaveDialog1;
+
+    // How many stored values of the file last opened lie outside their
+    // editors' ranges: a file of that many is likely no scene file at all.
+    // Send asks once more while it is not 0; New and a completed Read clear it.
+    int SuspectValues = 0;
 
     // Local time, for the name Save as proposes.
     std::function<QDateTime()> Clock = &QDateTime::currentDateTime;

@@ -345,6 +345,14 @@
             <source>Read Scene Data</source>
             <translation>Szenendaten lesen</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>The scenes hold %1 values outside their ranges, as read from a file that may not be a scene file. Send them to the device anyway?</source>
+            <translation>Die Szenen enthalten %1 Werte außerhalb ihrer Bereiche, gelesen aus einer Datei, die womöglich keine Szenendatei ist. Trotzdem an das Gerät senden?</translation>
+        </message>
     </context>
     <context>
         <name>nubi::FormMainGuide</name>
@@ -1002,6 +1010,22 @@
             <source>%1 %2</source>
             <extracomment>Undo or Redo (%1) and the step it takes back (%2), as in "Undo Knob-1 CC Number"</extracomment>
             <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>This file holds %1 outside their ranges; it may not be a scene file. Check Mappings lists them.</source>
+            <translation>Diese Datei enthält %1 außerhalb ihrer Bereiche; sie ist womöglich keine Szenendatei. „Zuordnungen prüfen“ listet sie auf.</translation>
+        </message>
+        <message>
+            <source>1 value</source>
+            <translation>1 Wert</translation>
+        </message>
+        <message>
+            <source>%1 values</source>
+            <translation>%1 Werte</translation>
         </message>
     </context>
     <context>

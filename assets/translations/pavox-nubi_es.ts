@@ -345,6 +345,14 @@
             <source>Read Scene Data</source>
             <translation>Leer datos de escena</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>The scenes hold %1 values outside their ranges, as read from a file that may not be a scene file. Send them to the device anyway?</source>
+            <translation>Las escenas tienen %1 valores fuera de su rango, leídos de un archivo que quizá no sea un archivo de escenas. ¿Enviarlos al dispositivo de todos modos?</translation>
+        </message>
     </context>
     <context>
         <name>nubi::FormMainGuide</name>
@@ -1002,6 +1010,22 @@
             <source>%1 %2</source>
             <extracomment>Undo or Redo (%1) and the step it takes back (%2), as in "Undo Knob-1 CC Number"</extracomment>
             <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>This file holds %1 outside their ranges; it may not be a scene file. Check Mappings lists them.</source>
+            <translation>Este archivo tiene %1 fuera de su rango; quizá no sea un archivo de escenas. «Comprobar asignaciones» los enumera.</translation>
+        </message>
+        <message>
+            <source>1 value</source>
+            <translation>1 valor</translation>
+        </message>
+        <message>
+            <source>%1 values</source>
+            <translation>%1 valores</translation>
         </message>
     </context>
     <context>

@@ -345,6 +345,14 @@
             <source>Read Scene Data</source>
             <translation>Lire les données de scène</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>The scenes hold %1 values outside their ranges, as read from a file that may not be a scene file. Send them to the device anyway?</source>
+            <translation>Les scènes contiennent %1 valeurs hors de leurs plages, lues dans un fichier qui n’est peut-être pas un fichier de scènes. Les envoyer quand même à l’appareil ?</translation>
+        </message>
     </context>
     <context>
         <name>nubi::FormMainGuide</name>
@@ -1002,6 +1010,22 @@
             <source>%1 %2</source>
             <extracomment>Undo or Redo (%1) and the step it takes back (%2), as in "Undo Knob-1 CC Number"</extracomment>
             <translation>%1 : %2</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>This file holds %1 outside their ranges; it may not be a scene file. Check Mappings lists them.</source>
+            <translation>Ce fichier contient %1 hors de leurs plages ; ce n’est peut-être pas un fichier de scènes. « Vérifier les affectations » les liste.</translation>
+        </message>
+        <message>
+            <source>1 value</source>
+            <translation>1 valeur</translation>
+        </message>
+        <message>
+            <source>%1 values</source>
+            <translation>%1 valeurs</translation>
         </message>
     </context>
     <context>

@@ -345,6 +345,14 @@
             <source>Read Scene Data</source>
             <translation>Leggi dati scena</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>The scenes hold %1 values outside their ranges, as read from a file that may not be a scene file. Send them to the device anyway?</source>
+            <translation>Le scene contengono %1 valori fuori dai loro intervalli, letti da un file che forse non è un file di scene. Inviarli comunque al dispositivo?</translation>
+        </message>
     </context>
     <context>
         <name>nubi::FormMainGuide</name>
@@ -1002,6 +1010,22 @@
             <source>%1 %2</source>
             <extracomment>Undo or Redo (%1) and the step it takes back (%2), as in "Undo Knob-1 CC Number"</extracomment>
             <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>This file holds %1 outside their ranges; it may not be a scene file. Check Mappings lists them.</source>
+            <translation>Questo file contiene %1 fuori dai loro intervalli; forse non è un file di scene. «Verifica assegnazioni» li elenca.</translation>
+        </message>
+        <message>
+            <source>1 value</source>
+            <translation>1 valore</translation>
+        </message>
+        <message>
+            <source>%1 values</source>
+            <translation>%1 valori</translation>
         </message>
     </context>
     <context>

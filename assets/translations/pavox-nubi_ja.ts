@@ -345,6 +345,14 @@
             <source>Read Scene Data</source>
             <translation>シーンデータ読み込み</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The scenes hold %1 values outside their ranges, as read from a file that may not be a scene file. Send them to the device anyway?</source>
+            <translation>シーンに範囲外の値が %1 個あります。シーンファイルではない可能性のあるファイルから読み込んだものです。それでも本体に送信しますか？</translation>
+        </message>
     </context>
     <context>
         <name>nubi::FormMainGuide</name>
@@ -1002,6 +1010,22 @@
             <source>%1 %2</source>
             <extracomment>Undo or Redo (%1) and the step it takes back (%2), as in "Undo Knob-1 CC Number"</extracomment>
             <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>This file holds %1 outside their ranges; it may not be a scene file. Check Mappings lists them.</source>
+            <translation>このファイルには範囲外の%1あります。シーンファイルではない可能性があります。「アサインを確認」で一覧を表示できます。</translation>
+        </message>
+        <message>
+            <source>1 value</source>
+            <translation>値が 1 個</translation>
+        </message>
+        <message>
+            <source>%1 values</source>
+            <translation>値が %1 個</translation>
         </message>
     </context>
     <context>

@@ -345,6 +345,14 @@
             <source>Read Scene Data</source>
             <translation>Ler dados da cena</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>The scenes hold %1 values outside their ranges, as read from a file that may not be a scene file. Send them to the device anyway?</source>
+            <translation>As cenas têm %1 valores fora de suas faixas, lidos de um arquivo que talvez não seja um arquivo de cenas. Enviá-los ao dispositivo mesmo assim?</translation>
+        </message>
     </context>
     <context>
         <name>nubi::FormMainGuide</name>
@@ -1002,6 +1010,22 @@
             <source>%1 %2</source>
             <extracomment>Undo or Redo (%1) and the step it takes back (%2), as in "Undo Knob-1 CC Number"</extracomment>
             <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>This file holds %1 outside their ranges; it may not be a scene file. Check Mappings lists them.</source>
+            <translation>Este arquivo tem %1 fora de suas faixas; talvez não seja um arquivo de cenas. “Verificar atribuições” os lista.</translation>
+        </message>
+        <message>
+            <source>1 value</source>
+            <translation>1 valor</translation>
+        </message>
+        <message>
+            <source>%1 values</source>
+            <translation>%1 valores</translation>
         </message>
     </context>
     <context>

@@ -76,6 +76,49 @@ private slots:
         QVERIFY(!again->findChild<QFrame*>(QStringLiteral("FirstStartHint")));
     }
 
+    // Any file of 3920 bytes or more reads as scenes: one whose values no
+    // editor offers is named as likely no scene file, and Send asks once more
+    // before it puts it on the device.
+    void aFileThatIsNoSceneFileIsNamedAndSendAsksOnceMore() {
+        QTemporaryDir folder;
+        ScriptedPrompts prompts;
+        prompts.answers << Prompts::Answer::Ok << Prompts::Answer::Ok;  // no start-up files
+        const auto window = Started(prompts, folder, false);
+        QVERIFY(window);
+        const QString text = folder.filePath(QStringLiteral("notes.nubi"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4000, 'x'));
+        file.close();
+        prompts.asked.clear();
+        prompts.answers.clear();
+
+        prompts.fileAnswers << text;
+        prompts.answers << Prompts::Answer::Ok;
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(prompts.asked.size(), 1);
+        QVERIFY2(prompts.asked[0].text.startsWith("This file holds 964 values outside their ranges; it may not be a "
+                                                  "scene file. Check Mappings lists them."),
+                 qPrintable(prompts.asked[0].text));
+
+        const QString question = "Send them to the device anyway?";
+        prompts.answers << Prompts::Answer::No;
+        QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(prompts.asked.size(), 2);
+        QVERIFY(prompts.asked[1].text.endsWith(question));
+        // Asked again until the user says yes; then the send goes its way (no device here).
+        prompts.answers << Prompts::Answer::Yes << Prompts::Answer::Ok;
+        QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY2(prompts.asked.size() == 4, qPrintable(prompts.Texts().join(" | ")));
+        QVERIFY(prompts.asked[2].text.endsWith(question));
+        QCOMPARE(prompts.asked[3].text, QStringLiteral("Pavox Nubi Device is not exist."));
+        prompts.answers << Prompts::Answer::Ok;
+        QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(prompts.asked.size(), 5);
+        QCOMPARE(prompts.asked[4].text, QStringLiteral("Pavox Nubi Device is not exist."));
+        QVERIFY(prompts.answers.isEmpty());
+    }
+
     void escapeDismissesTheHint() {
         QTemporaryDir folder;
         ScriptedPrompts prompts;

@@ -118,9 +118,9 @@ TEST_P(NubiJsonFiles, AreRefusedByEveryCommandThatReadsThem) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, NubiJsonFiles,
     testing::Values(JsonFileCase{"Fifo", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
-                                 "File access denied"},
+                                 "Not a regular file"},
                     JsonFileCase{"LinkToDevZero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
-                                 "File access denied"},
+                                 "Not a regular file"},
                     JsonFileCase{"DocumentThenFiveMegabytesOfBlanks",
                                  [](const fs::path& file) {
                                      WriteText(file, BankToJson(TypicalBank()) + std::string(5 << 20, ' '));

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace nubi {
@@ -84,6 +86,40 @@ TEST_F(DeviceModelTest, ACommandInTheMiddleOfAWriteStartsOver) {
     EXPECT_THAT(replies, ElementsAre(CmdBeginWrite, CmdIdentify, IdentifyAnswer));
     EXPECT_EQ(model.Image()[0], 0x11);
     EXPECT_EQ(model.Image()[100], 0);
+}
+
+// The forms of reply a device may choose, and the faults of a busy one.
+TEST_F(DeviceModelTest, AnswersAReadInTheFormItIsSetTo) {
+    model.Image()[0] = 0xA5;
+    model.Image()[1] = 0x3C;
+    model.Image()[2] = 0x07;
+    model.Fault().ReplyStatus = 0xB3;
+    model.Fault().ReadExtra = 0xF8;
+    model.Fault().LostReplyAtByte = 1;
+    model.Fault().LostReplyStandIn = {0x90, 0x05};  // cut short: dropped as the system's events are
+    model.Receive(CmdBeginRead);
+    for (int i = 0; i < 3; ++i) model.Receive(CmdNextByte);
+    EXPECT_THAT(replies,
+                ElementsAre(CmdBeginRead, PackedMessage{0xF8}, Pack(0xB3, 0x0A, 0x05), Pack(0xB3, 0x00, 0x07)));
+}
+
+TEST_F(DeviceModelTest, HearsNothingForItsDeafTimeAfterAWrite) {
+    model.Fault().DeafAfterWrite = std::chrono::milliseconds(150);
+    model.Receive(CmdBeginWrite);
+    model.Receive(BlockCountMessage(1));
+    for (int i = 0; i < 512; ++i) model.Receive(PaddingMessage);
+    ASSERT_EQ(replies.back(), CmdEnd);
+    const auto ended = std::chrono::steady_clock::now();
+    replies.clear();
+    model.Receive(CmdBeginRead);
+    // Only while the deaf time lasts; a loaded machine may have let it pass.
+    if (std::chrono::steady_clock::now() - ended < std::chrono::milliseconds(150)) {
+        EXPECT_TRUE(replies.empty());
+    }
+    std::this_thread::sleep_until(ended + std::chrono::milliseconds(160));
+    replies.clear();
+    model.Receive(CmdBeginRead);
+    EXPECT_THAT(replies, ElementsAre(CmdBeginRead, DeviceModel::ReadAnnouncement));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <limits>
@@ -544,6 +545,31 @@ TEST_P(TransferWriteStrays, PassesOverWhatIsNoCommand) {
 
 INSTANTIATE_TEST_SUITE_P(TransferTest, TransferWriteStrays, testing::ValuesIn(StrayKinds),
                          [](const testing::TestParamInfo<StrayKind>& info) { return std::string(info.param.name); });
+
+// A steady stream of what is passed over (a MIDI clock from another
+// program) keeps no wait alive: a device that does not answer is still
+// reported once the wait is over.
+TEST_F(TransferTest, AClockStreamDoesNotHideADeviceThatDoesNotAnswer) {
+    Midi.Model().Fault().NoAnswer = true;
+    std::atomic<bool> stop{false};
+    std::thread clock([&] {
+        while (!stop) {
+            Link.Ring().MidiInCallback(0xF8);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    });
+    TransferBuffer buffer{};
+    for (const Direction direction : {Direction::Read, Direction::Write}) {
+        const auto start = std::chrono::steady_clock::now();
+        const int result =
+            direction == Direction::Read ? Link.ReadDeviceData(1012, buffer) : Link.WriteDeviceData(1012, buffer);
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(Link.LastFailure(), DeviceLink::Failure::NoAnswer);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10 * Link.ReplyWait);
+    }
+    stop = true;
+    clock.join();
+}
 
 // More than the ring holds before the echo: the echo is still among the
 // messages it holds, and nothing else matters to a write.

@@ -220,7 +220,7 @@ std::vector<StartupFileCase> StartupFileCases() {
              fs::create_directory(folder / "NotePara.ini");
              return folder / "NotePara.ini";
          },
-         "File access denied"},
+         "Is a folder, not a file"},
         {"OneByteTooLarge", [](const auto& folder) { return SizedFile(folder, LineList::FileSizeLimit + 1); },
          "File too large (more than 4 MB)"},
     };
@@ -230,8 +230,8 @@ std::vector<StartupFileCase> StartupFileCases() {
                          EXPECT_EQ(::mkfifo((folder / "DefPara.ini").c_str(), 0644), 0);
                          return folder / "DefPara.ini";
                      },
-                     "File access denied"});
-    cases.push_back({"DeviceZero", [](const auto&) { return fs::path("/dev/zero"); }, "File access denied"});
+                     "Not a regular file"});
+    cases.push_back({"DeviceZero", [](const auto&) { return fs::path("/dev/zero"); }, "Not a regular file"});
 #endif
     return cases;
 }

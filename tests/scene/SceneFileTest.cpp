@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(RealFiles, SceneFileOpenErrors,
                                                            return fs::path("plain/x.nubi");
                                                        },
                                                        "Invalid filename", "File not found"},
-                                         OpenErrorCase{"Folder", Folder, "File access denied", "File access denied"},
+                                         OpenErrorCase{"Folder", Folder, "Is a folder, not a file", "Is a folder, not a file"},
                                          OpenErrorCase{"Empty",
                                                        [] {
                                                            WriteBytes("empty.nubi", "");
@@ -148,9 +148,10 @@ class SceneFileSpecialFiles : public SceneFileTest, public testing::WithParamInt
 TEST_P(SceneFileSpecialFiles, AreRefusedForOpenAndSave) {
     const fs::path file = GetParam().prepare();
     SceneBank bank = RandomBank(20);
-    EXPECT_EQ(ReasonOf([&] { ReadBankFromFile(bank, file); }), "File access denied");
+    const char* reason = GetParam().type == fs::file_type::directory ? "Is a folder, not a file" : "Not a regular file";
+    EXPECT_EQ(ReasonOf([&] { ReadBankFromFile(bank, file); }), reason);
     EXPECT_EQ(bank, RandomBank(20));
-    EXPECT_EQ(ReasonOf([&] { WriteBankToFile(bank, file); }), "File access denied");
+    EXPECT_EQ(ReasonOf([&] { WriteBankToFile(bank, file); }), reason);
     EXPECT_EQ(fs::symlink_status(file).type(), GetParam().type);
     if (GetParam().type == fs::file_type::directory) {
         EXPECT_EQ(Contents(file / "inside"), "kept");

@@ -12,6 +12,7 @@
 #include "scene/MessageLookup.h"
 #include "scene/SceneFile.h"
 #include "scene/StartupFiles.h"
+#include "tools/virtual-device/RawMidiPort.h"
 
 #include <array>
 #include <atomic>
@@ -19,9 +20,11 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -35,10 +38,13 @@ constexpr const char* OutputPortName = "Nubi Out";
 constexpr const char* InputPortName = "Nubi In";
 
 constexpr const char* Usage =
-    "usage: nubi-virtual-device [--api alsa|jack] [--load FILE] [--save FILE] [--fault "
-    "corrupt-write|late-identify|deaf-after-write]\n"
+    "usage: nubi-virtual-device [--api alsa|jack | --rawmidi DEVICE] [--load FILE] [--save FILE]\n"
+    "                           [--fault corrupt-write|late-identify|deaf-after-write]\n"
     "       nubi-virtual-device --help | --version\n"
     "  --api alsa|jack  the MIDI system (default: the ALSA sequencer if there is one, else JACK)\n"
+    "  --rawmidi DEVICE speak on the raw side of a kernel MIDI device instead, such as\n"
+    "                   /dev/snd/midiC0D0 of snd-virmidi: the editor then meets the device as\n"
+    "                   the sequencer client of that card, as it meets a USB device\n"
     "  --load FILE      start with the four scenes of a scene file (.nubi); without it, the\n"
     "                   scenes of DefPara.ini, as a device comes with factory scenes\n"
     "  --save FILE      write the four scenes to a scene file after every completed Send\n"
@@ -59,6 +65,8 @@ extern "C" void RequestStop(int) { stopRequested = true; }
 
 struct Options {
     RtMidiSystem::Api api = RtMidiSystem::Api::Automatic;
+    bool apiGiven = false;
+    std::string rawMidi;
     std::string load;
     std::string save;
     bool corruptWrite = false;
@@ -82,7 +90,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.version = true;
             return true;
         }
-        if (option != "--api" && option != "--load" && option != "--save" && option != "--fault") {
+        if (option != "--api" && option != "--load" && option != "--save" && option != "--fault" &&
+            option != "--rawmidi") {
             error = "unknown option " + std::string(option);
             return false;
         }
@@ -93,6 +102,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         const std::string value = argv[++i];
         if (option == "--load") {
             options.load = value;
+        } else if (option == "--rawmidi") {
+            options.rawMidi = value;
         } else if (option == "--save") {
             options.save = value;
         } else if (option == "--fault") {
@@ -108,12 +119,18 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             }
         } else if (value == "alsa") {
             options.api = RtMidiSystem::Api::Alsa;
+            options.apiGiven = true;
         } else if (value == "jack") {
             options.api = RtMidiSystem::Api::Jack;
+            options.apiGiven = true;
         } else {
             error = "--api takes alsa or jack, not " + value;
             return false;
         }
+    }
+    if (options.apiGiven && !options.rawMidi.empty()) {
+        error = "--api and --rawmidi exclude each other";
+        return false;
     }
     return true;
 }
@@ -138,14 +155,14 @@ public:
     }
 
     // Sends what is due until `stop` is set.
-    void Run(RtMidiSystem& midi, const std::atomic<bool>& stop) {
+    void Run(const std::function<bool(PackedMessage)>& send, const std::atomic<bool>& stop) {
         while (!stop) {
             const unsigned at = sent_.load(std::memory_order_relaxed);
             if (at == written_.load(std::memory_order_acquire) || Clock::now() < due_[at % Slots]) {
                 std::this_thread::sleep_for(std::chrono::microseconds(50));
                 continue;
             }
-            midi.Send(messages_[at % Slots]);
+            send(messages_[at % Slots]);
             sent_.store(at + 1, std::memory_order_release);
         }
     }
@@ -272,14 +289,28 @@ int main(int argc, char** argv) {
         }
     }
 
-    RtMidiSystem midi(options.api, ClientName);
-    if (midi.CurrentApi() == RtMidiSystem::Api::None) {
-        std::cerr << "nubi-virtual-device: no MIDI system answers ("
-                  << (options.api == RtMidiSystem::Api::Automatic ? "neither an ALSA sequencer nor a JACK server"
-                                                                  : RtMidiSystem::ApiName(options.api))
-                  << ").\n";
-        return 1;
+    // Either virtual ports of a MIDI system or the raw side of a kernel device.
+    std::optional<RtMidiSystem> midi;
+    std::optional<RawMidiPort> raw;
+    if (options.rawMidi.empty()) {
+        midi.emplace(options.api, ClientName);
+        if (midi->CurrentApi() == RtMidiSystem::Api::None) {
+            std::cerr << "nubi-virtual-device: no MIDI system answers ("
+                      << (options.api == RtMidiSystem::Api::Automatic ? "neither an ALSA sequencer nor a JACK server"
+                                                                      : RtMidiSystem::ApiName(options.api))
+                      << ").\n";
+            return 1;
+        }
+    } else {
+        raw.emplace(options.rawMidi);
+        if (!raw->Open(error)) {
+            std::cerr << "nubi-virtual-device: cannot open " << options.rawMidi << ": " << error << ".\n";
+            return 1;
+        }
     }
+    const std::function<bool(PackedMessage)> send = [&](PackedMessage message) {
+        return midi ? midi->Send(message) : raw->Send(message);
+    };
 
     // Replies go out from the MIDI input thread itself, as the device would
     // answer: no queue, no hand-over.
@@ -288,7 +319,7 @@ int main(int argc, char** argv) {
         if (options.lateIdentify) {
             late->Put(reply);
         } else {
-            midi.Send(reply);
+            send(reply);
         }
     });
     PackDeviceImage(bank, model.Image());
@@ -312,17 +343,30 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
-    if (!midi.OpenVirtualPorts(OutputPortName, InputPortName, [&model](PackedMessage m) {
-            const std::lock_guard lock(modelMutex);
-            model.Receive(m);
-        })) {
-        std::cerr << "nubi-virtual-device: cannot open virtual ports on " << RtMidiSystem::ApiName(midi.CurrentApi())
-                  << ".\n";
-        return 1;
+    const auto receive = [&model](PackedMessage m) {
+        const std::lock_guard lock(modelMutex);
+        model.Receive(m);
+    };
+    std::atomic<bool> readerStop{false};
+    std::thread reader;
+    if (midi) {
+        if (!midi->OpenVirtualPorts(OutputPortName, InputPortName, receive)) {
+            std::cerr << "nubi-virtual-device: cannot open virtual ports on "
+                      << RtMidiSystem::ApiName(midi->CurrentApi()) << ".\n";
+            return 1;
+        }
+        Say(std::string("Nubi virtual device on ") + RtMidiSystem::ApiName(midi->CurrentApi()) + ": clients \"" +
+            ClientName + " In\" (port \"" + InputPortName + "\") and \"" + ClientName + " Out\" (port \"" +
+            OutputPortName + "\").");
+    } else {
+        reader = std::thread([&] {
+            raw->Run(readerStop, receive, [](bool back) {
+                Say(back ? "The raw MIDI device is back."
+                         : "The raw MIDI device is gone; waiting for it to come back.");
+            });
+        });
+        Say("Nubi virtual device on the raw MIDI device " + options.rawMidi + ".");
     }
-    Say(std::string("Nubi virtual device on ") + RtMidiSystem::ApiName(midi.CurrentApi()) + ": clients \"" +
-        ClientName + " In\" (port \"" + InputPortName + "\") and \"" + ClientName + " Out\" (port \"" + OutputPortName +
-        "\").");
     Say("Image: " + startsWith + ".");
     Say("Waiting for the editor; lines on standard input move the controls; Ctrl+C stops.");
     {
@@ -333,7 +377,7 @@ int main(int argc, char** argv) {
 
     std::atomic<bool> senderStop{false};
     std::thread sender;
-    if (options.lateIdentify) sender = std::thread([&] { late->Run(midi, senderStop); });
+    if (options.lateIdentify) sender = std::thread([&] { late->Run(send, senderStop); });
 
     unsigned identified = 0;
     unsigned reads = 0;
@@ -362,12 +406,16 @@ int main(int argc, char** argv) {
         const std::lock_guard lock(modelMutex);
         playingModel = nullptr;
     }
-    midi.CloseInput();
+    if (midi) midi->CloseInput();
+    if (reader.joinable()) {
+        readerStop = true;
+        reader.join();
+    }
     if (sender.joinable()) {
         senderStop = true;
         sender.join();
     }
-    midi.CloseOutput();
+    if (midi) midi->CloseOutput();
     Say("Stopped.");
     return 0;
 }

@@ -139,8 +139,24 @@ class DeviceCommandsTest : public QObject {
     std::unique_ptr<FileCommands> files;
     std::unique_ptr<DeviceCommands> commands;
     SceneBank deviceScenes;
+    bool verifying = true;
+    std::function<void(const SceneBank&)> showDifferences;
+
+    DeviceCommands::Hooks Hooks() {
+        return {[this] { ++refreshes; }, [this] { return files->OfferToSave(); }, [this] { return verifying; },
+                showDifferences};
+    }
+
+    // The commands made anew with the hooks as they are now, over the same MIDI system.
+    void Remake() {
+        commands.reset();
+        commands = std::make_unique<DeviceCommands>(document, defaults, prompts, *midi, window.get(), bar, Hooks());
+        commands->Link().Sleep = [this](int) { ++pauses; };
+    }
 
     void Make(Device device, const QString& sceneDataLen) {
+        verifying = true;
+        showDifferences = nullptr;
         midi = std::make_unique<InProcessMidi>(LayoutFor(device));
         FillDistinct(deviceScenes, 40);
         midi->Model().Image() = ImageOf(deviceScenes);
@@ -163,9 +179,7 @@ class DeviceCommandsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         files = std::make_unique<FileCommands>(document, defaults, prompts, window.get(),
                                                FileCommands::Hooks{[this] { ++refreshes; }});
-        commands = std::make_unique<DeviceCommands>(
-            document, defaults, prompts, *midi, window.get(), bar, [this] { ++refreshes; },
-            [this] { return files->OfferToSave(); });
+        commands = std::make_unique<DeviceCommands>(document, defaults, prompts, *midi, window.get(), bar, Hooks());
         commands->Link().Sleep = [this](int) { ++pauses; };
         // Replies come at once; a device that has fallen silent is known by then.
         commands->Link().ReplyWait = std::chrono::milliseconds(100);
@@ -481,9 +495,10 @@ private slots:
         Make(device, "1012");
         prompts.script.answers = answers;
         prompts.script.picks = picks;
-        commands->VerifyAfterSend = [verify] { return verify; };
+        verifying = verify;
         std::optional<SceneBank> shownDevice;
-        if (offered) commands->ShowDifferences = [&](const SceneBank& held) { shownDevice = held; };
+        if (offered) showDifferences = [&](const SceneBank& held) { shownDevice = held; };
+        Remake();
         const SceneBank before = document.Bank;
 
         commands->SendSceneData1Click();
@@ -648,9 +663,7 @@ private slots:
         Make(Device::Present, "1012");
         commands.reset();  // before the MIDI system it uses
         midi = std::make_unique<InProcessMidi>(layout);
-        commands = std::make_unique<DeviceCommands>(
-            document, defaults, prompts, *midi, window.get(), bar, [this] { ++refreshes; },
-            [this] { return files->OfferToSave(); });
+        commands = std::make_unique<DeviceCommands>(document, defaults, prompts, *midi, window.get(), bar, Hooks());
         prompts.script.answers = {Prompts::Answer::No};
         commands->SendSceneData1Click();
         QCOMPARE(UserSettings().value("Device/Output").toString(), QStringLiteral("Nubi Device:Nubi Device MIDI 1"));
@@ -658,9 +671,7 @@ private slots:
 
         commands.reset();
         midi = std::make_unique<InProcessMidi>(layout);
-        commands = std::make_unique<DeviceCommands>(
-            document, defaults, prompts, *midi, window.get(), bar, [this] { ++refreshes; },
-            [this] { return files->OfferToSave(); });
+        commands = std::make_unique<DeviceCommands>(document, defaults, prompts, *midi, window.get(), bar, Hooks());
         prompts.script.answers = {Prompts::Answer::No};
         commands->SendSceneData1Click();
         QCOMPARE(midi->SentOn(0) + midi->SentOn(1), 0);
@@ -677,9 +688,7 @@ private slots:
                                .arg(colour.name()));
         bar->setAlignment(Qt::AlignCenter);
         commands.reset();
-        commands = std::make_unique<DeviceCommands>(
-            document, defaults, prompts, *midi, window.get(), bar, [this] { ++refreshes; },
-            [this] { return files->OfferToSave(); });
+        commands = std::make_unique<DeviceCommands>(document, defaults, prompts, *midi, window.get(), bar, Hooks());
         bar->setRange(0, 100);
         bar->setValue(100);
         bar->show();

@@ -539,8 +539,8 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("scene file") << "3920" << true << "";
         QTest::newRow("too short") << "3919" << true << "Read beyond end of file";
-        QTest::newRow("fifo") << "fifo" << false << "File access denied";
-        QTest::newRow("folder") << "folder" << false << "File access denied";
+        QTest::newRow("fifo") << "fifo" << false << "Not a regular file";
+        QTest::newRow("folder") << "folder" << false << "Is a folder, not a file";
         QTest::newRow("missing") << "missing" << false << "File not found";
     }
     void droppedFileOpens() {
