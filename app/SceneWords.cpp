@@ -10,8 +10,11 @@ namespace {
 // The behaviours as the captions cut them to their room (6 and 4 letters):
 // translated on their own, since a cut translation would not read.
 [[maybe_unused]] constexpr const char* CutBehaviors[]{
+    //: "Momentary" on a pad's caption, 65 pixels wide, two lines
     QT_TRANSLATE_NOOP("nubi::Scene", "Moment"),
+    //: "Momentary" on a key's caption, 39 pixels wide
     QT_TRANSLATE_NOOP("nubi::Scene", "Mome"),
+    //: "Toggle" on a key's caption, 39 pixels wide
     QT_TRANSLATE_NOOP("nubi::Scene", "Togg"),
 };
 

@@ -64,11 +64,13 @@ constexpr std::array<ModeRow, DisplayModeCount> ModeTable{{
       NoteName(FieldId::PadCCNumber)},
      Prefixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "CC#"), FieldId::KeyCCNumber)},
     // 3 "Lower/Left Value"
+    //: Lower/Left: the first line of a knob's or slider's caption on the picture, 46 pixels wide
     {Prefixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "L/L"), FieldId::KonbLLValue),
      Prefixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "L/L"), FieldId::SliderLLValue),
      {Dash},
      Dash},
     // 4 "Upper/Right Value"
+    //: Upper/Right: the first line of a knob's or slider's caption on the picture, 46 pixels wide
     {Prefixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "U/R"), FieldId::KonbURValue),
      Prefixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "U/R"), FieldId::SliderURValue),
      {Dash},

@@ -96,8 +96,11 @@ constexpr std::array<SettingInfo, 31> SettingTable{{
     {FieldId::PadOFFValue, NUBI_TRANSLATE_NOOP("nubi::Scene", "OFF Value"), SettingEditor::Number, 0, 127, 0},
     {FieldId::PadBehavior, NUBI_TRANSLATE_NOOP("nubi::Scene", "Pad Behavior"), SettingEditor::Behavior, 0, 1, 0},
     {FieldId::PadMIDICh, NUBI_TRANSLATE_NOOP("nubi::Scene", "MIDI Channel"), SettingEditor::ChannelGlobal, 0, 16, 0},
+    //: The red level of a pad's light: one or two letters beside its list
     {FieldId::PadCR, NUBI_TRANSLATE_NOOP("nubi::Scene", "CR"), SettingEditor::Level, 0, 127, 0},
+    //: The green level of a pad's light
     {FieldId::PadCG, NUBI_TRANSLATE_NOOP("nubi::Scene", "CG"), SettingEditor::Level, 0, 127, 0},
+    //: The blue level of a pad's light
     {FieldId::PadCB, NUBI_TRANSLATE_NOOP("nubi::Scene", "CB"), SettingEditor::Level, 0, 127, 0},
 }};
 

@@ -593,14 +593,17 @@
         <name>nubi::Scene</name>
         <message>
             <source>Moment</source>
+            <extracomment>"Momentary" on a pad's caption, 65 pixels wide, two lines</extracomment>
             <translation>Moment</translation>
         </message>
         <message>
             <source>Mome</source>
+            <extracomment>"Momentary" on a key's caption, 39 pixels wide</extracomment>
             <translation>Mom.</translation>
         </message>
         <message>
             <source>Togg</source>
+            <extracomment>"Toggle" on a key's caption, 39 pixels wide</extracomment>
             <translation>Alt.</translation>
         </message>
         <message>
@@ -617,10 +620,12 @@
         </message>
         <message>
             <source>L/L</source>
+            <extracomment>Lower/Left: the first line of a knob's or slider's caption on the picture, 46 pixels wide</extracomment>
             <translation>I/S</translation>
         </message>
         <message>
             <source>U/R</source>
+            <extracomment>Upper/Right: the first line of a knob's or slider's caption on the picture, 46 pixels wide</extracomment>
             <translation>S/D</translation>
         </message>
         <message>
@@ -789,14 +794,17 @@
         </message>
         <message>
             <source>CR</source>
+            <extracomment>The red level of a pad's light: one or two letters beside its list</extracomment>
             <translation>R</translation>
         </message>
         <message>
             <source>CG</source>
+            <extracomment>The green level of a pad's light</extracomment>
             <translation>V</translation>
         </message>
         <message>
             <source>CB</source>
+            <extracomment>The blue level of a pad's light</extracomment>
             <translation>B</translation>
         </message>
         <message>
