@@ -1,5 +1,6 @@
 #include "app/windows/CompareDialog.h"
 
+#include "app/SceneWords.h"
 #include "scene/ControlMap.h"
 #include "scene/SettingTexts.h"
 
@@ -112,9 +113,9 @@ void CompareDialog::Fill() {
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
         const Difference& d = rows_[static_cast<std::size_t>(row)];
         const bool name = !d.Field && d.Setting == SceneNameCaption;
-        const QString a = name ? ShownName(Text(d.ValueA)) : Text(d.ValueA);
-        const QString b = name ? ShownName(Text(d.ValueB)) : Text(d.ValueB);
-        const QString cells[] = {QString::number(d.Scene), Text(d.Control), Text(d.Setting), a, b};
+        const QString a = name ? ShownName(Text(d.ValueA)) : SceneWord(d.ValueA);
+        const QString b = name ? ShownName(Text(d.ValueB)) : SceneWord(d.ValueB);
+        const QString cells[] = {QString::number(d.Scene), EntryWord(d.ListIndex), SceneWord(d.Setting), a, b};
         for (int column = 0; column < 5; ++column) table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
     table_->resizeColumnsToContents();

@@ -855,6 +855,10 @@
             <source>%1 · CC %2 · value %3</source>
             <translation>%1 · CC %2 · valeur %3</translation>
         </message>
+        <message>
+            <source>Scene Name bytes</source>
+            <translation>Nom de scène (octets)</translation>
+        </message>
     </context>
     <context>
         <name>nubi::SceneCommands</name>

@@ -855,6 +855,10 @@
             <source>%1 · CC %2 · value %3</source>
             <translation>%1 · CC %2 · valore %3</translation>
         </message>
+        <message>
+            <source>Scene Name bytes</source>
+            <translation>Nome scena (byte)</translation>
+        </message>
     </context>
     <context>
         <name>nubi::SceneCommands</name>
