@@ -1,6 +1,7 @@
 #include "app/sheet/SheetCommands.h"
 
 #include "app/ErrorReport.h"
+#include "app/SceneWords.h"
 #include "scene/CaptionText.h"
 
 #include <QAction>
@@ -86,7 +87,7 @@ SheetDialog::SheetDialog(const SceneBank& bank, const SheetOptions& initial, boo
 
     mode_ = new QComboBox(this);
     mode_->setObjectName(QStringLiteral("SheetMode"));
-    for (std::string_view item : DisplayModeItems) mode_->addItem(Latin1(item));
+    for (std::string_view item : DisplayModeItems) mode_->addItem(SceneWord(item));
     mode_->setCurrentIndex(initial.mode);
     form->addRow(QCoreApplication::translate("nubi::SheetCommands", "&Display"), mode_);
 
