@@ -694,7 +694,7 @@
         </message>
         <message>
             <source>Global</source>
-            <translation>グローバル</translation>
+            <translation>Global</translation>
         </message>
         <message>
             <source>Light</source>
