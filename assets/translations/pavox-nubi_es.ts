@@ -1060,7 +1060,7 @@
         </message>
         <message>
             <source>Checking what the device holds, again…</source>
-            <translation>Comprobando de nuevo lo que contiene el dispositivo…</translation>
+            <translation>Comprobando de nuevo el dispositivo…</translation>
         </message>
     </context>
 </TS>

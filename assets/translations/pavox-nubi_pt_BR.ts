@@ -1060,7 +1060,7 @@
         </message>
         <message>
             <source>Checking what the device holds, again…</source>
-            <translation>Verificando de novo o conteúdo do dispositivo…</translation>
+            <translation>Verificando de novo o dispositivo…</translation>
         </message>
     </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "app/SceneWords.h"
 #include "app/Translations.h"
 #include "app/windows/About.h"
+#include "app/windows/TransferProgress.h"
 #include "scene/CaptionText.h"
 #include "scene/ControlMap.h"
 #include "scene/SettingTexts.h"
@@ -174,6 +175,16 @@ Fits WindowFits(StartedWindow& window) {
 
     TFormAbout about(window.form.get());
     AddLabels(fits, QStringLiteral("About"), &about);
+
+    // The transfer window is as wide as it is in every language, at its longest: 100 %.
+    TransferProgress progress(window.form.get());
+    using Step = DeviceLink::Step;
+    for (const Step step : {Step::Read, Step::ReadAgain, Step::Write, Step::ReadBack, Step::ReadBackAgain}) {
+        progress.Begin(step);
+        progress.SetPercent(100);
+        AddLabels(fits, QStringLiteral("Transfer%1/").arg(static_cast<int>(step)), &progress);
+        progress.End();
+    }
     return fits;
 }
 
