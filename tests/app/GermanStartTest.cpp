@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
@@ -52,6 +53,14 @@ private slots:
         QCOMPARE(menus,
                  (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"), QStringLiteral("&Ansicht"),
                               QStringLiteral("&Kommunikation"), QStringLiteral("&Hilfe")}));
+
+        // Alt and the German access key open the German menu.
+        QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(file->objectName(), QStringLiteral("File1"));
+        QCOMPARE(file->actions().constFirst()->text(), QStringLiteral("&Neu"));
+        file->close();
 
         // Qt's own buttons too, where the system has Qt's German.
         QTimer::singleShot(0, [&] {
