@@ -154,7 +154,7 @@
         </message>
         <message>
             <source>Read data</source>
-            <translation>Daten lesen</translation>
+            <translation>Lesen der Daten</translation>
         </message>
         <message>
             <source>Read data OK.</source>
@@ -166,7 +166,7 @@
         </message>
         <message>
             <source>Send data</source>
-            <translation>Daten senden</translation>
+            <translation>Senden der Daten</translation>
         </message>
         <message>
             <source>Send data OK.</source>
