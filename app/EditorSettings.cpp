@@ -58,6 +58,7 @@ const QString FollowKey = QStringLiteral("Device/Follow");
 const QString RecentKey = QStringLiteral("File/RecentFiles");
 const QString LanguageKey = QStringLiteral("View/Language");
 const QString HintKey = QStringLiteral("Help/FirstStartHintShown");
+const QString LibraryKey = QStringLiteral("Library/Folder");
 
 void StoreRecent(const QStringList& files) { Settings().setValue(RecentKey, files); }
 
@@ -105,5 +106,9 @@ void RemoveRecentFile(const QString& fileName) {
     files.removeAll(fileName);
     StoreRecent(files);
 }
+
+QString LibraryFolderSetting() { return Settings().value(LibraryKey).toString(); }
+
+void SetLibraryFolderSetting(const QString& folder) { Settings().setValue(LibraryKey, folder); }
 
 }  // namespace nubi

@@ -31,6 +31,10 @@ QStringList RecentFiles();
 void AddRecentFile(const QString& fileName);
 void RemoveRecentFile(const QString& fileName);
 
+// The scene library's folder as the user chose it; empty: the default.
+QString LibraryFolderSetting();
+void SetLibraryFolderSetting(const QString& folder);
+
 // Whether the first start's hint has been shown; it is shown once.
 bool FirstStartHintShown();
 void SetFirstStartHintShown();

@@ -13,8 +13,13 @@
 #include "app/commands/RecentFilesMenu.h"
 #include "app/commands/SceneCommands.h"
 #include "app/widgets/SceneButton.h"
+#include "app/windows/CompareDialog.h"
+#include "app/windows/MappingsDialog.h"
+#include "scene/MappingCheck.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
 
 namespace nubi {
 
@@ -33,6 +38,7 @@ void TFormMain::MakeCompanions() {
                                                    [this](int scene, int entry) { ShowCompareRow(scene, entry); },
                                                    [this] { MarkCaptions(); },
                                                    [this] { return Devices().ReadLimitNote(); },
+                                                   [this](QWidget* list) { ShowBeside(list, this, PictureArea()); },
                                                });
     scenes_ =
         std::make_unique<SceneCommands>(document_, prompts_, this, ui.PasteScene1, SceneCommands::Hooks{changeBank});
@@ -50,6 +56,35 @@ void TFormMain::ShowCompareRow(int scene, int entry) {
     ControlListClick();
 }
 
-void TFormMain::MarkCaptions() { marks_.Mark(*ui_, document_, comparison_ ? comparison_->OpenList() : nullptr); }
+void TFormMain::MarkCaptions() {
+    marks_.Mark(*ui_, document_, comparison_ ? comparison_->OpenList() : nullptr);
+    if (mappings_ && mappings_->isVisible()) mappings_->Recompute(document_.Bank);
+}
+
+QRect TFormMain::PictureArea() const { return ui_->Image1->geometry().translated(centralWidget()->pos()); }
+
+void TFormMain::CheckMappings1Click() {
+    if (CheckMappings(document_.Bank).Clean()) {
+        if (mappings_) mappings_->close();
+        prompts_.Message(
+            this, Prompts::Kind::Information, QCoreApplication::translate("nubi::FormMainCompanion", "Check Mappings"),
+            QCoreApplication::translate("nubi::FormMainCompanion",
+                                        "No two controls of a scene send the same message, and every value lies "
+                                        "within its range."),
+            Prompts::Buttons::Ok);
+        return;
+    }
+    if (!mappings_) {
+        mappings_ = new MappingsDialog(this);
+        mappings_->ShowControl = [this](int scene, int entry) { ShowCompareRow(scene, entry); };
+    }
+    mappings_->Recompute(document_.Bank);
+    if (mappings_->isVisible()) {
+        mappings_->raise();
+        mappings_->activateWindow();
+    } else {
+        ShowBeside(mappings_, this, PictureArea());
+    }
+}
 
 }  // namespace nubi

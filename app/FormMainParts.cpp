@@ -35,6 +35,12 @@ QColor PadLightColour(int red, int green, int blue) {
     return QColor(level(red), level(green), level(blue));
 }
 
+std::array<int, 3> PadLevels(const QColor& colour) {
+    const QColor rgb = colour.toRgb();
+    const auto level = [](int value) { return (std::clamp(value, 0, 255) * 127 + 127) / 255; };
+    return {level(rgb.red()), level(rgb.green()), level(rgb.blue())};
+}
+
 // Qt has no caption colours; these palette roles play their part.
 QColor InactiveCaptionColour() { return QApplication::palette().color(QPalette::Inactive, QPalette::Window); }
 

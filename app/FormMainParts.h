@@ -6,6 +6,7 @@
 #include "app/CaptionLayout.h"
 
 #include <QColor>
+
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
@@ -13,6 +14,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 
 namespace nubi {
 
@@ -31,6 +33,9 @@ QImage StretchedImage(const QString& file, QSize size, qreal pixelRatio);
 // The colour a pad lights in with levels 0..127 of red, green and blue;
 // levels outside that range count as the nearest bound.
 QColor PadLightColour(int red, int green, int blue);
+
+// The levels 0..127 of red, green and blue nearest to `colour`: the inverse of PadLightColour.
+std::array<int, 3> PadLevels(const QColor& colour);
 
 // The system colours the window's looks name, taken from the palette.
 QColor InactiveCaptionColour();

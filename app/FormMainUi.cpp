@@ -2,11 +2,13 @@
 
 #include "app/FormMainParts.h"
 #include "app/SceneWords.h"
+#include "app/WindowColours.h"
 #include "app/widgets/ColourSwatch.h"
 #include "app/widgets/DropDownList.h"
 #include "app/widgets/IntegerInput.h"
 #include "app/widgets/NumberField.h"
 #include "app/widgets/OverlayCaption.h"
+#include "app/widgets/PadPalette.h"
 #include "app/widgets/SceneButton.h"
 #include "app/widgets/SpinButton.h"
 #include "app/widgets/TextField.h"
@@ -25,6 +27,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace nubi {
 namespace {
@@ -191,7 +194,6 @@ void FormMainUi::SetupUi(QMainWindow* window) {
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(ClientWidth, ClientHeight);
     client->setAutoFillBackground(true);
-    SetColour(client, QPalette::Window, QColor(0, 128, 192));
     window->setCentralWidget(client);
 
     // Creation order is stacking order: graphic items first, input controls last.
@@ -248,6 +250,8 @@ void FormMainUi::SetupUi(QMainWindow* window) {
 
     SetupMenu(window);
     SetupTabOrder();
+    ApplyWindowColours(*this, QApplication::palette());
+    FollowPaletteChanges(*this);
     // The client area is fixed; the window is that plus the menu bar.
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     window->layout()->activate();
@@ -270,7 +274,6 @@ void FormMainUi::SetupPicture(QWidget* client) {
     Shape1 = new RoundedShape(client);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(25, 333, 742, 209);
-    SetColour(Shape1, QPalette::Window, InactiveCaptionColour());
 
     Label2 = new QLabel(QCoreApplication::translate("nubi::FormMainUi", "CONTROL"), client);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -299,7 +302,6 @@ void FormMainUi::SetupSceneButtons(QWidget* client) {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(43, 0, 361, 27);
     Panel1->setAutoFillBackground(true);
-    SetColour(Panel1, QPalette::Window, GradientInactiveCaptionColour());
 
     SceneGroup = new QButtonGroup(Panel1);
     SceneGroup->setExclusive(true);
@@ -311,10 +313,6 @@ void FormMainUi::SetupSceneButtons(QWidget* client) {
         shape->setFrameStyle(QFrame::Box | QFrame::Plain);
         shape->setLineWidth(1);
         shape->setAutoFillBackground(true);
-        QPalette colours = shape->palette();
-        colours.setColor(QPalette::Window, Qt::white);
-        colours.setColor(QPalette::WindowText, Qt::black);
-        shape->setPalette(colours);
         shape->setGeometry(90 * n, 0, 91, 27);
         *shapes[n] = shape;
     }
@@ -368,6 +366,14 @@ void FormMainUi::SetupPanels() {
     // Beside the three colour lists, as tall as they reach.
     PadColourSwatch = Place(new ColourSwatch, "PadColourSwatch", PanelPad, {}, {}, {545, 72}, {28, 90});
     PadColourSwatch->setAccessibleName(QCoreApplication::translate("nubi::FormMainUi", "Pad colour"));
+    // The left column's free fifth row: the button where a caption would stand, the palette as wide as an editor.
+    PadColourChoose = Place(new QPushButton(QCoreApplication::translate("nubi::FormMainUi", "Choose…")),
+                            "PadColourChoose", PanelPad, {}, {}, {56, 136}, {75, 24});
+    PadColourChoose->setToolTip(
+        QCoreApplication::translate("nubi::FormMainUi", "Picks the pad's colour in the colour dialog."));
+    PadColourChoose->setAccessibleName(QCoreApplication::translate("nubi::FormMainUi", "Choose pad colour"));
+    PadColourPalette = Place(new PadPalette, "PadColourPalette", PanelPad, {}, {}, {136, 136}, {145, 24});
+    PadColourPalette->setToolTip(QCoreApplication::translate("nubi::FormMainUi", "Colours the pads light in well."));
 }
 
 void FormMainUi::SetupMenu(QMainWindow* window) {

@@ -19,6 +19,7 @@ class QListWidget;
 class QMainWindow;
 class QMenu;
 class QProgressBar;
+class QPushButton;
 class QWidget;
 
 namespace nubi {
@@ -28,6 +29,7 @@ class DropDownList;
 class IntegerInput;
 class NumberField;
 class OverlayCaption;
+class PadPalette;
 class SceneButton;
 class SpinButton;
 class TextField;
@@ -132,6 +134,9 @@ struct FormMainUi {
     DropDownList* SelPadCG = nullptr;
     DropDownList* SelPadCB = nullptr;
     ColourSwatch* PadColourSwatch = nullptr;
+    // Colours by colour: a palette, and the colour dialog behind "Choose…".
+    QPushButton* PadColourChoose = nullptr;
+    PadPalette* PadColourPalette = nullptr;
     // What EditPadCCNumber takes while it shows a controller number.
     IntegerInput* PadNumberInput = nullptr;
 

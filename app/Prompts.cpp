@@ -1,6 +1,7 @@
 #include "app/Prompts.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -81,6 +82,10 @@ public:
 
     QString ChooseFolder(QWidget* parent, const QString& caption, const QString& start) override {
         return QFileDialog::getExistingDirectory(parent, caption, start);
+    }
+
+    QColor ChooseColour(QWidget* parent, const QString& caption, const QColor& current) override {
+        return QColorDialog::getColor(current, parent, caption);
     }
 
 private:

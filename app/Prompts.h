@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +55,13 @@ public:
     // A folder, starting at `start`; empty: cancelled. Cancelled unless a seam gives it a way to ask.
     virtual QString ChooseFolder(QWidget* parent, const QString& caption, const QString& start) {
         (void)parent, (void)caption, (void)start;
+        return {};
+    }
+
+    // A colour, starting at `current`; an invalid colour when cancelled.
+    // Answers "cancelled" unless a seam gives it a way to ask.
+    virtual QColor ChooseColour(QWidget* parent, const QString& caption, const QColor& current) {
+        (void)parent, (void)caption, (void)current;
         return {};
     }
 };

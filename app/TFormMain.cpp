@@ -14,9 +14,11 @@
 #include "app/sheet/SheetCommands.h"
 #include "app/widgets/DropDownList.h"
 #include "app/widgets/OverlayCaption.h"
+#include "app/widgets/PadPalette.h"
 #include "app/widgets/SceneButton.h"
 #include "app/widgets/SpinButton.h"
 #include "app/widgets/TextField.h"
+#include "app/windows/MappingsDialog.h"
 #include "scene/CaptionText.h"
 #include "scene/DefaultParams.h"
 #include "scene/LineList.h"
@@ -31,6 +33,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -103,6 +107,7 @@ TFormMain::~TFormMain() {
     history_.Stack().disconnect();
     disconnect(qApp, nullptr, this, nullptr);
     comparison_.reset();
+    delete mappings_;
 }
 
 void TFormMain::ConnectEditors() {
@@ -132,6 +137,16 @@ void TFormMain::ConnectEditors() {
     ConnectPanelEditors();
     connect(ui.FollowDevice1, &QAction::triggered, this,
             [this](bool checked) { RunReported(this, prompts_, [&] { FollowDevice1Click(checked); }); });
+    // The menu's title says so while following, so that it shows with the menu closed.
+    connect(ui.FollowDevice1, &QAction::toggled, ui.Comminucation1, [menu = ui.Comminucation1](bool on) {
+        menu->setTitle(on ? QCoreApplication::translate("nubi::FormMainUi", "&Communication (Following)")
+                          : QCoreApplication::translate("nubi::FormMainUi", "&Communication"));
+    });
+    connect(ui.PadColourPalette, &PadPalette::Picked, this, [this](int red, int green, int blue) {
+        RunReported(this, prompts_, [&] { PadColourPaletteClick(red, green, blue); });
+    });
+    connect(ui.PadColourChoose, &QPushButton::clicked, this,
+            [this] { RunReported(this, prompts_, [this] { PadColourChooseClick(); }); });
     connect(ui.RxSpinButton1, &SpinButton::TopClick, this, &TFormMain::RxSpinButton1TopClick);
     connect(ui.RxSpinButton1, &SpinButton::BottomClick, this, &TFormMain::RxSpinButton1BottomClick);
 
@@ -151,7 +166,7 @@ void TFormMain::ConnectEditors() {
         {ui.CopyScene1, [this] { scenes_->CopyScene1Click(); }},
         {ui.PasteScene1, [this] { scenes_->PasteScene1Click(); }},
         {ui.SwapScenes1, [this] { scenes_->SwapScenes1Click(); }},
-        {ui.CheckMappings1, [this] { scenes_->CheckMappings1Click(); }},
+        {ui.CheckMappings1, [this] { CheckMappings1Click(); }},
         {ui.ReadSceneData1, [this] { ReadSceneData1Click(); }},
         {ui.SendSceneData1, [this] { SendSceneData1Click(); }},
         {ui.CompareWithDevice1, [this] { comparison_->CompareWithDevice1Click(); }},

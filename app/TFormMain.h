@@ -33,6 +33,7 @@ class RecentFilesMenu;
 class SceneCommands;
 class LibraryCommand;
 class GettingStarted;
+class MappingsDialog;
 class FormMainProbe;
 struct FormMainUi;
 class MidiSystem;
@@ -143,6 +144,11 @@ private:
     void SelDispChange();
     void ShowPadColours(const SceneRecord& record);
 
+    // The selected pad's colour by colour (FormMainPadColours.cpp): each one undoable step.
+    void PadColourPaletteClick(int red, int green, int blue);
+    void PadColourChooseClick();
+    void SetPadColour(const std::array<int, 3>& levels);
+
     // Editing (FormMainEditing.cpp): the change handlers with logic of their
     // own; every other editor only stores its value (ChangeFromEditor).
     void EditSceneNameChange();
@@ -199,6 +205,10 @@ private:
     // Selects the control of a comparison row, switching the scene when needed.
     void ShowCompareRow(int scene, int entry);
     void MarkCaptions();
+    // Edit → Check Mappings…: the list of clashes and values out of range, beside the window.
+    void CheckMappings1Click();
+    // Where the device picture lies, in the window's coordinates.
+    QRect PictureArea() const;
 
     const FormMainOptions options_;
     Prompts& prompts_;
@@ -222,6 +232,8 @@ private:
     std::unique_ptr<SceneCommands> scenes_;
     std::unique_ptr<RecentFilesMenu> recent_;
     CaptionMarks marks_;
+    QPointer<MappingsDialog> mappings_;
+    std::optional<SceneBank> mappingsBank_;  // the bank the open list was made from
     // Listens through the MIDI system above: declared after it, so it goes first.
     std::unique_ptr<DeviceFollow> follow_;
     LibraryCommand* library_ = nullptr;  // a child of the window

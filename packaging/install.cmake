@@ -75,7 +75,10 @@ endif()
 foreach(tool nubi nubi-virtual-device)
   if(TARGET ${tool})
     install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    nubi_man_page(${tool})
+    # nubi's page names installed paths: tools/nubi makes it at install time.
+    if(NOT tool STREQUAL "nubi")
+      nubi_man_page(${tool})
+    endif()
   endif()
 endforeach()
 

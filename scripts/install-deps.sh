@@ -22,6 +22,7 @@ test_packages=(
   g++-mingw-w64-x86-64-posix googletest wine wine64
   acl
   qemu-system-x86 linux-image-amd64 busybox-static
+  python3-jsonschema bash-completion fish zsh
 )
 
 case "${1:-}" in

@@ -75,8 +75,10 @@ cp assets/DefPara.ini assets/NotePara.ini "$corpus/lines/"
 printf '0x7F' >"$corpus/integer/hex"
 head -c 3920 /dev/zero >"$corpus/scene/zero.nubi"
 head -c 2200 /dev/urandom >"$corpus/device/random"
-# A whole exported bank (by the default build's nubi) seeds the JSON reader.
-build/default/tools/nubi/nubi --quiet export "$corpus/scene/zero.nubi" | sed 's/"KeyTrans": 0/"KeyTrans": 13/' >"$corpus/json/bank.json"
+# The shipped defaults in the JSON form (by the default build's nubi) and a
+# version 1 file seed the JSON reader.
+build/default/tools/nubi/nubi --quiet new --json - >"$corpus/json/bank.json"
+cp tests/data/version1.json "$corpus/json/"
 # The fuzzer's generator wraps what follows "#" N K in N * 256 containers: 50,176 arrays here.
 printf '#\xc4\x000' >"$corpus/json/deep"
 # target:corpus:longest input[:dictionary]

@@ -62,7 +62,7 @@ void Comparison::Show(SceneBank other, CompareDialog::Other kind, const QString&
     dialog_->SetNote(note);
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog_, &QDialog::finished, window_, [this] { hooks_.marksChanged(); });
-    dialog_->show();
+    hooks_.show(dialog_);
     hooks_.marksChanged();
 }
 

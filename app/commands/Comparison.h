@@ -6,6 +6,7 @@
 #include "scene/SceneRecord.h"
 
 #include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -29,6 +30,8 @@ public:
         std::function<void()> marksChanged;
         // What of the device's scenes the last read left out, or nothing (DeviceCommands::ReadLimitNote).
         std::function<QString()> deviceNote = [] { return QString(); };
+        // Shows the list where it leaves the picture free (ShowBeside).
+        std::function<void(QWidget* list)> show = [](QWidget* list) { list->show(); };
     };
 
     Comparison(const SceneDocument& document, const NoteNames& notes, Prompts& prompts, QWidget* window, Hooks hooks);

@@ -1,6 +1,5 @@
 #include "app/commands/SceneCommands.h"
 
-#include "app/SceneWords.h"
 #include "scene/MappingCheck.h"
 
 #include <QAction>
@@ -16,20 +15,6 @@ namespace nubi {
 SceneCommands::SceneCommands(SceneDocument& document, Prompts& prompts, QWidget* window, QAction* pasteScene,
                              Hooks hooks)
     : document_(document), prompts_(prompts), window_(window), pasteScene_(pasteScene), hooks_(std::move(hooks)) {}
-
-void SceneCommands::CheckMappings1Click() {
-    const MappingReport report = CheckMappings(document_.Bank);
-    QStringList lines;
-    for (const Clash& clash : report.Clashes) lines << QString::fromStdString(ClashText(clash, SceneWordUtf8));
-    for (const OutOfRange& value : report.OutOfRangeValues)
-        lines << QString::fromStdString(OutOfRangeText(value, SceneWordUtf8));
-    const QString text = report.Clean() ? QCoreApplication::translate("nubi::SceneCommands",
-                                                                      "No two controls of a scene send the same "
-                                                                      "message, and every value lies within its range.")
-                                        : lines.join(QLatin1Char('\n'));
-    prompts_.Message(window_, report.Clean() ? Prompts::Kind::Information : Prompts::Kind::Warning,
-                     QCoreApplication::translate("nubi::SceneCommands", "Check Mappings"), text, Prompts::Buttons::Ok);
-}
 
 void SceneCommands::CopyScene1Click() {
     copied_ = document_.Current();

@@ -13,8 +13,7 @@ class QWidget;
 
 namespace nubi {
 
-// The Edit menu's whole-scene commands: Copy Scene, Paste Scene, Swap
-// Scenes and Check Mappings.
+// The Edit menu's whole-scene commands: Copy Scene, Paste Scene and Swap Scenes.
 class SceneCommands {
 public:
     struct Hooks {
@@ -29,7 +28,6 @@ public:
     void CopyScene1Click();
     void PasteScene1Click();
     void SwapScenes1Click();
-    void CheckMappings1Click();
 
     // The scene Copy Scene took last.
     const std::optional<SceneRecord>& Copied() const { return copied_; }

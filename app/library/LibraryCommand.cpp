@@ -14,13 +14,13 @@
 namespace nubi {
 
 QString LibraryFolder() {
-    const QString chosen = UserSettings().value(QStringLiteral("library/folder")).toString();
+    const QString chosen = LibraryFolderSetting();
     if (!chosen.isEmpty()) return chosen;
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("pavox-nubi/library"));
 }
 
-void SetLibraryFolder(const QString& folder) { UserSettings().setValue(QStringLiteral("library/folder"), folder); }
+void SetLibraryFolder(const QString& folder) { SetLibraryFolderSetting(folder); }
 
 std::optional<SceneRecord> DraggedScene(const QMimeData* mime) {
     if (!mime) return std::nullopt;
@@ -48,7 +48,7 @@ LibraryCommand::LibraryCommand(QWidget* window, const NoteNames& notes, LibraryH
 LibraryCommand::~LibraryCommand() { delete libraryWindow_.data(); }
 
 void LibraryCommand::Open() {
-    if (!library_) library_ = std::make_unique<SceneLibrary>(LibraryFolder(), templates_);
+    if (!library_) library_ = std::make_unique<SceneLibrary>(LibraryFolder(), templates_, notes_);
     if (!libraryWindow_) {
         LibraryHost host = host_;
         const auto choose = host.chooseFolder;

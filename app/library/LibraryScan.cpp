@@ -3,21 +3,17 @@
 #include "scene/FileError.h"
 #include "scene/SceneFile.h"
 #include "scene/SceneJson.h"
+#include "scene/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 
 namespace nubi {
 namespace {
-
-// A JSON form file holds four scenes in well under a megabyte; anything much
-// larger in the library folder is not one.
-constexpr qint64 JsonSizeLimit = 4 * 1024 * 1024;
 
 QString NameText(const SceneRecord& record) {
     const std::string_view name = NameOf(record);
@@ -34,19 +30,15 @@ LibraryScene Row(const QString& path, const QString& shownName, const QFileInfo&
 }
 
 // The scenes of a JSON form file, or the first problem as the error.
-std::vector<SceneRecord> JsonScenes(const QString& path, QString& error) {
-    QFile file(path);
-    if (file.size() > JsonSizeLimit) {
-        error = QCoreApplication::translate("nubi::LibraryScan", "File too large (more than 4 MB).");
+std::vector<SceneRecord> JsonScenes(const QFileInfo& info, const NoteNames& notes, QString& error) {
+    std::string text;
+    try {
+        text = ReadSmallTextFile(info.filesystemFilePath());
+    } catch (const FileError& failure) {
+        error = QString::fromStdString(failure.Reason()) + QLatin1Char('.');
         return {};
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return {};
-    }
-    const QByteArray text = file.read(JsonSizeLimit + 1);
-    const JsonScenesImport result =
-        ScenesFromJson(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    const JsonScenesImport result = ScenesFromJson(text, notes);
     if (!result.Ok()) {
         error = QString::fromStdString(ProblemText(result.Problems.front()));
         return {};
@@ -61,7 +53,8 @@ bool IsLibraryFile(const QString& fileName) {
            fileName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
 }
 
-std::vector<LibraryScene> ScanLibraryFile(const QString& path, const QString& shownName, bool readOnly) {
+std::vector<LibraryScene> ScanLibraryFile(const QString& path, const QString& shownName, bool readOnly,
+                                          const NoteNames& notes) {
     const QFileInfo info(path);
     std::vector<LibraryScene> rows;
     // Only regular files: a FIFO or a device in the folder must not stall the scan.
@@ -74,7 +67,7 @@ std::vector<LibraryScene> ScanLibraryFile(const QString& path, const QString& sh
     std::vector<SceneRecord> scenes;
     QString error;
     if (shownName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) {
-        scenes = JsonScenes(path, error);
+        scenes = JsonScenes(info, notes, error);
     } else {
         try {
             SceneBank bank;
@@ -101,7 +94,7 @@ std::vector<LibraryScene> ScanLibraryFile(const QString& path, const QString& sh
     return rows;
 }
 
-std::vector<LibraryScene> ScanLibraryFolder(const QString& folder, bool readOnly) {
+std::vector<LibraryScene> ScanLibraryFolder(const QString& folder, bool readOnly, const NoteNames& notes) {
     const QDir root(folder);
     QStringList files;
     QDirIterator found(folder, QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -114,7 +107,7 @@ std::vector<LibraryScene> ScanLibraryFolder(const QString& folder, bool readOnly
     });
     std::vector<LibraryScene> rows;
     for (const QString& path : files) {
-        std::vector<LibraryScene> scenes = ScanLibraryFile(path, root.relativeFilePath(path), readOnly);
+        std::vector<LibraryScene> scenes = ScanLibraryFile(path, root.relativeFilePath(path), readOnly, notes);
         std::move(scenes.begin(), scenes.end(), std::back_inserter(rows));
     }
     return rows;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/NoteNames.h"
 #include "scene/SceneRecord.h"
 
 #include <QDateTime>
@@ -26,10 +27,12 @@ bool IsLibraryFile(const QString& fileName);
 
 // The scenes of one file: four for a scene file, one to four for the JSON
 // form; a file that cannot be read gives one row with its error.
-std::vector<LibraryScene> ScanLibraryFile(const QString& path, const QString& shownName, bool readOnly);
+// `notes` reads the note names of the JSON form.
+std::vector<LibraryScene> ScanLibraryFile(const QString& path, const QString& shownName, bool readOnly,
+                                          const NoteNames& notes = {});
 
 // Every scene of every library file in `folder` and its subfolders, in file
 // name order. A missing folder gives no rows.
-std::vector<LibraryScene> ScanLibraryFolder(const QString& folder, bool readOnly);
+std::vector<LibraryScene> ScanLibraryFolder(const QString& folder, bool readOnly, const NoteNames& notes = {});
 
 }  // namespace nubi

@@ -93,8 +93,8 @@ bool SceneLibraryFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) con
     return scene.name.contains(search_, Qt::CaseInsensitive) || scene.file.contains(search_, Qt::CaseInsensitive);
 }
 
-SceneLibrary::SceneLibrary(QString folder, QString templates, QObject* parent)
-    : QObject(parent), folder_(std::move(folder)), templates_(std::move(templates)) {
+SceneLibrary::SceneLibrary(QString folder, QString templates, NoteNames notes, QObject* parent)
+    : QObject(parent), folder_(std::move(folder)), templates_(std::move(templates)), notes_(std::move(notes)) {
     settle_.setSingleShot(true);
     settle_.setInterval(150);
     connect(&settle_, &QTimer::timeout, this, &SceneLibrary::Rescan);
@@ -117,10 +117,10 @@ void SceneLibrary::Rescan() {
         return;
     }
     Watch();
-    scan_.setFuture(QtConcurrent::run([folder = folder_, templates = templates_] {
-        std::vector<LibraryScene> rows = ScanLibraryFolder(folder, false);
+    scan_.setFuture(QtConcurrent::run([folder = folder_, templates = templates_, notes = notes_] {
+        std::vector<LibraryScene> rows = ScanLibraryFolder(folder, false, notes);
         if (!templates.isEmpty()) {
-            std::vector<LibraryScene> shipped = ScanLibraryFolder(templates, true);
+            std::vector<LibraryScene> shipped = ScanLibraryFolder(templates, true, notes);
             std::move(shipped.begin(), shipped.end(), std::back_inserter(rows));
         }
         return rows;

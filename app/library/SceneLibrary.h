@@ -56,7 +56,8 @@ class SceneLibrary : public QObject {
     Q_OBJECT
 
 public:
-    SceneLibrary(QString folder, QString templates, QObject* parent = nullptr);
+    // `notes` reads note names in JSON form files; the library keeps a copy for its scans.
+    SceneLibrary(QString folder, QString templates, NoteNames notes = {}, QObject* parent = nullptr);
     ~SceneLibrary() override;
 
     SceneLibraryModel& Model() { return model_; }
@@ -75,6 +76,7 @@ private:
 
     QString folder_;
     QString templates_;
+    NoteNames notes_;
     SceneLibraryModel model_;
     QFileSystemWatcher watcher_;
     QTimer settle_;  // a copy of many files is one rescan, not one per file

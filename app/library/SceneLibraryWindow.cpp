@@ -38,7 +38,7 @@ QString NewLibraryFileName(const QString& folder, const QString& name) {
 }
 
 SceneLibraryWindow::SceneLibraryWindow(SceneLibrary& library, const NoteNames& notes, LibraryHost host, QWidget* parent)
-    : QWidget(parent, Qt::Window), library_(library), host_(std::move(host)) {
+    : QWidget(parent, Qt::Window), library_(library), notes_(notes), host_(std::move(host)) {
     setObjectName(QStringLiteral("SceneLibrary"));
     setWindowTitle(QCoreApplication::translate("nubi::SceneLibraryWindow", "Scene Library"));
     filter_.setSourceModel(&library_.Model());
@@ -167,7 +167,7 @@ void SceneLibraryWindow::AddCurrentScene() {
     try {
         if (!QDir().mkpath(folder)) throw FileError(EACCES, QFileInfo(folder).filesystemFilePath());
         const QString file = NewLibraryFileName(folder, QString::fromLatin1(name.data(), qsizetype(name.size())));
-        const std::string text = ScenesToJson(std::span<const SceneRecord>(&record, 1));
+        const std::string text = ScenesToJson(std::span<const SceneRecord>(&record, 1), notes_);
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
         ReplaceFileContent(std::span<const std::uint8_t>(bytes, text.size()), QFileInfo(file).filesystemFilePath(),
                            false);

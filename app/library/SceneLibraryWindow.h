@@ -63,6 +63,7 @@ private:
     void ChangeFolder();
 
     SceneLibrary& library_;
+    const NoteNames& notes_;
     LibraryHost host_;
     SceneLibraryFilter filter_;
     QLineEdit* search_;

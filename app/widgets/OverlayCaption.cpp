@@ -85,15 +85,16 @@ void OverlayCaption::SetMarks(bool differs, bool clashes) {
 void OverlayCaption::paintEvent(QPaintEvent* event) {
     if (light_.isValid()) {
         // A pale face and a rim of the full colour keep the black text readable
-        // on any colour, dark ones included; inside the highlight while selected.
+        // on any colour, dark ones included. While selected the highlight fills
+        // the caption as it does a knob's, and the light is only a ring inside it.
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const qreal inset = highlighted_ ? 4.5 : 1.5;
+        const qreal inset = highlighted_ ? 5.5 : 1.5;
         const QRectF face = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
         QColor pale = light_;
         pale.setRgb((light_.red() + 255) / 2, (light_.green() + 255) / 2, (light_.blue() + 255) / 2);
         painter.setPen(QPen(light_, 3));
-        painter.setBrush(pale);
+        painter.setBrush(highlighted_ ? QBrush(Qt::NoBrush) : QBrush(pale));
         painter.drawRoundedRect(face, 6, 6);
     }
     QLabel::paintEvent(event);

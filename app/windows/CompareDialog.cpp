@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -47,6 +48,39 @@ void TakeName(SceneRecord& target, const SceneRecord& source, CompareDialog::Oth
 
 SceneBank ComparedEditorBank(const SceneBank& editor, CompareDialog::Other kind) {
     return kind == CompareDialog::Other::Device ? AsDeviceHoldsIt(editor) : editor;
+}
+
+QRect PlaceBeside(const QRect& window, const QRect& picture, const QSize& size, const QRect& workArea) {
+    const int top =
+        std::clamp(window.top(), workArea.top(), std::max(workArea.top(), workArea.bottom() + 1 - size.height()));
+    if (window.right() + size.width() <= workArea.right()) return {QPoint(window.right() + 1, top), size};
+    if (window.left() - size.width() >= workArea.left()) return {QPoint(window.left() - size.width(), top), size};
+    // No room at the sides: over the lower part of the window, where the
+    // panels are, not over the picture that the outlines explain.
+    const int below = std::max(picture.bottom() + 1, workArea.top());
+    const int height = std::max(1, std::min(size.height(), workArea.bottom() + 1 - below));
+    const int left =
+        std::clamp(window.left(), workArea.left(), std::max(workArea.left(), workArea.right() + 1 - size.width()));
+    return {left, below, size.width(), height};
+}
+
+void ShowBeside(QWidget* dialog, QWidget* window, const QRect& picture) {
+    const QScreen* screen = window->screen();
+    if (!screen) {
+        dialog->show();
+        return;
+    }
+    // The dialog's frame is not known before it is shown; the window's serves.
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                           frame.bottom() - inner.bottom());
+    const QSize size = dialog->size().grownBy(margins);
+    const QRect pictureOnScreen(window->mapToGlobal(picture.topLeft()), picture.size());
+    const QRect place = PlaceBeside(frame, pictureOnScreen, size, screen->availableGeometry());
+    dialog->resize(place.size().shrunkBy(margins));
+    dialog->move(place.topLeft());
+    dialog->show();
 }
 
 CompareDialog::CompareDialog(const SceneBank& editor, SceneBank other, Other kind, const NoteNames& notes, Hooks hooks,

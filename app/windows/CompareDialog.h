@@ -5,6 +5,7 @@
 #include "scene/SceneRecord.h"
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -72,6 +73,14 @@ private:
     QPushButton* use_ = nullptr;
     QPushButton* close_ = nullptr;
 };
+
+// Where a window of frame size `size` goes beside `window` (its frame),
+// keeping clear of `picture`, all in screen coordinates: right of the window,
+// else left of it, else below the picture with its height cut to the work area.
+QRect PlaceBeside(const QRect& window, const QRect& picture, const QSize& size, const QRect& workArea);
+
+// Shows `dialog` beside `window`, clear of `picture` (in `window`'s own coordinates).
+void ShowBeside(QWidget* dialog, QWidget* window, const QRect& picture);
 
 // The editor's bank as the device would hold it once sent, for a comparison
 // with the device; a file is compared as it stands.

@@ -1,6 +1,7 @@
 #include "app/windows/MidiMonitor.h"
 
 #include "app/SceneWords.h"
+
 #include "scene/MessageLookup.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -128,14 +130,24 @@ MidiMonitor::MidiMonitor(const NoteNames& notes, QWidget* parent) : QWidget(pare
     status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
 
+    held_ = new QLabel(this);
+    held_->setObjectName(QStringLiteral("MonitorHeld"));
+    held_->setTextFormat(Qt::PlainText);
+    held_->hide();
+
     pause_ = new QPushButton(QCoreApplication::translate("nubi::MidiMonitor", "Pause"), this);
     pause_->setObjectName(QStringLiteral("MonitorPause"));
     pause_->setCheckable(true);
+    pause_->setToolTip(QCoreApplication::translate("nubi::MidiMonitor",
+                                                   "Holds what arrives until Resume, so that the rows stand still."));
+    connect(pause_, &QPushButton::toggled, this, &MidiMonitor::PauseToggled);
     clear_ = new QPushButton(QCoreApplication::translate("nubi::MidiMonitor", "Clear"), this);
     clear_->setObjectName(QStringLiteral("MonitorClear"));
     connect(clear_, &QPushButton::clicked, this, [this] {
         pending_.clear();
+        heldDropped_ = 0;
         model_.Clear();
+        ShowHeld();
     });
     pending_.reserve(MonitorModel::Capacity);
     refresh_.setInterval(RefreshIntervalMs);
@@ -144,6 +156,7 @@ MidiMonitor::MidiMonitor(const NoteNames& notes, QWidget* parent) : QWidget(pare
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(status_, 1);
+    buttons->addWidget(held_);
     buttons->addWidget(pause_);
     buttons->addWidget(clear_);
     auto* layout = new QVBoxLayout(this);
@@ -152,15 +165,17 @@ MidiMonitor::MidiMonitor(const NoteNames& notes, QWidget* parent) : QWidget(pare
 }
 
 void MidiMonitor::Add(std::span<const MonitorEntry> entries) {
-    if (Paused() || entries.empty()) return;
+    if (entries.empty()) return;
     // Only the newest Capacity can be shown.
-    if (entries.size() >= static_cast<std::size_t>(MonitorModel::Capacity)) {
+    constexpr auto capacity = static_cast<std::size_t>(MonitorModel::Capacity);
+    const bool paused = Paused();
+    if (entries.size() >= capacity) {
+        if (paused) heldDropped_ += pending_.size() + entries.size() - capacity;
         pending_.clear();
-        entries = entries.last(MonitorModel::Capacity);
-    } else if (const std::size_t total = pending_.size() + entries.size();
-               total > static_cast<std::size_t>(MonitorModel::Capacity)) {
-        pending_.erase(pending_.begin(),
-                       pending_.begin() + static_cast<std::ptrdiff_t>(total - MonitorModel::Capacity));
+        entries = entries.last(capacity);
+    } else if (const std::size_t total = pending_.size() + entries.size(); total > capacity) {
+        if (paused) heldDropped_ += total - capacity;
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(total - capacity));
     }
     pending_.insert(pending_.end(), entries.begin(), entries.end());
     if (!refresh_.isActive()) refresh_.start();
@@ -168,10 +183,47 @@ void MidiMonitor::Add(std::span<const MonitorEntry> entries) {
 
 void MidiMonitor::Flush() {
     refresh_.stop();
+    if (Paused()) {
+        ShowHeld();
+        return;
+    }
     if (pending_.empty()) return;
     model_.Append(pending_);
     pending_.clear();
     list_->scrollToBottom();
+}
+
+QString MidiMonitor::HeldText() const {
+    if (!Paused()) return {};
+    QString text = QCoreApplication::translate("nubi::MidiMonitor", "Paused — %1 held").arg(pending_.size());
+    if (heldDropped_ > 0)
+        text += QCoreApplication::translate("nubi::MidiMonitor", ", %1 older ones let go").arg(heldDropped_);
+    return text;
+}
+
+void MidiMonitor::ShowHeld() {
+    const QString text = HeldText();
+    if (held_->text() != text) held_->setText(text);
+    held_->setVisible(!text.isEmpty());
+}
+
+void MidiMonitor::PauseToggled(bool paused) {
+    pause_->setText(paused ? QCoreApplication::translate("nubi::MidiMonitor", "Resume")
+                           : QCoreApplication::translate("nubi::MidiMonitor", "Pause"));
+    if (!paused) {
+        heldDropped_ = 0;
+        Flush();
+    }
+    ShowHeld();
+}
+
+void MidiMonitor::keyPressEvent(QKeyEvent* event) {
+    // A tool window closes with Escape, as a dialog does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MidiMonitor::SetStatus(const QString& text) { status_->setText(text); }

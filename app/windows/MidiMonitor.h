@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -64,16 +65,19 @@ class MidiMonitor : public QWidget {
 public:
     MidiMonitor(const NoteNames& notes, QWidget* parent);
 
-    // Ignored while paused. The rows are added, and drawn, at most every
-    // RefreshIntervalMs: drawing costs the same for one new row as for a
-    // hundred, so a burst is drawn a few times a second, not once per batch.
+    // The rows are added, and drawn, at most every RefreshIntervalMs:
+    // drawing costs the same for one new row as for a hundred, so a burst is
+    // drawn a few times a second, not once per batch. While paused they are
+    // held, the newest Capacity of them, and shown on Resume.
     void Add(std::span<const MonitorEntry> entries);
-    // Adds what is waiting now.
+    // Adds what is waiting now; while paused, only updates the count held.
     void Flush();
     static constexpr int RefreshIntervalMs = 100;
     void SetStatus(const QString& text);
     QString Status() const;
     bool Paused() const;
+    // "Paused — 8 held"; empty while not paused.
+    QString HeldText() const;
     MonitorModel& Model() { return model_; }
 
     // Shown or hidden: the device's input is held open only while wanted.
@@ -82,13 +86,20 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void PauseToggled(bool paused);
+    void ShowHeld();
+
     MonitorModel model_;
+    // While paused: what came in, newest Capacity kept, and how many older ones went.
     std::vector<MonitorEntry> pending_;
+    std::uint64_t heldDropped_ = 0;
     QTimer refresh_;
     QListView* list_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* held_ = nullptr;
     QPushButton* pause_ = nullptr;
     QPushButton* clear_ = nullptr;
 };

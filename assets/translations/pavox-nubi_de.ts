@@ -355,6 +355,17 @@
         </message>
     </context>
     <context>
+        <name>nubi::FormMainCompanion</name>
+        <message>
+            <source>Check Mappings</source>
+            <translation>Zuordnungen prüfen</translation>
+        </message>
+        <message>
+            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
+            <translation>Keine zwei Bedienelemente einer Szene senden dieselbe Meldung, und jeder Wert liegt in seinem Bereich.</translation>
+        </message>
+    </context>
+    <context>
         <name>nubi::FormMainGuide</name>
         <message>
             <source>To bring your device's scenes into the editor, connect it by USB and choose Communication → Read Scene Data (Ctrl+L). No device at hand? Start nubi-virtual-device in a terminal and read from it. Help → Getting Started (F1) tells more.</source>
@@ -389,6 +400,13 @@
         <message>
             <source>Red %1, green %2, blue %3</source>
             <translation>Rot %1, Grün %2, Blau %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::FormMainPadColours</name>
+        <message>
+            <source>%1 Colour</source>
+            <translation>%1 Farbe</translation>
         </message>
     </context>
     <context>
@@ -529,6 +547,26 @@
             <source>&amp;Getting Started</source>
             <translation>&amp;Erste Schritte</translation>
         </message>
+        <message>
+            <source>Choose…</source>
+            <translation>Wählen…</translation>
+        </message>
+        <message>
+            <source>Picks the pad's colour in the colour dialog.</source>
+            <translation>Wählt die Farbe des Pads im Farbdialog.</translation>
+        </message>
+        <message>
+            <source>Choose pad colour</source>
+            <translation>Pad-Farbe wählen</translation>
+        </message>
+        <message>
+            <source>Colours the pads light in well.</source>
+            <translation>Farben, in denen die Pads gut leuchten.</translation>
+        </message>
+        <message>
+            <source>&amp;Communication (Following)</source>
+            <translation>&amp;Kommunikation (folgt)</translation>
+        </message>
     </context>
     <context>
         <name>nubi::GettingStarted</name>
@@ -559,12 +597,27 @@
     <context>
         <name>nubi::LibraryScan</name>
         <message>
-            <source>File too large (more than 4 MB).</source>
-            <translation>Datei zu groß (mehr als 4 MB).</translation>
-        </message>
-        <message>
             <source>Not a regular file.</source>
             <translation>Keine reguläre Datei.</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::MappingsDialog</name>
+        <message>
+            <source>Check Mappings</source>
+            <translation>Zuordnungen prüfen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
+            <translation>Keine zwei Bedienelemente einer Szene senden dieselbe Meldung, und jeder Wert liegt in seinem Bereich.</translation>
+        </message>
+        <message>
+            <source>Select a row to show its control.</source>
+            <translation>Wählen Sie eine Zeile, um ihr Bedienelement zu zeigen.</translation>
         </message>
     </context>
     <context>
@@ -581,12 +634,35 @@
             <source>Clear</source>
             <translation>Leeren</translation>
         </message>
+        <message>
+            <source>Holds what arrives until Resume, so that the rows stand still.</source>
+            <translation>Hält fest, was ankommt, bis „Weiter“, damit die Zeilen stillstehen.</translation>
+        </message>
+        <message>
+            <source>Paused — %1 held</source>
+            <translation>Angehalten — %1 zurückgehalten</translation>
+        </message>
+        <message>
+            <source>, %1 older ones let go</source>
+            <translation>, %1 ältere verworfen</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>Weiter</translation>
+        </message>
     </context>
     <context>
         <name>nubi::OverlayCaption</name>
         <message>
             <source>none</source>
             <translation>keine</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::PadPalette</name>
+        <message>
+            <source>Pad colours</source>
+            <translation>Pad-Farben</translation>
         </message>
     </context>
     <context>
@@ -863,10 +939,6 @@
     <context>
         <name>nubi::SceneCommands</name>
         <message>
-            <source>Check Mappings</source>
-            <translation>Zuordnungen prüfen</translation>
-        </message>
-        <message>
             <source>Paste Scene</source>
             <translation>Szene einfügen</translation>
         </message>
@@ -885,10 +957,6 @@
         <message>
             <source>Swap Scenes %1 and %2</source>
             <translation>Szenen %1 und %2 tauschen</translation>
-        </message>
-        <message>
-            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
-            <translation>Keine zwei Bedienelemente einer Szene senden dieselbe Meldung, und jeder Wert liegt in seinem Bereich.</translation>
         </message>
     </context>
     <context>

@@ -355,6 +355,17 @@
         </message>
     </context>
     <context>
+        <name>nubi::FormMainCompanion</name>
+        <message>
+            <source>Check Mappings</source>
+            <translation>Comprobar asignaciones</translation>
+        </message>
+        <message>
+            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
+            <translation>Ningún par de controles de una escena envía el mismo mensaje, y todos los valores están dentro de su rango.</translation>
+        </message>
+    </context>
+    <context>
         <name>nubi::FormMainGuide</name>
         <message>
             <source>To bring your device's scenes into the editor, connect it by USB and choose Communication → Read Scene Data (Ctrl+L). No device at hand? Start nubi-virtual-device in a terminal and read from it. Help → Getting Started (F1) tells more.</source>
@@ -389,6 +400,13 @@
         <message>
             <source>Red %1, green %2, blue %3</source>
             <translation>Rojo %1, verde %2, azul %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::FormMainPadColours</name>
+        <message>
+            <source>%1 Colour</source>
+            <translation>Color de %1</translation>
         </message>
     </context>
     <context>
@@ -529,6 +547,26 @@
             <source>&amp;Getting Started</source>
             <translation>&amp;Primeros pasos</translation>
         </message>
+        <message>
+            <source>Choose…</source>
+            <translation>Elegir…</translation>
+        </message>
+        <message>
+            <source>Picks the pad's colour in the colour dialog.</source>
+            <translation>Elige el color del pad en el diálogo de colores.</translation>
+        </message>
+        <message>
+            <source>Choose pad colour</source>
+            <translation>Elegir el color del pad</translation>
+        </message>
+        <message>
+            <source>Colours the pads light in well.</source>
+            <translation>Colores en los que los pads se iluminan bien.</translation>
+        </message>
+        <message>
+            <source>&amp;Communication (Following)</source>
+            <translation>&amp;Comunicación (siguiendo)</translation>
+        </message>
     </context>
     <context>
         <name>nubi::GettingStarted</name>
@@ -559,12 +597,27 @@
     <context>
         <name>nubi::LibraryScan</name>
         <message>
-            <source>File too large (more than 4 MB).</source>
-            <translation>Archivo demasiado grande (más de 4 MB).</translation>
-        </message>
-        <message>
             <source>Not a regular file.</source>
             <translation>No es un archivo normal.</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::MappingsDialog</name>
+        <message>
+            <source>Check Mappings</source>
+            <translation>Comprobar asignaciones</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
+            <translation>Ningún par de controles de una escena envía el mismo mensaje, y todos los valores están dentro de su rango.</translation>
+        </message>
+        <message>
+            <source>Select a row to show its control.</source>
+            <translation>Seleccione una fila para mostrar su control.</translation>
         </message>
     </context>
     <context>
@@ -581,12 +634,35 @@
             <source>Clear</source>
             <translation>Borrar</translation>
         </message>
+        <message>
+            <source>Holds what arrives until Resume, so that the rows stand still.</source>
+            <translation>Retiene lo que llega hasta «Reanudar», para que las filas se queden quietas.</translation>
+        </message>
+        <message>
+            <source>Paused — %1 held</source>
+            <translation>En pausa — %1 retenidos</translation>
+        </message>
+        <message>
+            <source>, %1 older ones let go</source>
+            <translation>, %1 más antiguos descartados</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>Reanudar</translation>
+        </message>
     </context>
     <context>
         <name>nubi::OverlayCaption</name>
         <message>
             <source>none</source>
             <translation>ninguno</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::PadPalette</name>
+        <message>
+            <source>Pad colours</source>
+            <translation>Colores de los pads</translation>
         </message>
     </context>
     <context>
@@ -863,10 +939,6 @@
     <context>
         <name>nubi::SceneCommands</name>
         <message>
-            <source>Check Mappings</source>
-            <translation>Comprobar asignaciones</translation>
-        </message>
-        <message>
             <source>Paste Scene</source>
             <translation>Pegar escena</translation>
         </message>
@@ -885,10 +957,6 @@
         <message>
             <source>Swap Scenes %1 and %2</source>
             <translation>Intercambiar escenas %1 y %2</translation>
-        </message>
-        <message>
-            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
-            <translation>Ningún par de controles de una escena envía el mismo mensaje, y todos los valores están dentro de su rango.</translation>
         </message>
     </context>
     <context>

@@ -355,6 +355,17 @@
         </message>
     </context>
     <context>
+        <name>nubi::FormMainCompanion</name>
+        <message>
+            <source>Check Mappings</source>
+            <translation>Vérifier les affectations</translation>
+        </message>
+        <message>
+            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
+            <translation>Aucune commande d’une scène n’envoie le même message qu’une autre, et chaque valeur est dans sa plage.</translation>
+        </message>
+    </context>
+    <context>
         <name>nubi::FormMainGuide</name>
         <message>
             <source>To bring your device's scenes into the editor, connect it by USB and choose Communication → Read Scene Data (Ctrl+L). No device at hand? Start nubi-virtual-device in a terminal and read from it. Help → Getting Started (F1) tells more.</source>
@@ -389,6 +400,13 @@
         <message>
             <source>Red %1, green %2, blue %3</source>
             <translation>Rouge %1, vert %2, bleu %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::FormMainPadColours</name>
+        <message>
+            <source>%1 Colour</source>
+            <translation>Couleur de %1</translation>
         </message>
     </context>
     <context>
@@ -529,6 +547,26 @@
             <source>&amp;Getting Started</source>
             <translation>Premiers &amp;pas</translation>
         </message>
+        <message>
+            <source>Choose…</source>
+            <translation>Choisir…</translation>
+        </message>
+        <message>
+            <source>Picks the pad's colour in the colour dialog.</source>
+            <translation>Choisit la couleur du pad dans la boîte de dialogue des couleurs.</translation>
+        </message>
+        <message>
+            <source>Choose pad colour</source>
+            <translation>Choisir la couleur du pad</translation>
+        </message>
+        <message>
+            <source>Colours the pads light in well.</source>
+            <translation>Les couleurs dans lesquelles les pads s’allument bien.</translation>
+        </message>
+        <message>
+            <source>&amp;Communication (Following)</source>
+            <translation>&amp;Communication (suivi)</translation>
+        </message>
     </context>
     <context>
         <name>nubi::GettingStarted</name>
@@ -559,12 +597,27 @@
     <context>
         <name>nubi::LibraryScan</name>
         <message>
-            <source>File too large (more than 4 MB).</source>
-            <translation>Fichier trop volumineux (plus de 4 Mo).</translation>
-        </message>
-        <message>
             <source>Not a regular file.</source>
             <translation>Ce n’est pas un fichier ordinaire.</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::MappingsDialog</name>
+        <message>
+            <source>Check Mappings</source>
+            <translation>Vérifier les affectations</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
+            <translation>Aucune commande d’une scène n’envoie le même message qu’une autre, et chaque valeur est dans sa plage.</translation>
+        </message>
+        <message>
+            <source>Select a row to show its control.</source>
+            <translation>Sélectionnez une ligne pour montrer sa commande.</translation>
         </message>
     </context>
     <context>
@@ -581,12 +634,35 @@
             <source>Clear</source>
             <translation>Effacer</translation>
         </message>
+        <message>
+            <source>Holds what arrives until Resume, so that the rows stand still.</source>
+            <translation>Retient ce qui arrive jusqu’à « Reprendre », pour que les lignes restent immobiles.</translation>
+        </message>
+        <message>
+            <source>Paused — %1 held</source>
+            <translation>En pause — %1 retenus</translation>
+        </message>
+        <message>
+            <source>, %1 older ones let go</source>
+            <translation>, %1 plus anciens abandonnés</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>Reprendre</translation>
+        </message>
     </context>
     <context>
         <name>nubi::OverlayCaption</name>
         <message>
             <source>none</source>
             <translation>aucun</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::PadPalette</name>
+        <message>
+            <source>Pad colours</source>
+            <translation>Couleurs des pads</translation>
         </message>
     </context>
     <context>
@@ -863,10 +939,6 @@
     <context>
         <name>nubi::SceneCommands</name>
         <message>
-            <source>Check Mappings</source>
-            <translation>Vérifier les affectations</translation>
-        </message>
-        <message>
             <source>Paste Scene</source>
             <translation>Coller la scène</translation>
         </message>
@@ -885,10 +957,6 @@
         <message>
             <source>Swap Scenes %1 and %2</source>
             <translation>Échanger les scènes %1 et %2</translation>
-        </message>
-        <message>
-            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
-            <translation>Aucune commande d’une scène n’envoie le même message qu’une autre, et chaque valeur est dans sa plage.</translation>
         </message>
     </context>
     <context>

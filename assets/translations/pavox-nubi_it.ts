@@ -355,6 +355,17 @@
         </message>
     </context>
     <context>
+        <name>nubi::FormMainCompanion</name>
+        <message>
+            <source>Check Mappings</source>
+            <translation>Verifica assegnazioni</translation>
+        </message>
+        <message>
+            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
+            <translation>Nessuna coppia di comandi di una scena invia lo stesso messaggio, e ogni valore è nel suo intervallo.</translation>
+        </message>
+    </context>
+    <context>
         <name>nubi::FormMainGuide</name>
         <message>
             <source>To bring your device's scenes into the editor, connect it by USB and choose Communication → Read Scene Data (Ctrl+L). No device at hand? Start nubi-virtual-device in a terminal and read from it. Help → Getting Started (F1) tells more.</source>
@@ -389,6 +400,13 @@
         <message>
             <source>Red %1, green %2, blue %3</source>
             <translation>Rosso %1, verde %2, blu %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::FormMainPadColours</name>
+        <message>
+            <source>%1 Colour</source>
+            <translation>Colore di %1</translation>
         </message>
     </context>
     <context>
@@ -529,6 +547,26 @@
             <source>&amp;Getting Started</source>
             <translation>&amp;Primi passi</translation>
         </message>
+        <message>
+            <source>Choose…</source>
+            <translation>Scegli…</translation>
+        </message>
+        <message>
+            <source>Picks the pad's colour in the colour dialog.</source>
+            <translation>Sceglie il colore del pad nella finestra dei colori.</translation>
+        </message>
+        <message>
+            <source>Choose pad colour</source>
+            <translation>Scegli il colore del pad</translation>
+        </message>
+        <message>
+            <source>Colours the pads light in well.</source>
+            <translation>Colori in cui i pad si illuminano bene.</translation>
+        </message>
+        <message>
+            <source>&amp;Communication (Following)</source>
+            <translation>&amp;Comunicazione (segue)</translation>
+        </message>
     </context>
     <context>
         <name>nubi::GettingStarted</name>
@@ -559,12 +597,27 @@
     <context>
         <name>nubi::LibraryScan</name>
         <message>
-            <source>File too large (more than 4 MB).</source>
-            <translation>File troppo grande (più di 4 MB).</translation>
-        </message>
-        <message>
             <source>Not a regular file.</source>
             <translation>Non è un file normale.</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::MappingsDialog</name>
+        <message>
+            <source>Check Mappings</source>
+            <translation>Verifica assegnazioni</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
+            <translation>Nessuna coppia di comandi di una scena invia lo stesso messaggio, e ogni valore è nel suo intervallo.</translation>
+        </message>
+        <message>
+            <source>Select a row to show its control.</source>
+            <translation>Selezionare una riga per mostrarne il comando.</translation>
         </message>
     </context>
     <context>
@@ -581,12 +634,35 @@
             <source>Clear</source>
             <translation>Cancella</translation>
         </message>
+        <message>
+            <source>Holds what arrives until Resume, so that the rows stand still.</source>
+            <translation>Trattiene ciò che arriva fino a «Riprendi», così che le righe restino ferme.</translation>
+        </message>
+        <message>
+            <source>Paused — %1 held</source>
+            <translation>In pausa — %1 trattenuti</translation>
+        </message>
+        <message>
+            <source>, %1 older ones let go</source>
+            <translation>, %1 più vecchi scartati</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>Riprendi</translation>
+        </message>
     </context>
     <context>
         <name>nubi::OverlayCaption</name>
         <message>
             <source>none</source>
             <translation>nessuno</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::PadPalette</name>
+        <message>
+            <source>Pad colours</source>
+            <translation>Colori dei pad</translation>
         </message>
     </context>
     <context>
@@ -863,10 +939,6 @@
     <context>
         <name>nubi::SceneCommands</name>
         <message>
-            <source>Check Mappings</source>
-            <translation>Verifica assegnazioni</translation>
-        </message>
-        <message>
             <source>Paste Scene</source>
             <translation>Incolla scena</translation>
         </message>
@@ -885,10 +957,6 @@
         <message>
             <source>Swap Scenes %1 and %2</source>
             <translation>Scambia le scene %1 e %2</translation>
-        </message>
-        <message>
-            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
-            <translation>Nessuna coppia di comandi di una scena invia lo stesso messaggio, e ogni valore è nel suo intervallo.</translation>
         </message>
     </context>
     <context>

@@ -355,6 +355,17 @@
         </message>
     </context>
     <context>
+        <name>nubi::FormMainCompanion</name>
+        <message>
+            <source>Check Mappings</source>
+            <translation>アサインを確認</translation>
+        </message>
+        <message>
+            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
+            <translation>同じメッセージを送信する操作子はシーン内になく、すべての値が範囲内です。</translation>
+        </message>
+    </context>
+    <context>
         <name>nubi::FormMainGuide</name>
         <message>
             <source>To bring your device's scenes into the editor, connect it by USB and choose Communication → Read Scene Data (Ctrl+L). No device at hand? Start nubi-virtual-device in a terminal and read from it. Help → Getting Started (F1) tells more.</source>
@@ -389,6 +400,13 @@
         <message>
             <source>Red %1, green %2, blue %3</source>
             <translation>赤 %1、緑 %2、青 %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::FormMainPadColours</name>
+        <message>
+            <source>%1 Colour</source>
+            <translation>%1の色</translation>
         </message>
     </context>
     <context>
@@ -529,6 +547,26 @@
             <source>&amp;Getting Started</source>
             <translation>はじめに(&amp;G)</translation>
         </message>
+        <message>
+            <source>Choose…</source>
+            <translation>選択…</translation>
+        </message>
+        <message>
+            <source>Picks the pad's colour in the colour dialog.</source>
+            <translation>色の選択ダイアログでパッドの色を選びます。</translation>
+        </message>
+        <message>
+            <source>Choose pad colour</source>
+            <translation>パッドの色を選択</translation>
+        </message>
+        <message>
+            <source>Colours the pads light in well.</source>
+            <translation>パッドがきれいに光る色です。</translation>
+        </message>
+        <message>
+            <source>&amp;Communication (Following)</source>
+            <translation>通信（追従中）(&amp;C)</translation>
+        </message>
     </context>
     <context>
         <name>nubi::GettingStarted</name>
@@ -559,12 +597,27 @@
     <context>
         <name>nubi::LibraryScan</name>
         <message>
-            <source>File too large (more than 4 MB).</source>
-            <translation>ファイルが大きすぎます（4 MB 超）。</translation>
-        </message>
-        <message>
             <source>Not a regular file.</source>
             <translation>通常のファイルではありません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::MappingsDialog</name>
+        <message>
+            <source>Check Mappings</source>
+            <translation>アサインを確認</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
+            <translation>同じメッセージを送信する操作子はシーン内になく、すべての値が範囲内です。</translation>
+        </message>
+        <message>
+            <source>Select a row to show its control.</source>
+            <translation>行を選ぶとその操作子を表示します。</translation>
         </message>
     </context>
     <context>
@@ -581,12 +634,35 @@
             <source>Clear</source>
             <translation>クリア</translation>
         </message>
+        <message>
+            <source>Holds what arrives until Resume, so that the rows stand still.</source>
+            <translation>「再開」まで受信内容を保留し、行が動かないようにします。</translation>
+        </message>
+        <message>
+            <source>Paused — %1 held</source>
+            <translation>一時停止中 — %1 件を保留</translation>
+        </message>
+        <message>
+            <source>, %1 older ones let go</source>
+            <translation>、古い %1 件を破棄</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>再開</translation>
+        </message>
     </context>
     <context>
         <name>nubi::OverlayCaption</name>
         <message>
             <source>none</source>
             <translation>なし</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::PadPalette</name>
+        <message>
+            <source>Pad colours</source>
+            <translation>パッドの色</translation>
         </message>
     </context>
     <context>
@@ -863,10 +939,6 @@
     <context>
         <name>nubi::SceneCommands</name>
         <message>
-            <source>Check Mappings</source>
-            <translation>アサインを確認</translation>
-        </message>
-        <message>
             <source>Paste Scene</source>
             <translation>シーンを貼り付け</translation>
         </message>
@@ -885,10 +957,6 @@
         <message>
             <source>Swap Scenes %1 and %2</source>
             <translation>シーン %1 と %2 を入れ替え</translation>
-        </message>
-        <message>
-            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
-            <translation>同じメッセージを送信する操作子はシーン内になく、すべての値が範囲内です。</translation>
         </message>
     </context>
     <context>

@@ -355,6 +355,17 @@
         </message>
     </context>
     <context>
+        <name>nubi::FormMainCompanion</name>
+        <message>
+            <source>Check Mappings</source>
+            <translation>Verificar atribuições</translation>
+        </message>
+        <message>
+            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
+            <translation>Nenhum par de controles de uma cena envia a mesma mensagem, e todo valor está dentro de sua faixa.</translation>
+        </message>
+    </context>
+    <context>
         <name>nubi::FormMainGuide</name>
         <message>
             <source>To bring your device's scenes into the editor, connect it by USB and choose Communication → Read Scene Data (Ctrl+L). No device at hand? Start nubi-virtual-device in a terminal and read from it. Help → Getting Started (F1) tells more.</source>
@@ -389,6 +400,13 @@
         <message>
             <source>Red %1, green %2, blue %3</source>
             <translation>Vermelho %1, verde %2, azul %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::FormMainPadColours</name>
+        <message>
+            <source>%1 Colour</source>
+            <translation>Cor de %1</translation>
         </message>
     </context>
     <context>
@@ -529,6 +547,26 @@
             <source>&amp;Getting Started</source>
             <translation>&amp;Primeiros passos</translation>
         </message>
+        <message>
+            <source>Choose…</source>
+            <translation>Escolher…</translation>
+        </message>
+        <message>
+            <source>Picks the pad's colour in the colour dialog.</source>
+            <translation>Escolhe a cor do pad na caixa de diálogo de cores.</translation>
+        </message>
+        <message>
+            <source>Choose pad colour</source>
+            <translation>Escolher a cor do pad</translation>
+        </message>
+        <message>
+            <source>Colours the pads light in well.</source>
+            <translation>Cores em que os pads acendem bem.</translation>
+        </message>
+        <message>
+            <source>&amp;Communication (Following)</source>
+            <translation>&amp;Comunicação (seguindo)</translation>
+        </message>
     </context>
     <context>
         <name>nubi::GettingStarted</name>
@@ -559,12 +597,27 @@
     <context>
         <name>nubi::LibraryScan</name>
         <message>
-            <source>File too large (more than 4 MB).</source>
-            <translation>Arquivo grande demais (mais de 4 MB).</translation>
-        </message>
-        <message>
             <source>Not a regular file.</source>
             <translation>Não é um arquivo comum.</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::MappingsDialog</name>
+        <message>
+            <source>Check Mappings</source>
+            <translation>Verificar atribuições</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
+            <translation>Nenhum par de controles de uma cena envia a mesma mensagem, e todo valor está dentro de sua faixa.</translation>
+        </message>
+        <message>
+            <source>Select a row to show its control.</source>
+            <translation>Selecione uma linha para mostrar seu controle.</translation>
         </message>
     </context>
     <context>
@@ -581,12 +634,35 @@
             <source>Clear</source>
             <translation>Limpar</translation>
         </message>
+        <message>
+            <source>Holds what arrives until Resume, so that the rows stand still.</source>
+            <translation>Retém o que chega até “Continuar”, para que as linhas fiquem paradas.</translation>
+        </message>
+        <message>
+            <source>Paused — %1 held</source>
+            <translation>Pausado — %1 retidos</translation>
+        </message>
+        <message>
+            <source>, %1 older ones let go</source>
+            <translation>, %1 mais antigos descartados</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>Continuar</translation>
+        </message>
     </context>
     <context>
         <name>nubi::OverlayCaption</name>
         <message>
             <source>none</source>
             <translation>nenhum</translation>
+        </message>
+    </context>
+    <context>
+        <name>nubi::PadPalette</name>
+        <message>
+            <source>Pad colours</source>
+            <translation>Cores dos pads</translation>
         </message>
     </context>
     <context>
@@ -863,10 +939,6 @@
     <context>
         <name>nubi::SceneCommands</name>
         <message>
-            <source>Check Mappings</source>
-            <translation>Verificar atribuições</translation>
-        </message>
-        <message>
             <source>Paste Scene</source>
             <translation>Colar cena</translation>
         </message>
@@ -885,10 +957,6 @@
         <message>
             <source>Swap Scenes %1 and %2</source>
             <translation>Trocar as cenas %1 e %2</translation>
-        </message>
-        <message>
-            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
-            <translation>Nenhum par de controles de uma cena envia a mesma mensagem, e todo valor está dentro de sua faixa.</translation>
         </message>
     </context>
     <context>

@@ -5,7 +5,11 @@
 #include "device/sim/InProcessMidi.h"
 #include "tests/app/FormMainFixture.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -107,6 +111,33 @@ private slots:
         QCOMPARE(VisiblePanel(Form())->objectName(), panel);
         QVERIFY(Prompts().asked.isEmpty());
         QVERIFY2(midi->Sent().empty(), "following sends nothing to the device");
+    }
+
+    // Following shows on the menu bar, and the menu turns it on and off by its access keys.
+    void theMenuShowsThatItFollows() {
+        Start();
+        QMenu* menu = Ui(Form()).Comminucation1;
+        QCOMPARE(menu->title(), QStringLiteral("&Communication"));
+        for (const bool on : {true, false}) {
+            Form().activateWindow();
+            QTest::keyClick(&Form(), Qt::Key_C, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+            QTest::keyClick(menu, Qt::Key_F);
+            QTRY_VERIFY(!menu->isVisible());
+            QCOMPARE(Ui(Form()).FollowDevice1->isChecked(), on);
+            QCOMPARE(midi->IsInputOpen(), on);
+            QCOMPARE(menu->title(),
+                     on ? QStringLiteral("&Communication (Following)") : QStringLiteral("&Communication"));
+            QCOMPARE(menu->menuAction()->text(), menu->title());
+        }
+    }
+
+    // Remembered from the last time, it shows at start too.
+    void aRememberedFollowShowsAtStart() {
+        UserSettings().setValue("Device/Follow", true);
+        Start();
+        QVERIFY(Ui(Form()).FollowDevice1->isChecked());
+        QCOMPARE(Ui(Form()).Comminucation1->title(), QStringLiteral("&Communication (Following)"));
     }
 
     // A message that no control of the current scene sends leaves the
@@ -293,22 +324,70 @@ private slots:
         auto* pause = monitor->findChild<QPushButton*>("MonitorPause");
         auto* clear = monitor->findChild<QPushButton*>("MonitorClear");
         QVERIFY(pause && clear);
+        // A pause holds what comes in; Resume shows it.
         QTest::mouseClick(pause, Qt::LeftButton);
         QVERIFY(monitor->Paused());
+        QCOMPARE(pause->text(), QStringLiteral("Resume"));
         midi->Model().Play(Move("knob 1 0"));
-        QTest::qWait(5 * DeviceInput::DrainIntervalMs);
-        Probe(Form()).Follow().Input().Drain();
-        monitor->Flush();
+        auto* held = monitor->findChild<QLabel*>("MonitorHeld");
+        QVERIFY(held);
+        QTRY_COMPARE(held->text(), QStringLiteral("Paused — 1 held"));
+        QVERIFY(held->isVisible());
         QCOMPARE(monitor->Model().rowCount(), 3);
         QTest::mouseClick(pause, Qt::LeftButton);
+        QCOMPARE(monitor->Model().rowCount(), 4);
+        QVERIFY(monitor->Model().Text(3).endsWith("  B3 15 05  Knob-1 · CC 21 · value 5"));
+        QVERIFY(!held->isVisible());
+        QCOMPARE(pause->text(), QStringLiteral("Pause"));
         midi->Model().Play(Move("knob 1 0"));
-        QTRY_COMPARE(monitor->Model().rowCount(), 4);
+        QTRY_COMPARE(monitor->Model().rowCount(), 5);
         QTest::mouseClick(clear, Qt::LeftButton);
         QCOMPARE(monitor->Model().rowCount(), 0);
 
-        monitor->close();
+        // Escape closes it, and with it the device's input.
+        monitor->activateWindow();
+        QTest::keyClick(monitor, Qt::Key_Escape);
+        QVERIFY(!monitor->isVisible());
         QVERIFY(!midi->IsInputOpen());
         QVERIFY(midi->Sent().empty());
+    }
+
+    // A burst during a pause: the rows stand still, the count tells what is
+    // held (the newest Capacity), and Resume shows them in order.
+    void thePauseHoldsABurst_data() {
+        QTest::addColumn<int>("burst");
+        QTest::addColumn<QString>("heldText");
+        QTest::newRow("eight") << 8 << QStringLiteral("Paused — 8 held");
+        QTest::newRow("more than the monitor keeps")
+            << MonitorModel::Capacity + 23 << QStringLiteral("Paused — 500 held, 23 older ones let go");
+    }
+    void thePauseHoldsABurst() {
+        QFETCH(int, burst);
+        QFETCH(QString, heldText);
+        Start();
+        Ui(Form()).MIDIMonitor1->trigger();
+        MidiMonitor* monitor = Probe(Form()).Follow().Monitor();
+        midi->Model().Play(Move("knob 1 127"));
+        QTRY_COMPARE(monitor->Model().rowCount(), 1);
+        QTest::mouseClick(monitor->findChild<QPushButton*>("MonitorPause"), Qt::LeftButton);
+        for (int i = 0; i < burst; ++i) {
+            midi->Model().Play(Move(i % 2 ? "key 1 on" : "key 1 off"));
+            if (i % 100 == 99) Probe(Form()).Follow().Input().Drain();
+        }
+        Probe(Form()).Follow().Input().Drain();
+        QTRY_COMPARE(monitor->findChild<QLabel*>("MonitorHeld")->text(), heldText);
+        QCOMPARE(monitor->Model().rowCount(), 1);
+
+        QTest::mouseClick(monitor->findChild<QPushButton*>("MonitorPause"), Qt::LeftButton);
+        const int shown = std::min(1 + burst, MonitorModel::Capacity);
+        QCOMPARE(monitor->Model().rowCount(), shown);
+        QVERIFY(monitor->Model().Text(shown - 1).endsWith(burst % 2 ? "B3 3C 00  Key-1 · CC 60 · value 0"
+                                                                    : "B3 3C 7F  Key-1 · CC 60 · value 127"));
+        if (burst < MonitorModel::Capacity)
+            QVERIFY(monitor->Model().Text(0).endsWith("B3 15 78  Knob-1 · CC 21 · value 120"));
+        else
+            QVERIFY(monitor->Model().Text(0).endsWith("B3 3C 7F  Key-1 · CC 60 · value 127"));
+        QCOMPARE(monitor->HeldText(), QString());
     }
 
     // A burst larger than the monitor keeps: the newest rows stay, in order,

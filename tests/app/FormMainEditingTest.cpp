@@ -2,8 +2,10 @@
 #include "app/FormMainParts.h"
 #include "app/PadNumberText.h"
 #include "app/widgets/ColourSwatch.h"
+#include "app/widgets/PadPalette.h"
 #include "tests/app/FormMainFixture.h"
 
+#include <QPushButton>
 #include <QWheelEvent>
 
 using namespace nubi;
@@ -470,6 +472,92 @@ private slots:
         QCOMPARE(Ui(*window).EditPadCCNumber->Text(), QStringLiteral("c#4"));
         QCOMPARE(window.Record().PadCCNumber[3], 61);
         QCOMPARE(window.Caption(QStringLiteral("Label46"))->Caption(), QStringLiteral("Note\rc#4"));
+    }
+
+    // A palette colour is a click (or the arrow keys and Space) away; its
+    // three levels are one step, which one undo takes back, back on that pad.
+    void paletteSetsThePadColourInOneStep_data() {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("click") << false;
+        QTest::newRow("keys") << true;
+    }
+    void paletteSetsThePadColourInOneStep() {
+        QFETCH(bool, byKeys);
+        StartedWindow window;
+        window.Select(15);  // Trigger Pad-3
+        window->Document().MarkSaved();
+        PadPalette* palette = Ui(*window).PadColourPalette;
+        QVERIFY(palette->isVisible());
+        constexpr int orange = 1;
+        if (byKeys) {
+            palette->setFocus();
+            QTest::keyClick(palette, Qt::Key_Right);
+            QTest::keyClick(palette, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(palette, Qt::LeftButton, {}, palette->SwatchRect(orange).center());
+        }
+        const PadPalette::Entry& chosen = PadPalette::Colours[orange];
+        QCOMPARE(window.Record().PadCR[2], chosen.red);
+        QCOMPARE(window.Record().PadCG[2], chosen.green);
+        QCOMPARE(window.Record().PadCB[2], chosen.blue);
+        QCOMPARE(Ui(*window).SelPadCG->Index(), chosen.green);
+        QCOMPARE(Ui(*window).PadColourSwatch->Colour(), PadLightColour(chosen.red, chosen.green, chosen.blue));
+        QCOMPARE(Ui(*window).PadLabels[2]->Light(), PadLightColour(chosen.red, chosen.green, chosen.blue));
+        QCOMPARE(window.Record().PadCR[1], 10);  // the other pads keep theirs
+        QVERIFY(window->Document().Modified());
+        QCOMPARE(Ui(*window).Undo1->text(), QStringLiteral("&Undo Trigger Pad-3 Colour"));
+
+        window.Select(5);  // elsewhere: the undo goes back to the pad
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+        Ui(*window).ControlList->setFocus();
+        QTest::keyClick(Ui(*window).ControlList, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->SelectedEntry(), 15);
+        QCOMPARE(window.Record().PadCR[2], 10);
+        QCOMPARE(window.Record().PadCG[2], 20);
+        QCOMPARE(window.Record().PadCB[2], 30);
+        QCOMPARE(Ui(*window).SelPadCR->Index(), 10);
+        QVERIFY(!window->Document().Modified());
+        QVERIFY(!Ui(*window).Undo1->isEnabled());
+    }
+
+    // "Choose…" opens the colour dialog at the pad's colour and maps the
+    // choice to the device's 7-bit levels; Cancel changes nothing.
+    void chooseMapsTheDialogsColour_data() {
+        QTest::addColumn<QColor>("answer");
+        QTest::addColumn<int>("red");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("blue");
+        QTest::newRow("orange") << QColor(255, 128, 0) << 127 << 64 << 0;
+        QTest::newRow("dark grey") << QColor(3, 2, 1) << 1 << 1 << 0;
+        QTest::newRow("cancel") << QColor() << 10 << 20 << 30;
+    }
+    void chooseMapsTheDialogsColour() {
+        QFETCH(QColor, answer);
+        QFETCH(int, red);
+        QFETCH(int, green);
+        QFETCH(int, blue);
+        StartedWindow window;
+        window.Select(20);  // Trigger Pad-8
+        window->Document().MarkSaved();
+        window.prompts.colours = {answer};
+        QTest::mouseClick(Ui(*window).PadColourChoose, Qt::LeftButton);
+        QCOMPARE(window.prompts.coloursAsked, QList<QColor>{PadLightColour(10, 20, 30)});
+        QCOMPARE(window.Record().PadCR[7], red);
+        QCOMPARE(window.Record().PadCG[7], green);
+        QCOMPARE(window.Record().PadCB[7], blue);
+        QCOMPARE(Ui(*window).SelPadCB->Index(), blue);
+        QCOMPARE(window->Document().Modified(), answer.isValid());
+        QCOMPARE(Ui(*window).Undo1->isEnabled(), answer.isValid());
+    }
+
+    // Every level survives the way to a colour and back.
+    void padLevelsInvertTheLight() {
+        for (int level = 0; level <= 127; ++level) {
+            const std::array<int, 3> levels{level, 127 - level, level / 2};
+            QCOMPARE(PadLevels(PadLightColour(levels[0], levels[1], levels[2])), levels);
+        }
+        QCOMPARE(PadLevels(QColor(255, 255, 255)), (std::array<int, 3>{127, 127, 127}));
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 
 using namespace nubi;
 using namespace nubi::testing;
@@ -236,6 +237,36 @@ private slots:
         QCOMPARE(Highlighted(*window), QStringList{caption});
         QCOMPARE(Ui(*window).Panel2->geometry(), window.Caption(caption)->geometry().adjusted(-1, -1, 1, 1));
         QCOMPARE(int(Probe(*window).SelectedKind()), int(KindOfEntry(entry)));
+    }
+
+    // A selected pad is marked as strongly as a selected knob: the highlight
+    // covers most of its caption, its light still shows as a ring, and an
+    // unselected pad shows no highlight at all.
+    void selectedPadStandsOut() {
+        StartedWindow window;
+        // As the window shows it, over the picture: a caption's own grab
+        // would fill it with its background colour, highlighted or not.
+        const auto share = [&window](QWidget* caption, const QColor& colour) {
+            const QImage image = window->centralWidget()->grab(caption->geometry()).toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) count += QColor(image.pixel(x, y)) == colour;
+            return double(count) / (image.width() * image.height());
+        };
+        const QColor highlight = OverlayCaption::HighlightColour();
+        OverlayCaption* knob = window.Caption(QStringLiteral("Label35"));
+        OverlayCaption* pad = window.Caption(QStringLiteral("Label43"));
+        OverlayCaption* otherPad = window.Caption(QStringLiteral("Label44"));
+        QTest::mouseClick(knob, Qt::LeftButton);
+        const double knobShare = share(knob, highlight);
+        QTest::mouseClick(pad, Qt::LeftButton);
+        QCOMPARE(Probe(*window).SelectedLabel(), pad);
+        const double padShare = share(pad, highlight);
+        QVERIFY2(knobShare > 0.6, qPrintable(QString::number(knobShare)));
+        QVERIFY2(padShare > 0.6 * knobShare, qPrintable(QStringLiteral("%1 of %2").arg(padShare).arg(knobShare)));
+        QVERIFY(share(pad, pad->Light()) > 0.05);
+        QCOMPARE(share(otherPad, highlight), 0.0);
+        QCOMPARE(share(knob, highlight), 0.0);
     }
 
     // A caption whose name holds no number at characters 6 and 7 selects entry 1.

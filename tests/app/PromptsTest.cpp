@@ -1,8 +1,9 @@
-// The real message boxes, answered by a click once they are up.
+// The real message boxes and colour dialog, answered once they are up.
 #include "app/Prompts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -113,6 +114,37 @@ private slots:
         QCOMPARE(informative, QStringLiteral("1 setting differs."));
         shown.sort();
         QCOMPARE(shown, (QStringList{"Close", "Send Again", "Show Differences"}));
+    }
+
+    // The real colour dialog starts at the given colour, gives back the one
+    // chosen, and an invalid colour when Escape closes it.
+    void chooseColourStartsAtTheCurrentOne_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("chosen") << true << QColor(255, 128, 0);
+        QTest::newRow("escape") << false << QColor();
+    }
+    void chooseColourStartsAtTheCurrentOne() {
+        QFETCH(bool, accept);
+        QFETCH(QColor, expected);
+        QColor shownAtStart;
+        QString shownTitle;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            shownAtStart = dialog->currentColor();
+            shownTitle = dialog->windowTitle();
+            if (accept) {
+                dialog->setCurrentColor(QColor(255, 128, 0));
+                dialog->accept();
+            } else {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+        });
+        const QColor given = WidgetPrompts().ChooseColour(nullptr, QStringLiteral("Pad Colour"), QColor(0, 96, 255));
+        QCOMPARE(shownAtStart, QColor(0, 96, 255));
+        QCOMPARE(shownTitle, QStringLiteral("Pad Colour"));
+        QCOMPARE(given, expected);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/Prompts.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QtTest/QTest>
@@ -27,6 +28,8 @@ public:
     QList<Answer> answers;       // for Message, in order
     QList<QString> fileAnswers;  // for OpenFile/SaveFile, in order; "" = cancel
     QList<int> choices;          // for Choose, in order; -1 = cancel
+    QList<QColor> colours;       // for ChooseColour, in order; an invalid colour = cancel
+    QList<QColor> coloursAsked;  // the colours ChooseColour started at
     QList<Asked> asked;
     QList<QString> choicesAsked;  // the labels of Choose
     QList<FileAsked> filesAsked;
@@ -75,6 +78,15 @@ public:
             return {};
         }
         return foldersAnswers.takeFirst();
+    }
+
+    QColor ChooseColour(QWidget*, const QString&, const QColor& current) override {
+        coloursAsked.append(current);
+        if (colours.isEmpty()) {
+            QTest::qFail("unscripted colour dialog", __FILE__, __LINE__);
+            return {};
+        }
+        return colours.takeFirst();
     }
 
     QStringList Texts() const {

@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTranslator>
 
@@ -126,6 +128,16 @@ void AddLists(Fits& fits, QWidget* top) {
     }
 }
 
+// The buttons placed by hand: their text inside the style's room for it.
+void AddButtons(Fits& fits, QWidget* top) {
+    for (const QPushButton* button : top->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        fits[button->objectName()] = Measure(button->font(), room, Qt::AlignCenter, button->text());
+    }
+}
+
 // Everything the started window shows in its fixed places: the panels'
 // captions and lists, the headings, the control list, the menu titles, the
 // About window and the captions of the device picture with every value a
@@ -136,6 +148,7 @@ Fits WindowFits(StartedWindow& window) {
     for (QWidget* panel : ui.Panels()) {
         AddLabels(fits, panel->objectName(), panel);
         AddLists(fits, panel);
+        AddButtons(fits, panel);
     }
     AddLabel(fits, {}, ui.Label2);
     AddLabel(fits, {}, ui.StaticText1);

@@ -6,7 +6,12 @@
 #include "tests/cli/RunNubi.h"
 #include "tests/device/JackTestSupport.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace nubi::clitest {
 namespace {
@@ -131,9 +136,11 @@ TEST_F(NubiOverJack, ADeviceThatStoresAByteWronglyFailsTheVerify) {
     EXPECT_NE(run.err.find("Send data failed: 1 setting differs on the device."), std::string::npos) << run;
     EXPECT_EQ(run.err.find("Send data OK."), std::string::npos) << run;
 
-    // Without the read-back nobody notices.
+    // Without the read-back nobody notices, and nubi says so.
     const Outcome unverified = Nubi({"send", "--no-verify", "a.nubi"});
     EXPECT_EQ(unverified.status, 0) << unverified;
+    EXPECT_NE(unverified.err.find("nubi: sent, not checked"), std::string::npos) << unverified;
+    EXPECT_EQ(unverified.err.find("OK"), std::string::npos) << unverified;
 }
 
 // A device storing what it got hears nothing for a while: the check waits
@@ -190,13 +197,30 @@ TEST_F(NubiOverJack, TheLengthComesFromDefParaInTheWorkingFolderUnlessGiven) {
     StartDevice();
     WriteText(Path("DefPara.ini"), "SceneName1=X\nSceneDataLen= 50 \n");
     SceneBank got;
-    ASSERT_EQ(Nubi({"read", "short.nubi"}).status, 0);
+    const Outcome read = Nubi({"read", "short.nubi"});
+    ASSERT_EQ(read.status, 0) << read;
     ReadBankFromFile(got, Path("short.nubi"));
     EXPECT_TRUE(got == ReadOfLength(50));
+    EXPECT_NE(read.err.find("nubi: reading only 50 of the 1012 bytes of the device image (SceneDataLen in " +
+                            Path("DefPara.ini").string() + ")"),
+              std::string::npos)
+        << read;
 
-    ASSERT_EQ(Nubi({"--length", "300", "read", "longer.nubi"}).status, 0);
+    const Outcome longer = Nubi({"--length", "300", "read", "longer.nubi"});
+    ASSERT_EQ(longer.status, 0) << longer;
     ReadBankFromFile(got, Path("longer.nubi"));
     EXPECT_TRUE(got == ReadOfLength(300));
+    EXPECT_NE(longer.err.find("nubi: reading only 300 of the 1012 bytes of the device image (--length)"),
+              std::string::npos)
+        << longer;
+    const Outcome sent = Nubi({"--length", "300", "send", "--no-verify", "a.nubi"});
+    EXPECT_EQ(sent.status, 0) << sent;
+    EXPECT_NE(sent.err.find("nubi: sending only 300 of the 1012 bytes of the device image (--length)"),
+              std::string::npos)
+        << sent;
+    // The whole image says nothing about its length.
+    const Outcome whole = Nubi({"--length", "1012", "read", "whole.nubi"});
+    EXPECT_EQ(whole.err.find("only"), std::string::npos) << whole;
 }
 
 // Its identify replies come after detection has sent more requests; those
@@ -217,16 +241,34 @@ TEST_F(NubiOverJack, ADeviceThatAnswersLateStillGivesExactTransfers) {
     EXPECT_NE(sent.err.find("Send data OK."), std::string::npos) << sent;
 }
 
-TEST_F(NubiOverJack, PortsShowsWhereTheDeviceAnswersAndPortPicksByName) {
+TEST_F(NubiOverJack, PortsOnlyListsAndFindLooksAndRemembers) {
     StartDevice();
+    const fs::path pairFile = Path("config/pavox-nubi/nubi-ports");
     const Outcome ports = Nubi({"ports"});
     ASSERT_EQ(ports.status, 0) << ports;
     EXPECT_NE(ports.out.find("MIDI system: JACK"), std::string::npos) << ports;
-    EXPECT_NE(ports.out.find("The device answers on output \"Nubi Virtual Device"), std::string::npos) << ports;
-    // The pair is remembered for the next run, which tries it first.
-    const std::string remembered = Contents(Path("config/pavox-nubi/nubi-ports"));
+    EXPECT_NE(ports.out.find("  0  Nubi Virtual Device"), std::string::npos) << ports;
+    const Outcome listed = Nubi({"ports", "--json"});
+    ASSERT_EQ(listed.status, 0) << listed;
+    const auto doc = nlohmann::json::parse(listed.out);
+    EXPECT_EQ(doc["api"], "JACK");
+    EXPECT_EQ(doc["outputs"][0]["number"], 0);
+    EXPECT_EQ(doc["outputs"][0]["name"].get<std::string>().rfind(DevicePorts, 0), 0u) << listed.out;
+    EXPECT_TRUE(doc["remembered"].is_null());
+    // Listing sent the device nothing and remembered nothing.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(Contents(Path("device.log")).find("Answered an identify request."), std::string::npos);
+    EXPECT_FALSE(fs::exists(pairFile));
+
+    const Outcome found = Nubi({"find"});
+    ASSERT_EQ(found.status, 0) << found;
+    EXPECT_EQ(found.out.rfind("output  Nubi Virtual Device", 0), 0u) << found;
+    EXPECT_NE(found.out.find("\ninput   Nubi Virtual Device"), std::string::npos) << found;
+    EXPECT_NE(found.err.find("nubi: remembered in " + pairFile.string()), std::string::npos) << found;
+    const std::string remembered = Contents(pairFile);
     EXPECT_EQ(remembered.rfind("output=Nubi Virtual Device", 0), 0u) << remembered;
     EXPECT_NE(remembered.find("\ninput=Nubi Virtual Device"), std::string::npos) << remembered;
+    EXPECT_NE(Nubi({"ports"}).out.find("Remembered: output \"Nubi Virtual Device"), std::string::npos);
 
     const Outcome none = Nubi({"--port", "No Such Port", "read", "x.nubi"});
     EXPECT_EQ(none.status, 2) << none;
@@ -237,15 +279,68 @@ TEST_F(NubiOverJack, PortsShowsWhereTheDeviceAnswersAndPortPicksByName) {
     EXPECT_EQ(named.status, 0) << named;
 }
 
+TEST_F(NubiOverJack, ARenameInTheJsonIsWhatTheDeviceShows) {
+    StartDevice();
+    ASSERT_EQ(Nubi({"export", "a.nubi", "-o", "a.json"}).status, 0);
+    std::string text = Contents(Path("a.json"));
+    text.replace(text.find("\"name\": \"LIVE1\""), 15, "\"name\": \"X\"");
+    WriteText(Path("live.json"), text);
+    const Outcome sent = Nubi({"send", "live.json"});
+    ASSERT_EQ(sent.status, 0) << sent;
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(Saved()); })) << Contents(Path("device.log"));
+    SceneBank saved;
+    ReadBankFromFile(saved, Saved());
+    EXPECT_EQ(std::string(saved[1].SceneName.data(), 12), std::string("X\0\0\0\0\0\0\0\0\0\0\0", 12));
+    EXPECT_EQ(NameOf(saved[1]), "X");
+
+    const Outcome same = Nubi({"diff", "live.json", "device"});
+    EXPECT_EQ(same.status, 0) << same;
+    const Outcome old = Nubi({"diff", "device", "a.nubi"});
+    EXPECT_EQ(old.status, 1) << old;
+    EXPECT_NE(old.out.find("1      Common   Scene Name  \"X\"     \"LIVE1\""), std::string::npos) << old;
+
+    // A file with an older editor's rename: the device shows the bytes
+    // behind the name too, and nubi says so.
+    SceneBank renamed = TypicalBank();
+    std::copy_n("LIVEE 1", 7, renamed[2].SceneName.begin());
+    renamed[2].NameLength = 4;
+    WriteBankToFile(renamed, Path("old-rename.nubi"));
+    const Outcome warned = Nubi({"send", "--no-verify", "old-rename.nubi"});
+    EXPECT_EQ(warned.status, 0) << warned;
+    EXPECT_NE(warned.err.find("nubi: warning: old-rename.nubi: scene 2 is named \"LIVE\", but the device shows "
+                              "\"LIVEE 1\""),
+              std::string::npos)
+        << warned;
+    const Outcome compared = Nubi({"diff", "old-rename.nubi", "device"});
+    EXPECT_EQ(compared.status, 0) << compared;
+    EXPECT_NE(compared.err.find("scene 2 is named \"LIVE\", but the device shows \"LIVEE 1\""), std::string::npos)
+        << compared;
+
+    // To standard output, as a pipe would take it.
+    const Outcome read = Nubi({"read", "-"});
+    ASSERT_EQ(read.status, 0) << read;
+    ASSERT_EQ(Nubi({"import", "live.json", "-o", "live.nubi"}).status, 0);
+    SceneBank got;
+    WriteText(Path("read.nubi"), read.out);
+    ReadBankFromFile(got, Path("read.nubi"));
+    SceneBank expected;
+    ReadBankFromFile(expected, Path("live.nubi"));
+    EXPECT_TRUE(got == AsRead(expected));
+}
+
 TEST_F(NubiOverJack, NoDeviceIsAFailureAndWritesNothing) {
     const Outcome read = Nubi({"read", "x.nubi"});
     EXPECT_EQ(read.status, 2) << read;
     EXPECT_NE(read.err.find("nubi: Pavox Nubi Device is not exist."), std::string::npos) << read;
     EXPECT_FALSE(fs::exists(Path("x.nubi")));
 
-    const Outcome ports = Nubi({"ports"});
-    EXPECT_EQ(ports.status, 1) << ports;
-    EXPECT_NE(ports.out.find("The device answers on no pair."), std::string::npos) << ports;
+    EXPECT_NE(read.err.find(" No answer on any of the "), std::string::npos) << read;
+    EXPECT_NE(read.err.find(" output/input pairs of JACK."), std::string::npos) << read;
+
+    const Outcome find = Nubi({"find"});
+    EXPECT_EQ(find.status, 1) << find;
+    EXPECT_EQ(find.out, "");
+    EXPECT_EQ(find.err.rfind("nubi: Pavox Nubi Device is not exist. No answer on", 0), 0u) << find;
 }
 
 }  // namespace

@@ -39,9 +39,11 @@ struct Outcome {
     std::string err;
 };
 
-// Runs nubi with `arguments` in `folder` and collects what it printed.
-inline Outcome RunNubi(const std::vector<std::string>& arguments, const fs::path& folder) {
-    std::vector<std::string> all{NUBI_PROGRAM};
+// Runs `program` with `arguments` in `folder`, standard input from `input`
+// (nothing when empty), and collects what it printed.
+inline Outcome RunProgram(const std::string& program, const std::vector<std::string>& arguments, const fs::path& folder,
+                          const fs::path& input = {}) {
+    std::vector<std::string> all{program};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& argument : all) argv.push_back(argument.data());
@@ -50,12 +52,13 @@ inline Outcome RunNubi(const std::vector<std::string>& arguments, const fs::path
     const fs::path err = folder / ".nubi-err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.empty() ? "/dev/null" : input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t pid = -1;
     Outcome run;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
@@ -66,6 +69,16 @@ inline Outcome RunNubi(const std::vector<std::string>& arguments, const fs::path
     fs::remove(out);
     fs::remove(err);
     return run;
+}
+
+inline Outcome RunNubi(const std::vector<std::string>& arguments, const fs::path& folder, const fs::path& input = {}) {
+    return RunProgram(NUBI_PROGRAM, arguments, folder, input);
+}
+
+// A bash script with $NUBI naming the program under test.
+inline Outcome RunBash(const std::string& script, const fs::path& folder) {
+    setenv("NUBI", NUBI_PROGRAM, 1);
+    return RunProgram("bash", {"-c", script}, folder);
 }
 
 // An ordinary bank with every value in range: scene names with bytes behind
@@ -129,7 +142,10 @@ protected:
     void TearDown() override { fs::remove_all(folder_); }
 
     fs::path Path(const std::string& name) const { return folder_ / name; }
-    Outcome Nubi(const std::vector<std::string>& arguments) const { return RunNubi(arguments, folder_); }
+    Outcome Nubi(const std::vector<std::string>& arguments, const fs::path& input = {}) const {
+        return RunNubi(arguments, folder_, input);
+    }
+    Outcome Bash(const std::string& script) const { return RunBash(script, folder_); }
 
     fs::path folder_;
 };

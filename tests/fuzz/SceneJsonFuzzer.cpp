@@ -36,16 +36,27 @@ std::string Expanded(std::string_view input) {
 
 // Any text as the JSON form: either problems, each with a message, or a bank
 // whose every value is in range and that comes back the same through export.
+// Note names as the shipped NotePara.ini has them, so that names are read too.
+const nubi::NoteNames& Notes() {
+    static const nubi::NoteNames notes = [] {
+        const char* names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+        std::string text;
+        for (int note = 0; note < 128; ++note) text += names[note % 12] + std::to_string(note / 12 - 1) + "\n";
+        return nubi::NoteNames(nubi::LineList::FromText(text));
+    }();
+    return notes;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text = Expanded({reinterpret_cast<const char*>(data), size});
-    const nubi::JsonImport first = nubi::BankFromJson(text);
+    const nubi::JsonImport first = nubi::BankFromJson(text, Notes());
     if (!first.Ok()) {
         for (const nubi::JsonProblem& problem : first.Problems)
             if (problem.Message.empty()) std::abort();
         return 0;
     }
     if (!nubi::CheckMappings(first.Bank).OutOfRangeValues.empty()) std::abort();
-    const nubi::JsonImport second = nubi::BankFromJson(nubi::BankToJson(first.Bank));
+    const nubi::JsonImport second = nubi::BankFromJson(nubi::BankToJson(first.Bank, Notes()), Notes());
     if (!second.Ok() || !(second.Bank == first.Bank)) std::abort();
     return 0;
 }

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace nubi {
 namespace {
@@ -50,35 +52,150 @@ TEST_P(JsonRoundTrip, ExportThenImportGivesTheSameBytes) {
 
 INSTANTIATE_TEST_SUITE_P(RangeEnds, JsonRoundTrip, testing::Values(0, 1, 2));
 
-TEST(SceneJson, CarriesRecordNamesGroupedByControl) {
-    SceneBank bank;
-    SetName(bank[1], "AB\xE9");
-    bank[1].SceneName[5] = 'Q';
-    bank[3].KonbCCNumber[2] = 74;
-    bank[4].PadCB[7] = 9;
-    const Json doc = Json::parse(BankToJson(bank));
-    EXPECT_EQ(doc["format"], "nubi-scenes");
-    EXPECT_EQ(doc["version"], 1);
-    EXPECT_EQ(doc["scenes"][0]["name"], "AB\xC3\xA9");  // 8-bit characters as their code points
-    EXPECT_EQ(doc["scenes"][0]["nameBytes"][5], 'Q');
-    EXPECT_EQ(doc["scenes"][2]["knobs"][2]["KonbCCNumber"], 74);
-    EXPECT_EQ(doc["scenes"][3]["pads"][7]["PadCB"], 9);
-    EXPECT_EQ(doc["scenes"][0]["keys"].size(), 25u);
-    EXPECT_EQ(doc["scenes"][0]["common"].size(), 8u);
+// Notes 0..127 named as the shipped NotePara.ini names them.
+NoteNames ShippedNotes() {
+    std::string text;
+    const char* names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    for (int note = 0; note < 128; ++note) text += names[note % 12] + std::to_string(note / 12 - 1) + "\n";
+    return NoteNames(LineList::FromText(text));
 }
 
-TEST(SceneJson, NameIsWrittenOverTheStartOfItsBytes) {
+// A zero bank but for the transposition, which is outside its range at 0.
+SceneBank Untransposed() {
+    SceneBank bank;
+    for (int scene = 1; scene <= SceneCount; ++scene) bank[scene].KeyTrans = 13;
+    return bank;
+}
+
+TEST(SceneJson, WritesValuesAsThePanelsShowThemWithEachControlsLabel) {
+    SceneBank bank = Untransposed();
+    SetName(bank[1], "AB\xE9");
+    SceneRecord& r = bank[3];
+    r.SceneMIDICh = 15;
+    r.PianoKeyCh = 16;
+    r.BendSpeed = 3;
+    r.KeyTrans = 1;
+    r.KeyVelocityCurve = 2;
+    r.MIDICh[1] = 0;
+    r.KonbEnable[2] = 1;
+    r.KonbCCNumber[2] = 74;
+    r.PadAssignType = {2, 2, 1};
+    r.PadCCNumber = {60, 127, 60};
+    r.KeyBehavior[16] = 1;
+    r.PadCB[7] = 9;
+    const Json doc = Json::parse(BankToJson(bank, ShippedNotes()));
+    EXPECT_EQ(doc["format"], "nubi-scenes");
+    EXPECT_EQ(doc["version"], 2);
+    EXPECT_EQ(doc["scenes"][0]["name"], "AB\xC3\xA9");  // 8-bit characters as their code points
+    const Json& scene = doc["scenes"][2];
+    EXPECT_EQ(scene["common"],
+              Json::parse(R"({"SceneMIDICh": 16, "PianoKeyCh": "Global", "BendSpeed": 4, "KeyTrans": -12,
+                  "KeyVelocityCurve": "Heavy", "KeyConstVelocity": 0, "PadVelocityCurve": "Light",
+                  "PadConstVelocity": 0})"));
+    EXPECT_EQ(scene["groups"][1], Json::parse(R"({"control": "Group Common-2", "MIDICh": 1})"));
+    EXPECT_EQ(scene["knobs"][2],
+              Json::parse(R"({"control": "Knob-3", "KonbEnable": "Enable", "KonbCCNumber": 74, "KonbURValue": 0,
+                  "KonbLLValue": 0})"));
+    // A Note pad by its note name, a CC pad by its number.
+    EXPECT_EQ(scene["pads"][0]["PadAssignType"], "Note");
+    EXPECT_EQ(scene["pads"][0]["PadCCNumber"], "C4");
+    EXPECT_EQ(scene["pads"][1]["PadCCNumber"], "G9");
+    EXPECT_EQ(scene["pads"][2]["PadAssignType"], "Control Change");
+    EXPECT_EQ(scene["pads"][2]["PadCCNumber"], 60);
+    EXPECT_EQ(scene["pads"][7]["PadCB"], 9);
+    EXPECT_EQ(scene["keys"][16]["control"], "Key-17");
+    EXPECT_EQ(scene["keys"][16]["KeyBehavior"], "Toggle");
+    EXPECT_EQ(scene["keys"].size(), 25u);
+    // A name followed by zeros needs neither its bytes nor alignment shown.
+    EXPECT_FALSE(scene.contains("nameBytes"));
+    EXPECT_FALSE(scene.contains("alignment"));
+
+    const JsonImport back = BankFromJson(doc.dump(), ShippedNotes());
+    ASSERT_TRUE(back.Ok()) << ProblemText(back.Problems.front());
+    EXPECT_EQ(Images(back.Bank), Images(bank));
+}
+
+TEST(SceneJson, ANoteIsReadByNameOrNumber) {
+    SceneBank bank = Untransposed();
+    bank[2].PadAssignType[3] = 2;
+    Json doc = Json::parse(BankToJson(bank, ShippedNotes()));
+    for (const Json& note : {Json("C#3"), Json(" c#3 "), Json(49)}) {
+        doc["scenes"][1]["pads"][3]["PadCCNumber"] = note;
+        const JsonImport back = BankFromJson(doc.dump(), ShippedNotes());
+        ASSERT_TRUE(back.Ok()) << note << ": " << ProblemText(back.Problems.front());
+        EXPECT_EQ(back.Bank[2].PadCCNumber[3], 49) << note;
+    }
+}
+
+// The name area after reading a "name" against the "nameBytes" (and
+// "nameLength") the file holds.
+struct NameCase {
+    const char* name;
+    Json scene;  // the name keys of one scene
+    std::string area;
+    int length;
+};
+
+class JsonNameRule : public testing::TestWithParam<NameCase> {};
+
+TEST_P(JsonNameRule, ANameOtherThanTheBytesHoldGetsZerosBehindIt) {
     Json doc = Json::parse(BankToJson(Crafted(0)));
-    doc["scenes"][1]["nameBytes"] = Json::array({88, 89, 90, 0, 0, 0, 0, 0, 0, 0, 0, 87});
-    doc["scenes"][1]["name"] = "AB";
-    doc["scenes"][2].erase("nameBytes");
-    doc["scenes"][2].erase("alignment");
-    doc["scenes"][2]["name"] = "C";
+    Json& scene = doc["scenes"][1];
+    scene.erase("nameBytes");
+    scene.erase("nameLength");
+    for (const auto& [key, value] : GetParam().scene.items()) scene[key] = value;
     const JsonImport back = BankFromJson(doc.dump());
     ASSERT_TRUE(back.Ok()) << ProblemText(back.Problems.front());
-    EXPECT_EQ(back.Bank[2].NameLength, 2);
-    EXPECT_EQ(std::string(back.Bank[2].SceneName.data(), 12), std::string("ABZ\0\0\0\0\0\0\0\0W", 12));
-    EXPECT_EQ(std::string(back.Bank[3].SceneName.data(), 12), std::string("C\0\0\0\0\0\0\0\0\0\0\0", 12));
+    EXPECT_EQ(std::string(back.Bank[2].SceneName.data(), 12), GetParam().area);
+    EXPECT_EQ(back.Bank[2].NameLength, GetParam().length);
+}
+
+// "SCENE 1" with a tail the editor never shows, as an export writes it.
+Json SceneOne(const char* name) {
+    return {{"name", name}, {"nameBytes", {'S', 'C', 'E', 'N', 'E', ' ', '1', 0, 0, 0, 'T', 'L'}}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, JsonNameRule,
+    testing::Values(
+        NameCase{"SameNameKeepsTheTail", SceneOne("SCENE 1"), std::string("SCENE 1\0\0\0TL", 12), 7},
+        NameCase{"RenamedShorter", SceneOne("LIVE"), std::string("LIVE\0\0\0\0\0\0\0\0", 12), 4},
+        NameCase{"RenamedToItsStart", SceneOne("SCENE"), std::string("SCENE\0\0\0\0\0\0\0", 12), 5},
+        NameCase{"RenamedLonger", SceneOne("SCENE 12"), std::string("SCENE 12\0\0\0\0", 12), 8},
+        NameCase{"NoBytes", {{"name", "AB"}}, std::string("AB\0\0\0\0\0\0\0\0\0\0", 12), 2},
+        NameCase{"LengthShorterThanTheBytes",
+                 {{"name", "LI"}, {"nameBytes", {'L', 'I', 'V', 'E', 0, 0, 0, 0, 0, 0, 0, 0}}, {"nameLength", 2}},
+                 std::string("LIVE\0\0\0\0\0\0\0\0", 12),
+                 2},
+        NameCase{"StaleLengthAfterARename",
+                 {{"name", "XY"}, {"nameBytes", {'L', 'I', 'V', 'E', 0, 0, 0, 0, 0, 0, 0, 0}}, {"nameLength", 3}},
+                 std::string("XY\0\0\0\0\0\0\0\0\0\0", 12),
+                 2}),
+    [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
+
+TEST(SceneJson, VersionOneStillReadsAsItWasWritten) {
+    std::ifstream in(NUBI_TEST_DATA "/version1.json", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_NE(text.find("\"version\": 1"), std::string::npos);
+    const JsonImport back = BankFromJson(text);
+    ASSERT_TRUE(back.Ok()) << ProblemText(back.Problems.front());
+    // Stored values: list positions from 0, BendSpeed - 1, KeyTrans + 13.
+    EXPECT_EQ(back.Bank[1].PianoKeyCh, 16);
+    EXPECT_EQ(back.Bank[1].BendSpeed, 1);
+    EXPECT_EQ(back.Bank[1].KeyTrans, 13);
+    EXPECT_EQ(back.Bank[3].MIDICh[2], 1);
+    EXPECT_EQ(back.Bank[2].PadAssignType[0], 2);
+    EXPECT_EQ(back.Bank[2].PadCCNumber[0], 60);
+    EXPECT_EQ(back.Bank[4].SliderURValue[0], 104);
+    EXPECT_EQ(std::string(back.Bank[1].SceneName.data(), 12), std::string("LIVE1\0\0\0TAIL", 12));
+
+    // A stored value out of its range, in version 1's terms.
+    Json doc = Json::parse(text);
+    doc["scenes"][0]["common"]["KeyTrans"] = 0;
+    const JsonImport bad = BankFromJson(doc.dump());
+    ASSERT_EQ(bad.Problems.size(), 1u);
+    EXPECT_EQ(ProblemText(bad.Problems[0]), "scenes[0].common.KeyTrans: 0 is outside 1..25");
+    EXPECT_TRUE(bad.Problems[0].ValueOnly);
 }
 
 struct BadCase {
@@ -86,18 +203,25 @@ struct BadCase {
     std::function<void(Json&)> damage;
     const char* path;
     const char* message;  // a part of the message
+    bool valueOnly = false;
 };
 
 class JsonImportErrors : public testing::TestWithParam<BadCase> {};
 
 TEST_P(JsonImportErrors, NameThePathAndGiveNoBank) {
-    Json doc = Json::parse(BankToJson(Crafted(2)));
+    SceneBank bank = Crafted(2);
+    bank[1].PadAssignType[7] = PadTypeNote;
+    bank[1].PadCCNumber[7] = 60;
+    bank[2].PadAssignType[7] = PadTypeControlChange;
+    Json doc = Json::parse(BankToJson(bank, ShippedNotes()));
     GetParam().damage(doc);
-    const JsonImport result = BankFromJson(doc.dump());
+    const JsonImport result = BankFromJson(doc.dump(), ShippedNotes());
     ASSERT_FALSE(result.Ok());
     ASSERT_EQ(result.Problems.size(), 1u) << ProblemText(result.Problems[1]);
     EXPECT_EQ(result.Problems[0].Path, GetParam().path);
     EXPECT_NE(result.Problems[0].Message.find(GetParam().message), std::string::npos) << result.Problems[0].Message;
+    EXPECT_EQ(result.Problems[0].ValueOnly, GetParam().valueOnly);
+    EXPECT_EQ(result.ValueOnly(), GetParam().valueOnly);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,14 +233,30 @@ INSTANTIATE_TEST_SUITE_P(
                 "expected an integer, not number"},
         BadCase{"Boolean", [](Json& d) { d["scenes"][3]["keys"][24]["KeyBehavior"] = true; },
                 "scenes[3].keys[24].KeyBehavior", "not boolean"},
+        BadCase{"NameLengthTooBig", [](Json& d) { d["scenes"][0]["nameLength"] = 256; }, "scenes[0].nameLength",
+                "256 is outside 0..255"},
         BadCase{"AboveRange", [](Json& d) { d["scenes"][0]["pads"][7]["PadCCNumber"] = 128; },
-                "scenes[0].pads[7].PadCCNumber", "128 is outside 0..127"},
-        BadCase{"BelowRange", [](Json& d) { d["scenes"][2]["common"]["KeyTrans"] = 0; }, "scenes[2].common.KeyTrans",
-                "0 is outside 1..25"},
-        BadCase{"GlobalWhereThereIsNone", [](Json& d) { d["scenes"][0]["common"]["SceneMIDICh"] = 16; },
-                "scenes[0].common.SceneMIDICh", "16 is outside 0..15"},
+                "scenes[0].pads[7].PadCCNumber", "128 is outside 0..127", true},
+        BadCase{"BelowRange", [](Json& d) { d["scenes"][2]["common"]["KeyTrans"] = -13; }, "scenes[2].common.KeyTrans",
+                "-13 is outside -12..12", true},
+        BadCase{"SpeedAsStored", [](Json& d) { d["scenes"][2]["common"]["BendSpeed"] = 0; },
+                "scenes[2].common.BendSpeed", "0 is outside 1..4", true},
+        BadCase{"ChannelSeventeen", [](Json& d) { d["scenes"][1]["pads"][2]["PadMIDICh"] = 17; },
+                "scenes[1].pads[2].PadMIDICh", "17 is outside 1..16 or \"Global\"", true},
+        BadCase{"GlobalWhereThereIsNone", [](Json& d) { d["scenes"][0]["common"]["SceneMIDICh"] = "Global"; },
+                "scenes[0].common.SceneMIDICh", "is no channel; expected 1..16", true},
+        BadCase{"UnknownItem", [](Json& d) { d["scenes"][0]["keys"][4]["KeyBehavior"] = "Toggel"; },
+                "scenes[0].keys[4].KeyBehavior", "\"Toggel\" is none of \"Momentary\", \"Toggle\"", true},
+        BadCase{"ItemByPosition", [](Json& d) { d["scenes"][0]["common"]["KeyVelocityCurve"] = 1; },
+                "scenes[0].common.KeyVelocityCurve", "1 is no item", true},
+        BadCase{"UnknownNote", [](Json& d) { d["scenes"][0]["pads"][7]["PadCCNumber"] = "H4"; },
+                "scenes[0].pads[7].PadCCNumber", "\"H4\" is no note name", true},
+        BadCase{"NoteOnACcPad", [](Json& d) { d["scenes"][1]["pads"][7]["PadCCNumber"] = "C4"; },
+                "scenes[1].pads[7].PadCCNumber", "only with PadAssignType \"Note\"", true},
+        BadCase{"WrongLabel", [](Json& d) { d["scenes"][3]["keys"][1]["control"] = "Key-3"; },
+                "scenes[3].keys[1].control", "expected \"Key-2\""},
         BadCase{"Huge", [](Json& d) { d["scenes"][0]["groups"][0]["MIDICh"] = 18446744073709551615ull; },
-                "scenes[0].groups[0].MIDICh", "is outside 0..16"},
+                "scenes[0].groups[0].MIDICh", "is outside 1..16", true},
         BadCase{"MissingField", [](Json& d) { d["scenes"][3]["pads"][7].erase("PadCB"); }, "scenes[3].pads[7].PadCB",
                 "missing"},
         BadCase{"MissingGroup", [](Json& d) { d["scenes"][1].erase("sliders"); }, "scenes[1].sliders", "missing"},
@@ -126,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ThreeScenes", [](Json& d) { d["scenes"].erase(3); }, "scenes", "an array of 4 scenes"},
         BadCase{"MisspeltField", [](Json& d) { d["scenes"][0]["knobs"][0]["KnobCCNumber"] = 1; },
                 "scenes[0].knobs[0].KnobCCNumber", "unknown key"},
-        BadCase{"UnknownVersion", [](Json& d) { d["version"] = 2; }, "version", "unknown version 2"},
+        BadCase{"UnknownVersion", [](Json& d) { d["version"] = 3; }, "version", "unknown version 3"},
         BadCase{"MissingVersion", [](Json& d) { d.erase("version"); }, "version", "missing"},
         BadCase{"OtherFormat", [](Json& d) { d["format"] = "something"; }, "format", "expected \"nubi-scenes\""},
         BadCase{"NameTooLong", [](Json& d) { d["scenes"][2]["name"] = "ABCDEFGHIJKLM"; }, "scenes[2].name",
@@ -144,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SceneJson, EveryProblemIsReported) {
     Json doc = Json::parse(BankToJson(SceneBank{}));
-    doc["scenes"][0]["common"]["KeyTrans"] = 0;  // a zero bank holds KeyTrans 0, outside 1..25
+    // A zero bank holds KeyTrans 0, shown as -13: outside -12..12.
     doc["scenes"][3]["keys"][0]["KeyONValue"] = -3;
     const JsonImport result = BankFromJson(doc.dump());
     std::vector<std::string> paths;

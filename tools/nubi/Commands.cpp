@@ -18,8 +18,13 @@
 #include "tools/nubi/PairStore.h"
 #include "tools/nubi/PortSelection.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <istream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 
@@ -30,25 +35,40 @@ namespace fs = std::filesystem;
 
 constexpr const char* NotFoundText = "Pavox Nubi Device is not exist.";
 
+// Every message goes to stderr behind the program's name.
 void Note(const Options& options, Streams streams, const std::string& text) {
-    if (!options.quiet) streams.err << text << '\n';
+    if (!options.quiet) streams.err << "nubi: " << text << '\n';
 }
 
-bool IsJsonName(const fs::path& file) {
+void Warn(Streams streams, const std::string& text) { streams.err << "nubi: warning: " << text << '\n'; }
+
+bool IsStandard(const std::string& operand) { return operand == StandardStream; }
+
+bool HasExtension(const fs::path& file, std::string_view wanted) {
     std::string extension = file.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return extension == ".json";
+    return extension == wanted;
 }
 
-std::string Named(const fs::path& file, const std::string& what) { return file.string() + ": " + what; }
+bool IsJsonName(const std::string& file) { return !IsStandard(file) && HasExtension(file, ".json"); }
 
-// A start-up file's lines, or none when it cannot be read; `why` then
-// says what is wrong, naming what stands there when it is no file.
-std::optional<LineList> StartupLines(const Options& options, const char* name, std::string* why = nullptr) {
+std::string Shown(const std::string& operand) { return IsStandard(operand) ? "(standard input)" : operand; }
+
+std::string Named(const std::string& file, const std::string& what) { return Shown(file) + ": " + what; }
+
+[[noreturn]] void FailOn(const std::string& file, const FileError& error) {
+    throw Failure(Named(file, FileReason(error.Code(), error.Reason(), file)));
+}
+
+// A start-up file's lines and where they came from, or none when it cannot
+// be read; `why` then says what is wrong, naming what stands there when it
+// is no file.
+std::optional<std::pair<LineList, fs::path>> StartupLines(const Options& options, const char* name,
+                                                          std::string* why = nullptr) {
     const fs::path path = FindStartupFile(name, options.dataFolders);
     try {
-        return LineList::FromFile(path);
+        return std::make_pair(LineList::FromFile(path), path);
     } catch (const FileError& error) {
         const char* kind = SpecialFileKind(path);
         if (why)
@@ -61,54 +81,164 @@ std::optional<LineList> StartupLines(const Options& options, const char* name, s
 
 NoteNames LoadNotes(const Options& options, Streams streams) {
     std::string why;
-    if (auto lines = StartupLines(options, "NotePara.ini", &why)) return NoteNames(std::move(*lines));
-    Note(options, streams, "nubi: " + why + "; notes are shown by number.");
+    if (auto lines = StartupLines(options, "NotePara.ini", &why)) return NoteNames(std::move(lines->first));
+    Note(options, streams, why + "; notes are shown by number.");
     return {};
 }
 
+struct Length {
+    std::int32_t Bytes;
+    std::string From;  // "--length", the DefPara.ini it came from, or empty for the default
+};
+
 // "SceneDataLen" as the editor reads it, or --length. Lengths the transfer
 // buffer cannot serve are refused rather than sent.
-std::int32_t TransferLength(const Options& options) {
-    std::int32_t length = DefaultSceneDataLen;
+Length TransferLength(const Options& options) {
+    Length length{DefaultSceneDataLen, {}};
     if (options.length) {
-        length = *options.length;
+        length = {*options.length, "--length"};
     } else if (auto lines = StartupLines(options, "DefPara.ini")) {
-        length = DefaultParams(std::move(*lines)).SceneDataLen();
+        const std::int32_t bytes = DefaultParams(std::move(lines->first)).SceneDataLen();
+        if (bytes != DefaultSceneDataLen) length = {bytes, "SceneDataLen in " + lines->second.string()};
     }
-    if (!TransferLengthFits(length))
-        throw Failure("the transfer length " + std::to_string(length) + " is outside " +
-                      std::to_string(MinimumTransferLength) + ".." + std::to_string(MaximumTransferLength));
+    if (!TransferLengthFits(length.Bytes))
+        throw Failure("the transfer length " + std::to_string(length.Bytes) + " is outside " +
+                      std::to_string(MinimumTransferLength) + ".." + std::to_string(MaximumTransferLength) +
+                      (length.From.empty() ? "" : " (" + length.From + ")"));
     return length;
 }
 
-SceneBank LoadBank(Streams streams, const fs::path& file) {
-    SceneBank bank;
-    try {
-        if (!IsJsonName(file)) {
-            ReadBankFromFile(bank, file);
-            return bank;
+void NotePartial(const Options& options, Streams streams, const Length& length, const char* what) {
+    if (length.Bytes >= static_cast<std::int32_t>(DeviceImageSize)) return;
+    Note(options, streams,
+         std::string(what) + " only " + std::to_string(length.Bytes) + " of the " + std::to_string(DeviceImageSize) +
+             " bytes of the device image (" + length.From + ")");
+}
+
+bool LooksLikeJson(std::string_view bytes) {
+    const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && bytes[first] == '{';
+}
+
+std::string ReadOperand(Streams streams, const std::string& operand) {
+    if (!IsStandard(operand)) {
+        try {
+            return ReadTextFile(operand);
+        } catch (const FileError& error) {
+            FailOn(operand, error);
         }
-        const JsonImport result = BankFromJson(ReadTextFile(file));
-        if (result.Ok()) return result.Bank;
-        for (const JsonProblem& problem : result.Problems)
-            streams.err << "nubi: " << Named(file, ProblemText(problem)) << '\n';
-        throw Failure(Named(file, std::to_string(result.Problems.size()) +
-                                      (result.Problems.size() == 1 ? " problem" : " problems") + "; nothing done"));
+    }
+    std::string bytes{std::istreambuf_iterator<char>(streams.in), std::istreambuf_iterator<char>()};
+    if (streams.in.bad()) throw Failure(Named(operand, "Read error"));
+    return bytes;
+}
+
+struct LoadedBank {
+    SceneBank Bank;
+    bool Json = false;
+    std::vector<JsonProblem> ValueProblems;  // only when they were let through
+};
+
+// A scene file or the JSON form, told apart by content unless --format says.
+LoadedBank LoadBank(const Options& options, Streams streams, const std::string& operand, const NoteNames& notes,
+                    bool letValueProblemsThrough = false) {
+    const std::string bytes = ReadOperand(streams, operand);
+    LoadedBank loaded;
+    loaded.Json = options.form == FileForm::Json || (options.form == FileForm::ByContent && LooksLikeJson(bytes));
+    if (!loaded.Json) {
+        if (bytes.size() < SceneFileSize) throw Failure(Named(operand, FileErrorText(ReadBeyondEndCode)));
+        for (int scene = 1; scene <= SceneCount; ++scene) {
+            RecordImage image{};
+            std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>((scene - 1) * SceneRecordSize), SceneRecordSize,
+                        image.begin());
+            loaded.Bank[scene] = FromImage(image);
+        }
+        return loaded;
+    }
+    JsonImport result = BankFromJson(bytes, notes);
+    if (result.Ok() || (letValueProblemsThrough && result.ValueOnly())) {
+        loaded.Bank = result.Bank;
+        loaded.ValueProblems = std::move(result.Problems);
+        return loaded;
+    }
+    for (const JsonProblem& problem : result.Problems)
+        streams.err << "nubi: " << Named(operand, ProblemText(problem)) << '\n';
+    throw Failure(Named(operand, std::to_string(result.Problems.size()) +
+                                     (result.Problems.size() == 1 ? " problem" : " problems") + "; nothing done"));
+}
+
+std::string SceneBytes(const SceneBank& bank) {
+    std::string bytes;
+    for (int scene = 1; scene <= SceneCount; ++scene) {
+        const RecordImage image = ToImage(bank[scene]);
+        bytes.append(reinterpret_cast<const char*>(image.data()), image.size());
+    }
+    return bytes;
+}
+
+void CheckOutput(const std::string& operand) {
+    if (IsStandard(operand)) return;
+    try {
+        CheckOutputPath(operand);
     } catch (const FileError& error) {
-        throw Failure(Named(file, error.Reason()));
+        FailOn(operand, error);
     }
 }
 
-void SaveBank(const SceneBank& bank, const fs::path& file, bool json) {
-    try {
-        if (json) {
-            WriteTextFile(BankToJson(bank), file);
-        } else {
-            WriteBankToFile(bank, file);
-        }
-    } catch (const FileError& error) {
-        throw Failure(Named(file, error.Reason()));
+// Writes to standard output for "-", else replaces the file; with --backup
+// the old one is first kept as NAME.BAK beside it. A backup that cannot be
+// made is reported and skipped: it never stops the replace.
+void WriteOutput(const Options& options, Streams streams, const std::string& content, const std::string& operand) {
+    if (IsStandard(operand)) {
+        streams.out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        streams.out.flush();
+        return;
     }
+    const fs::path file = operand;
+    std::error_code ignored;
+    if (options.backup && fs::is_regular_file(file, ignored)) {
+        const fs::path backup = file.parent_path() / BackupName(file);
+        try {
+            WriteTextFile(ReadTextFile(file), backup, false);
+        } catch (const FileError& error) {
+            Warn(streams, "no backup made: " + backup.string() + ": " + error.Reason());
+        }
+    }
+    try {
+        WriteTextFile(content, file, false);
+    } catch (const FileError& error) {
+        FailOn(operand, error);
+    }
+}
+
+std::string Output(const SceneBank& bank, bool json, const NoteNames& notes) {
+    return json ? BankToJson(bank, notes) : SceneBytes(bank);
+}
+
+RtMidiSystem::Api ToRtMidi(MidiApi api) {
+    switch (api) {
+    case MidiApi::Alsa: return RtMidiSystem::Api::Alsa;
+    case MidiApi::Jack: return RtMidiSystem::Api::Jack;
+    case MidiApi::Automatic: break;
+    }
+    return RtMidiSystem::Api::Automatic;
+}
+
+std::string JackServer() {
+    const char* server = std::getenv("JACK_DEFAULT_SERVER");
+    return server && *server ? server : "default";
+}
+
+// Which system was tried and how, for the message that none answers.
+std::string NoMidiSystemText(MidiApi api) {
+    const std::string alsa = "the ALSA sequencer (/dev/snd/seq) cannot be opened";
+    const std::string jack = "no JACK server \"" + JackServer() + "\" is running";
+    switch (api) {
+    case MidiApi::Alsa: return "no MIDI system: " + alsa + " (--api alsa)";
+    case MidiApi::Jack: return "no MIDI system: " + jack + " (--api jack)";
+    case MidiApi::Automatic: break;
+    }
+    return "no MIDI system: " + alsa + ", and " + jack;
 }
 
 // A failed transfer's message and, where the link can tell, why.
@@ -139,15 +269,6 @@ const char* StepLabel(DeviceLink::Step step) {
     return "";
 }
 
-RtMidiSystem::Api ToRtMidi(MidiApi api) {
-    switch (api) {
-    case MidiApi::Alsa: return RtMidiSystem::Api::Alsa;
-    case MidiApi::Jack: return RtMidiSystem::Api::Jack;
-    case MidiApi::Automatic: break;
-    }
-    return RtMidiSystem::Api::Automatic;
-}
-
 // The device behind the chosen ports, found with the identify exchange.
 class DeviceSession {
 public:
@@ -156,7 +277,7 @@ public:
           ports_(midi_, options.port),
           link_(ports_),
           progress_(streams.err, streams.errIsTerminal && !options.quiet) {
-        if (midi_.CurrentApi() == RtMidiSystem::Api::None) throw Failure("no MIDI system answers");
+        if (midi_.CurrentApi() == RtMidiSystem::Api::None) throw Failure(NoMidiSystemText(options.api));
         link_.Progress = [this](bool visible, int percent) { progress_.Show(visible, percent); };
         link_.Starting = [this](DeviceLink::Step step) { progress_.SetLabel(StepLabel(step)); };
         link_.LoadPair = [] { return LoadPair(PairFile()); };
@@ -170,8 +291,17 @@ public:
 
     bool Find() { return link_.DetectDevice(IdentifyAnswer) == 0; }
 
+    // The message that nothing answered, with how many pairs were tried.
+    std::string NotFound() {
+        const long pairs = static_cast<long>(ports_.OutputCount()) * ports_.InputCount();
+        return std::string(NotFoundText) + " No answer on " +
+               (pairs == 1 ? std::string("the one output/input pair")
+                           : "any of the " + std::to_string(pairs) + " output/input pairs") +
+               " of " + RtMidiSystem::ApiName(midi_.CurrentApi()) + ".";
+    }
+
     void FindOrFail() {
-        if (!Find()) throw Failure(NotFoundText);
+        if (!Find()) throw Failure(NotFound());
     }
 
     void ReadOrFail(std::int32_t length, TransferBuffer& buffer) {
@@ -197,20 +327,16 @@ private:
 // The device's image; with a length below the image, the bytes past it are
 // `unread`'s, so that they compare equal to whatever that stands for.
 SceneBank ReadDevice(const Options& options, Streams streams, const SceneBank* unread = nullptr) {
-    const std::int32_t length = TransferLength(options);
+    const Length length = TransferLength(options);
     DeviceSession device(options, streams);
     device.FindOrFail();
+    NotePartial(options, streams, length, "reading");
     TransferBuffer buffer{};
     if (unread) PackDeviceImage(*unread, std::span<std::uint8_t, DeviceImageSize>(buffer.data(), DeviceImageSize));
-    device.ReadOrFail(length, buffer);
+    device.ReadOrFail(length.Bytes, buffer);
     SceneBank bank;
     UnpackDeviceImage(std::span<const std::uint8_t, DeviceImageSize>(buffer.data(), DeviceImageSize), bank);
     return bank;
-}
-
-SceneBank LoadOperand(const Options& options, Streams streams, const std::string& operand) {
-    if (operand == DeviceOperand) return ReadDevice(options, streams);
-    return LoadBank(streams, operand);
 }
 
 void PrintDifferences(Streams streams, const std::vector<Difference>& rows, const std::string& a,
@@ -227,61 +353,118 @@ std::string Count(std::size_t n, const char* one, const char* many) {
 
 void WarnOutOfRange(const Options& options, Streams streams, const SceneBank& bank, const std::string& consequence) {
     const MappingReport report = CheckMappings(bank);
-    if (report.OutOfRangeValues.empty()) return;
-    Note(options, streams,
-         "nubi: warning: " + Count(report.OutOfRangeValues.size(), "value is", "values are") +
-             " out of range (see nubi check); " + consequence);
+    if (report.OutOfRangeValues.empty() || options.quiet) return;
+    Warn(streams, Count(report.OutOfRangeValues.size(), "value is", "values are") + " out of range (see nubi check); " +
+                      consequence);
+}
+
+// A name the device shows otherwise than the editor: the bytes behind an
+// older editor's rename ("LIVEE 1" for "LIVE") go to the device too.
+void WarnShownNames(const Options& options, Streams streams, const SceneBank& bank, const std::string& file) {
+    if (options.quiet) return;
+    const SceneBank shown = AsDeviceHoldsIt(bank);
+    for (int scene = 1; scene <= SceneCount; ++scene) {
+        if (NameOf(bank[scene]) == NameOf(shown[scene])) continue;
+        Warn(streams, Named(file, "scene " + std::to_string(scene) + " is named " + QuotedName(NameOf(bank[scene])) +
+                                      ", but the device shows " + QuotedName(NameOf(shown[scene]))));
+    }
+}
+
+// The form a command writes: JSON for --json, --format json or a .json name.
+bool WritesJson(const Options& options, const std::string& file, bool json) {
+    json = json || options.form == FileForm::Json || IsJsonName(file);
+    if (json && !IsStandard(file) && HasExtension(file, ".nubi"))
+        throw Failure(Named(file, "the JSON form is asked for; name the file .json"));
+    return json;
 }
 
 }  // namespace
 
-int Ports(const Options& options, Streams streams) {
-    DeviceSession device(options, streams);
-    RtMidiSystem& midi = device.Midi();
-    streams.out << "MIDI system: " << RtMidiSystem::ApiName(midi.CurrentApi()) << '\n';
-    const auto list = [&](const char* title, int count, auto name) {
-        streams.out << title << ":\n";
-        if (count == 0) streams.out << "  (none)\n";
-        for (int i = 0; i < count; ++i) streams.out << "  " << i << "  " << name(i) << '\n';
+int Ports(const Options& options, Streams streams, bool json) {
+    RtMidiSystem midi(ToRtMidi(options.api), "Nubi Command Line");
+    if (midi.CurrentApi() == RtMidiSystem::Api::None) throw Failure(NoMidiSystemText(options.api));
+    struct Listed {
+        int Number;
+        std::string Name;
     };
-    list("Outputs", midi.OutputCount(), [&](int i) { return midi.OutputName(i); });
-    list("Inputs", midi.InputCount(), [&](int i) { return midi.InputName(i); });
-    if (!device.Find()) {
-        streams.out << "The device answers on no pair.\n";
-        return Differs;
+    const auto list = [&](int count, auto name) {
+        std::vector<Listed> ports;
+        for (int i = 0; i < count; ++i) {
+            std::string text = name(i);
+            if (text.find(options.port) != std::string::npos) ports.push_back({i, std::move(text)});
+        }
+        return ports;
+    };
+    const std::vector<Listed> outputs = list(midi.OutputCount(), [&](int i) { return midi.OutputName(i); });
+    const std::vector<Listed> inputs = list(midi.InputCount(), [&](int i) { return midi.InputName(i); });
+    const std::optional<PortPair> remembered = LoadPair(PairFile());
+    if (json) {
+        nlohmann::ordered_json doc;
+        doc["api"] = RtMidiSystem::ApiName(midi.CurrentApi());
+        for (const auto& [key, ports] : {std::pair{"outputs", &outputs}, std::pair{"inputs", &inputs}}) {
+            doc[key] = nlohmann::ordered_json::array();
+            for (const Listed& port : *ports) doc[key].push_back({{"number", port.Number}, {"name", port.Name}});
+        }
+        doc["remembered"] = remembered
+                                ? nlohmann::ordered_json{{"output", remembered->Output}, {"input", remembered->Input}}
+                                : nlohmann::ordered_json();
+        streams.out << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+        return Success;
     }
-    streams.out << "The device answers on output \"" << device.Ports().OpenOutputName() << "\" and input \""
-                << device.Ports().OpenInputName() << "\".\n";
+    streams.out << "MIDI system: " << RtMidiSystem::ApiName(midi.CurrentApi()) << '\n';
+    const auto print = [&](const char* title, const std::vector<Listed>& ports) {
+        streams.out << title << ":\n";
+        if (ports.empty()) streams.out << "  (none)\n";
+        for (const Listed& port : ports) streams.out << "  " << port.Number << "  " << port.Name << '\n';
+    };
+    print("Outputs", outputs);
+    print("Inputs", inputs);
+    if (remembered)
+        streams.out << "Remembered: output \"" << remembered->Output << "\", input \"" << remembered->Input << "\"\n";
     return Success;
 }
 
-int Read(const Options& options, Streams streams, const fs::path& file, bool json) {
-    // The form follows the name too, so that what nubi writes it reads back.
-    if (json && file.extension() == ".nubi")
-        throw Failure(Named(file, "--json writes the JSON form; name the file .json"));
-    json = json || IsJsonName(file);
+int Find(const Options& options, Streams streams) {
+    DeviceSession device(options, streams);
+    if (!device.Find()) {
+        streams.err << "nubi: " << device.NotFound() << '\n';
+        return Differs;
+    }
+    streams.out << "output  " << device.Ports().OpenOutputName() << '\n'
+                << "input   " << device.Ports().OpenInputName() << '\n';
+    Note(options, streams, "remembered in " + PairFile().string());
+    return Success;
+}
+
+int Read(const Options& options, Streams streams, const std::string& file, bool json) {
+    json = WritesJson(options, file, json);
+    CheckOutput(file);
+    const NoteNames notes = json ? LoadNotes(options, streams) : NoteNames();
     const SceneBank bank = ReadDevice(options, streams);
-    SaveBank(bank, file, json);
+    WriteOutput(options, streams, Output(bank, json, notes), file);
     Note(options, streams, "Read data OK.");
     if (json) WarnOutOfRange(options, streams, bank, "import refuses them until they are mended.");
     return Success;
 }
 
-int Send(const Options& options, Streams streams, const fs::path& file, bool verify) {
-    const SceneBank bank = LoadBank(streams, file);
+int Send(const Options& options, Streams streams, const std::string& file, bool verify) {
+    const NoteNames notes = LoadNotes(options, streams);
+    const SceneBank bank = LoadBank(options, streams, file, notes).Bank;
     WarnOutOfRange(options, streams, bank, "the device gets their low 8 bits.");
-    const std::int32_t length = TransferLength(options);
+    WarnShownNames(options, streams, bank, file);
+    const Length length = TransferLength(options);
     TransferBuffer sent{};
     PackDeviceImage(bank, std::span<std::uint8_t, DeviceImageSize>(sent.data(), DeviceImageSize));
 
     DeviceSession device(options, streams);
     device.FindOrFail();
-    device.WriteOrFail(length, sent);
+    NotePartial(options, streams, length, "sending");
+    device.WriteOrFail(length.Bytes, sent);
     if (!verify) {
-        Note(options, streams, "Send data OK.");
+        Note(options, streams, "sent, not checked (--no-verify).");
         return Success;
     }
-    const SendCheck check = device.Check(length, sent, LoadNotes(options, streams));
+    const SendCheck check = device.Check(length.Bytes, sent, notes);
     if (check.Result == SendCheck::Outcome::NotReadBack) {
         // The device acknowledged the write; only the check is missing.
         Note(options, streams, "Send data OK.");
@@ -299,9 +482,9 @@ int Send(const Options& options, Streams streams, const fs::path& file, bool ver
     return Differs;
 }
 
-int Show(const Options& options, Streams streams, const fs::path& file) {
-    const SceneBank bank = LoadBank(streams, file);
+int Show(const Options& options, Streams streams, const std::string& file) {
     const NoteNames notes = LoadNotes(options, streams);
+    const SceneBank bank = LoadBank(options, streams, file, notes).Bank;
     for (int scene = 1; scene <= SceneCount; ++scene) {
         const SceneRecord& record = bank[scene];
         if (scene > 1) streams.out << '\n';
@@ -327,71 +510,114 @@ int Show(const Options& options, Streams streams, const fs::path& file) {
     return Success;
 }
 
-int Export(const Options& options, Streams streams, const fs::path& file, const std::optional<fs::path>& output) {
-    if (output && output->extension() == ".nubi")
-        throw Failure(Named(*output, "export writes the JSON form; name the file .json"));
-    const SceneBank bank = LoadBank(streams, file);
+int Export(const Options& options, Streams streams, const std::string& file, const std::optional<std::string>& output) {
+    const std::string target = output.value_or(StandardStream);
+    if (!IsStandard(target) && HasExtension(target, ".nubi"))
+        throw Failure(Named(target, "export writes the JSON form; name the file .json"));
+    CheckOutput(target);
+    const NoteNames notes = LoadNotes(options, streams);
+    const SceneBank bank = LoadBank(options, streams, file, notes).Bank;
     WarnOutOfRange(options, streams, bank, "import refuses them until they are mended.");
-    if (!output) {
-        streams.out << BankToJson(bank);
-        return Success;
-    }
-    SaveBank(bank, *output, true);
+    WriteOutput(options, streams, BankToJson(bank, notes), target);
     return Success;
 }
 
-int Import(const Options&, Streams streams, const fs::path& file, const fs::path& output) {
-    if (!IsJsonName(file)) throw Failure(Named(file, "import reads the JSON form (a .json file)"));
-    SaveBank(LoadBank(streams, file), output, IsJsonName(output));
+int Import(const Options& options, Streams streams, const std::string& file, const std::string& output) {
+    CheckOutput(output);
+    const NoteNames notes = LoadNotes(options, streams);
+    const LoadedBank loaded = LoadBank(options, streams, file, notes);
+    if (!loaded.Json) throw Failure(Named(file, "import reads the JSON form (a text that begins with \"{\")"));
+    WriteOutput(options, streams, Output(loaded.Bank, IsJsonName(output), notes), output);
     return Success;
 }
 
 int Diff(const Options& options, Streams streams, const std::string& a, const std::string& b) {
+    if (IsStandard(a) && IsStandard(b)) throw Failure("standard input can be only one of A and B");
+    const NoteNames notes = LoadNotes(options, streams);
+    const bool device = a == DeviceOperand || b == DeviceOperand;
+    const auto file = [&](const std::string& operand) {
+        SceneBank bank = LoadBank(options, streams, operand, notes).Bank;
+        if (device) WarnShownNames(options, streams, bank, operand);
+        return bank;
+    };
     // What a short read leaves out of the device's image is the other
     // side's, so only what was read is compared.
     SceneBank bankA;
     SceneBank bankB;
     if (a == DeviceOperand && b != DeviceOperand) {
-        bankB = LoadBank(streams, b);
+        bankB = file(b);
         bankA = ReadDevice(options, streams, &bankB);
     } else {
-        bankA = LoadOperand(options, streams, a);
-        bankB = b == DeviceOperand && a != DeviceOperand ? ReadDevice(options, streams, &bankA)
-                                                         : LoadOperand(options, streams, b);
+        bankA = a == DeviceOperand ? ReadDevice(options, streams) : file(a);
+        bankB = b != DeviceOperand ? file(b) : ReadDevice(options, streams, a == DeviceOperand ? nullptr : &bankA);
     }
-    const bool withDevice = a == DeviceOperand || b == DeviceOperand;
-    if (const std::size_t read = withDevice ? BytesRead(TransferLength(options)) : DeviceImageSize;
+    if (const std::size_t read = device ? BytesRead(TransferLength(options).Bytes) : DeviceImageSize;
         read < DeviceImageSize)
         Note(options, streams,
-             "nubi: only the first " + std::to_string(read) + " of the device's " + std::to_string(DeviceImageSize) +
+             "only the first " + std::to_string(read) + " of the device's " + std::to_string(DeviceImageSize) +
                  " bytes were read (the transfer length); the settings after them were not compared.");
-    // Against the device, a file counts as the device would hold it once sent.
-    if (a == DeviceOperand || b == DeviceOperand) {
+    // Against the device, a file counts as what the device shows once it is
+    // sent: names up to their first zero byte, values as their low 8 bits.
+    if (device) {
         bankA = AsDeviceHoldsIt(bankA);
         bankB = AsDeviceHoldsIt(bankB);
     }
-    const std::vector<Difference> rows = CompareBanks(bankA, bankB, LoadNotes(options, streams));
+    const std::vector<Difference> rows = CompareBanks(bankA, bankB, notes);
     if (rows.empty()) {
         Note(options, streams, "No differences.");
         return Success;
     }
-    PrintDifferences(streams, rows, a, b);
+    PrintDifferences(streams, rows, Shown(a), Shown(b));
     Note(options, streams, Count(rows.size(), "difference.", "differences."));
     return Differs;
 }
 
-int Check(const Options& options, Streams streams, const fs::path& file) {
-    const MappingReport report = CheckMappings(LoadBank(streams, file));
-    for (const Clash& clash : report.Clashes) streams.out << ClashText(clash) << '\n';
-    for (const OutOfRange& value : report.OutOfRangeValues) streams.out << OutOfRangeText(value) << '\n';
-    if (report.Clean()) {
-        Note(options, streams, "No clashes, no values out of range.");
+int Check(const Options& options, Streams streams, const std::string& file, bool rangesOnly) {
+    const NoteNames notes = LoadNotes(options, streams);
+    const LoadedBank loaded = LoadBank(options, streams, file, notes, true);
+    const MappingReport report = CheckMappings(loaded.Bank);
+    std::size_t clashes = 0;
+    if (!rangesOnly) {
+        for (const Clash& clash : report.Clashes) streams.out << ClashText(clash) << '\n';
+        clashes = report.Clashes.size();
+    }
+    // A JSON file's values are told by their place in it; the bank holds
+    // stand-ins for values that are no number.
+    std::size_t values = 0;
+    if (loaded.Json) {
+        for (const JsonProblem& problem : loaded.ValueProblems) streams.out << ProblemText(problem) << '\n';
+        values = loaded.ValueProblems.size();
+    } else {
+        for (const OutOfRange& value : report.OutOfRangeValues) streams.out << OutOfRangeText(value) << '\n';
+        values = report.OutOfRangeValues.size();
+    }
+    if (clashes == 0 && values == 0) {
+        Note(options, streams, rangesOnly ? "No values out of range." : "No clashes, no values out of range.");
         return Success;
     }
     Note(options, streams,
-         Count(report.Clashes.size(), "clash", "clashes") + ", " +
-             Count(report.OutOfRangeValues.size(), "value", "values") + " out of range.");
+         (rangesOnly ? "" : Count(clashes, "clash", "clashes") + ", ") + Count(values, "value", "values") +
+             " out of range.");
     return Differs;
+}
+
+int New(const Options& options, Streams streams, const std::string& file, bool json) {
+    json = WritesJson(options, file, json);
+    CheckOutput(file);
+    auto lines = StartupLines(options, "DefPara.ini");
+    if (!lines) throw Failure("DefPara.ini: File not found, neither in the working directory nor in the data folder");
+    SceneBank bank;
+    LoadDefaultScenes(bank, DefaultParams(std::move(lines->first)));
+    const NoteNames notes = json ? LoadNotes(options, streams) : NoteNames();
+    WriteOutput(options, streams, Output(bank, json, notes), file);
+    Note(options, streams, "the defaults of " + lines->second.string() + " written.");
+    return Success;
+}
+
+int Schema(const Options& options, Streams streams, const std::string& output) {
+    CheckOutput(output);
+    WriteOutput(options, streams, JsonSchema(), output);
+    return Success;
 }
 
 }  // namespace nubi::cli

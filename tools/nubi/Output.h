@@ -31,6 +31,17 @@ private:
 // only when `backup` is set). Throws FileError.
 void WriteTextFile(const std::string& text, const std::filesystem::path& file, bool backup = true);
 
+// The whole content of a file, also of a pipe or FIFO (process
+// substitution), up to 4 MB. Throws FileError.
 std::string ReadTextFile(const std::filesystem::path& file);
+
+// The reason of a file error, with the folder that is missing when a path
+// names a folder that does not exist: "File not found; there is no folder
+// "backups"".
+std::string FileReason(int code, const std::string& reason, const std::filesystem::path& file);
+
+// Throws FileError when `file` cannot be written: its folder is missing or
+// not writable, or it exists and is no regular file that may be written.
+void CheckOutputPath(const std::filesystem::path& file);
 
 }  // namespace nubi::cli

@@ -4,6 +4,7 @@
 #include "app/EditorSettings.h"
 #include "app/TFormMain.h"
 #include "app/windows/CompareDialog.h"
+#include "app/windows/MappingsDialog.h"
 #include "device/ProtocolMessages.h"
 #include "device/sim/InProcessMidi.h"
 #include "scene/ControlMap.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -165,6 +167,40 @@ private slots:
         // and the scene buttons of the scenes that differ.
         for (int entry = 1; entry <= OverlayLabelCount; ++entry) QCOMPARE(CaptionOf(entry)->Differs(), entry == 15);
         for (int n = 1; n <= SceneCount; ++n) QCOMPARE(Widgets().SceneButtons[n - 1]->Differs(), n <= 2);
+    }
+
+    // The comparison opens beside the window where there is room, else over
+    // the panels below the picture, and always on the work area.
+    void placeBeside_data() {
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QRect>("expected");
+        // The window's frame at 100,50 800x600, its picture 140,100 713x306; the dialog 640x360.
+        QTest::newRow("room on the right") << QRect(0, 0, 1920, 1080) << QRect(900, 50, 640, 360);
+        QTest::newRow("room only on the left") << QRect(-700, 0, 1600, 1080) << QRect(-540, 50, 640, 360);
+        QTest::newRow("low work area lifts it") << QRect(0, 0, 1920, 300) << QRect(900, 0, 640, 360);
+        QTest::newRow("no room beside") << QRect(0, 0, 1000, 800) << QRect(100, 406, 640, 360);
+        QTest::newRow("no room beside, cut") << QRect(0, 0, 1000, 700) << QRect(100, 406, 640, 294);
+        QTest::newRow("narrow screen") << QRect(0, 0, 800, 700) << QRect(100, 406, 640, 294);
+        QTest::newRow("narrower than the dialog's right") << QRect(0, 0, 700, 700) << QRect(60, 406, 640, 294);
+    }
+    void placeBeside() {
+        QFETCH(QRect, workArea);
+        QFETCH(QRect, expected);
+        QCOMPARE(PlaceBeside(QRect(100, 50, 800, 600), QRect(140, 100, 713, 306), QSize(640, 360), workArea), expected);
+    }
+
+    // On the window's own screen the comparison leaves the picture free.
+    void comparisonLeavesThePictureFree() {
+        midi->Model().Image() = ImageOf(DeviceChanges(Document().Bank));
+        CompareDialog* dialog = CompareWithDevice();
+        QVERIFY(dialog && dialog->isVisible());
+        const QRect picture(Widgets().Image1->mapToGlobal(QPoint(0, 0)), Widgets().Image1->size());
+        QVERIFY2(!dialog->frameGeometry().intersects(picture), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                              .arg(dialog->frameGeometry().x())
+                                                                              .arg(dialog->frameGeometry().y())
+                                                                              .arg(dialog->frameGeometry().width())
+                                                                              .arg(dialog->frameGeometry().height())));
+        QVERIFY(window->screen()->availableGeometry().contains(dialog->frameGeometry()));
     }
 
     // Selecting a row selects its control, in its scene, and the outlines
@@ -444,25 +480,56 @@ private slots:
         }
     }
 
+    // Edit -> Check Mappings... (by its access keys) says so when all is well,
+    // and otherwise lists the clashes and the values out of range; a click on
+    // a row selects its control, in its scene.
     void checkMappingsListsClashesAndRanges() {
+        const auto openByKeys = [this] {
+            window->activateWindow();
+            QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::activePopupWidget(), Widgets().Edit1);
+            QTest::keyClick(Widgets().Edit1, Qt::Key_M);
+        };
         for (int scene = 1; scene <= SceneCount; ++scene) Document().Bank[scene].PianoKeyCh = 5;
         prompts.answers = {Prompts::Answer::Ok};
-        Widgets().CheckMappings1->trigger();
-        QCOMPARE(prompts.asked.size(), 1);
+        openByKeys();
+        QTRY_COMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.asked[0].kind, Prompts::Kind::Information);
+        QCOMPARE(prompts.asked[0].caption, QStringLiteral("Check Mappings"));
         QVERIFY(prompts.asked[0].text.startsWith("No two controls"));
 
         Document().Bank[3].KonbCCNumber[1] = Document().Bank[3].KonbCCNumber[0];
         Document().Bank[4].PadCR[7] = 200;
-        prompts.answers = {Prompts::Answer::Ok};
-        Widgets().CheckMappings1->trigger();
-        QCOMPARE(prompts.asked.size(), 2);
-        QCOMPARE(prompts.asked[1].kind, Prompts::Kind::Warning);
-        QCOMPARE(prompts.asked[1].caption, QStringLiteral("Check Mappings"));
-        const QStringList lines = prompts.asked[1].text.split('\n');
-        QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines[0].startsWith("Scene 3: Knob-1, Knob-2"), qPrintable(lines[0]));
-        QVERIFY2(lines[1].startsWith("Scene 4: Trigger Pad-8") && lines[1].contains("200"), qPrintable(lines[1]));
+        openByKeys();
+        auto* dialog = window->findChild<MappingsDialog*>();
+        QTRY_VERIFY(dialog && dialog->isVisible());
+        QCOMPARE(prompts.asked.size(), 1);
+        QListWidget* list = dialog->List();
+        QCOMPARE(list->count(), 2);
+        QVERIFY2(list->item(0)->text().startsWith("Scene 3: Knob-1, Knob-2"), qPrintable(list->item(0)->text()));
+        QVERIFY2(list->item(1)->text().startsWith("Scene 4: Trigger Pad-8") && list->item(1)->text().contains("200"),
+                 qPrintable(list->item(1)->text()));
+        const QRect picture(Widgets().Image1->mapToGlobal(QPoint(0, 0)), Widgets().Image1->size());
+        QVERIFY(!dialog->frameGeometry().intersects(picture));
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QCOMPARE(Document().CurrentScene, 4);
+        QCOMPARE(window->SelectedEntry(), 20);  // Trigger Pad-8
+        QVERIFY(Widgets().SceneButton4->isChecked());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QCOMPARE(Document().CurrentScene, 3);
+        QCOMPARE(window->SelectedEntry(), 5);  // Knob-1, the first of the clash
+        QVERIFY(CaptionOf(5)->Clashes());
+        QCOMPARE(list->selectedItems().size(), 1);  // the window's refresh kept the row
+
+        // An edit that mends the clash takes its row away while the list is open.
+        NumberField* field = Widgets().EditKonbCCNumber;
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("90"));
+        QCOMPARE(Document().Current().KonbCCNumber[0], 90);
+        QCOMPARE(list->count(), 1);
+        QVERIFY(!CaptionOf(5)->Clashes());
     }
 
     void copyAndPasteScene() {

@@ -804,7 +804,7 @@ void EditorWidgetsTest::captionAccessibleName() {
     QCOMPARE(label.accessibleName(), QString("Knob-1: none"));
 }
 
-// The light shows as a pale face inside a rim of its colour, also within the highlight.
+// The light shows as a pale face inside a rim of its colour.
 void EditorWidgetsTest::captionLight() {
     QWidget top;
     top.resize(100, 100);
@@ -825,10 +825,12 @@ void EditorWidgetsTest::captionLight() {
     QCOMPARE(lit.pixelColor(face), QColor(255, 127, 127));
     QCOMPARE(lit.pixelColor(rim), QColor(255, 0, 0));
 
+    // Selected, the highlight fills the caption as a knob's and the light is a ring inside it.
     label->SetHighlighted(true);
     lit = top.grab().toImage();
     QCOMPARE(lit.pixelColor(QPoint(11, 11)), QColor(0, 128, 255));
-    QCOMPARE(lit.pixelColor(face), QColor(255, 127, 127));
+    QCOMPARE(lit.pixelColor(QPoint(16, 30)), QColor(255, 0, 0));
+    QCOMPARE(lit.pixelColor(QPoint(22, 40)), QColor(0, 128, 255));
 
     label->SetLight(QColor());
     QCOMPARE(top.grab().toImage().pixelColor(face), QColor(0, 128, 255));
