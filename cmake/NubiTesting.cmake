@@ -51,6 +51,11 @@ function(nubi_add_qtest name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test Qt6::Widgets)
   add_test(NAME ${name} COMMAND ${NUBI_SESSION_BUS} $<TARGET_FILE:${name}>)
+  # A runtime and a config folder per test program: the device lock and the
+  # remembered ports are the user's otherwise, and tests run side by side.
+  set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}.home)
+  file(MAKE_DIRECTORY ${home}/run ${home}/config)
+  file(CHMOD ${home}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${home}/run;XDG_CONFIG_HOME=${home}/config")
 endfunction()

@@ -120,22 +120,55 @@ bool DeviceLink::Identified(std::int32_t saved, std::int32_t expectedAnswer) con
 }
 
 int DeviceLink::DetectDevice(std::int32_t expectedAnswer) {
+    report_ = {};
+    tried_.clear();
     if (std::optional<PortPair> stored = LoadPair()) remembered_ = std::move(stored);
+    const std::optional<PortPair> rememberedBefore = remembered_;
+    const auto done = [&](const Search& search) {
+        if (search.Found) {
+            report_.Result = SearchReport::Outcome::Found;
+            if (rememberedBefore && *rememberedBefore != report_.Used) report_.RememberedMissing = rememberedBefore;
+        } else if (!midi_.Available()) {
+            report_.Result = SearchReport::Outcome::NoMidiSystem;
+            report_.System = midi_.SystemName();
+        }
+        report_.PairsTried = static_cast<int>(tried_.size());
+        return search.Found ? 0 : 1;
+    };
     const Search search = SearchPorts(expectedAnswer);
-    if (search.Found) return 0;
-    midi_.Send(CmdEnd);
+    if (search.Found) return done(search);
+    ProbeSend(CmdEnd);
+    ReleaseNotes(-1);
     // A MIDI server that was restarted, or a sequencer connection that was
     // lost, leaves the old connection without working ports until it is
     // opened afresh. Search again only if that could have changed anything.
-    if (!midi_.Reopen()) return 1;
+    if (!midi_.Reopen()) return done(search);
     std::vector<std::string> outputs(static_cast<std::size_t>(std::max(0, midi_.OutputCount())));
     std::vector<std::string> inputs(static_cast<std::size_t>(std::max(0, midi_.InputCount())));
     for (std::size_t i = 0; i < outputs.size(); ++i) outputs[i] = midi_.OutputName(static_cast<int>(i));
     for (std::size_t i = 0; i < inputs.size(); ++i) inputs[i] = midi_.InputName(static_cast<int>(i));
-    if (!search.PortFailed && outputs == search.Outputs && inputs == search.Inputs) return 1;
-    if (SearchPorts(expectedAnswer).Found) return 0;
-    midi_.Send(CmdEnd);
-    return 1;
+    if (!search.PortFailed && outputs == search.Outputs && inputs == search.Inputs) return done(search);
+    const Search again = SearchPorts(expectedAnswer);
+    if (again.Found) return done(again);
+    ProbeSend(CmdEnd);
+    ReleaseNotes(-1);
+    return done(again);
+}
+
+std::string DeviceLink::WhyNotFound(const SearchReport& search) {
+    if (search.Result == SearchReport::Outcome::NoMidiSystem)
+        return "No MIDI system could be opened (" + (search.System.empty() ? std::string("none") : search.System) +
+               ").";
+    if (search.PairsTried == 0) return "No port answered: the MIDI system lists no output and input to try.";
+    const std::string pairs = search.PairsTried == 1 ? std::string("1 output/input pair was")
+                                                     : std::to_string(search.PairsTried) + " output/input pairs were";
+    return "No port answered: " + pairs + " tried. Check that the device is connected by USB.";
+}
+
+std::string DeviceLink::WhereFound(const SearchReport& search) {
+    if (search.Result != SearchReport::Outcome::Found || !search.RememberedMissing) return {};
+    return "The device answered on \"" + search.Used.Output + "\"; \"" + search.RememberedMissing->Output +
+           "\", where it answered before, did not.";
 }
 
 DeviceLink::Search DeviceLink::SearchPorts(std::int32_t expectedAnswer) {
@@ -144,32 +177,42 @@ DeviceLink::Search DeviceLink::SearchPorts(std::int32_t expectedAnswer) {
     const int inputCount = std::max(0, midi_.InputCount());
     for (int o = 0; o < outputCount; ++o) search.Outputs.push_back(midi_.OutputName(o));
     for (int i = 0; i < inputCount; ++i) search.Inputs.push_back(midi_.InputName(i));
+    sounding_.assign(static_cast<std::size_t>(outputCount), {});
+    openOutput_ = -1;
 
     if (inputCount == 0) {
         // Nothing to pair with; the outputs are still opened in turn, so the
         // closing CmdEnd goes where it always went.
         for (int o = 0; o < outputCount; ++o) {
             if (midi_.IsOutputOpen()) midi_.CloseOutput();
-            if (!midi_.OpenOutput(o)) search.PortFailed = true;
+            openOutput_ = -1;
+            if (midi_.OpenOutput(o))
+                openOutput_ = o;
+            else
+                search.PortFailed = true;
         }
+        return search;
+    }
+
+    if (midi_.ListensToMany()) {
+        SearchListening(search, expectedAnswer);
         return search;
     }
 
     std::vector<bool> outputFailed(static_cast<std::size_t>(outputCount), false);
     std::vector<bool> outputProbed(static_cast<std::size_t>(outputCount), false);
-    int openOutput = -1;
     for (const auto& [output, input] : ProbeOrder(search)) {
         const auto o = static_cast<std::size_t>(output);
         if (outputFailed[o]) continue;
-        if (output != openOutput) {
+        if (output != openOutput_) {
             if (midi_.IsOutputOpen()) midi_.CloseOutput();
-            openOutput = -1;
+            openOutput_ = -1;
             if (!midi_.OpenOutput(output)) {
                 outputFailed[o] = true;
                 search.PortFailed = true;
                 continue;
             }
-            openOutput = output;
+            openOutput_ = output;
         }
         if (midi_.IsInputOpen()) midi_.CloseInput();
         if (!midi_.OpenInput(input, [this](PackedMessage message) { ring_.MidiInCallback(message); })) {
@@ -178,7 +221,8 @@ DeviceLink::Search DeviceLink::SearchPorts(std::int32_t expectedAnswer) {
         }
         const bool firstOnThisOutput = !outputProbed[o];
         outputProbed[o] = true;
-        const Probe probe = ProbePair(expectedAnswer);
+        NoteTried(search, output, input);
+        const Probe probe = ProbePair(expectedAnswer, RetryCount);
         if (probe == Probe::SendFailed) search.PortFailed = true;
         if (probe != Probe::FoundAtFirstTry && probe != Probe::FoundOnRetry) continue;
 
@@ -190,15 +234,253 @@ DeviceLink::Search DeviceLink::SearchPorts(std::int32_t expectedAnswer) {
         const auto expected = static_cast<std::uint32_t>(2 * tries_);
         owed_ = arrived < expected ? expected - arrived : 0;
         owedFrom_ = ring_.Arrivals();
-        PortPair found{search.Outputs[o], search.Inputs[static_cast<std::size_t>(input)]};
-        if (!found.Output.empty() && !found.Input.empty() && found != remembered_) {
-            remembered_ = found;
-            SavePair(found);
-        }
-        search.Found = true;
+        Accept(search, output, input, settle_);
         return search;
     }
     return search;
+}
+
+bool DeviceLink::Accept(Search& search, int output, int input, bool settle) {
+    settle_ = settle;
+    ReleaseNotes(output);
+    PortPair found{search.Outputs[static_cast<std::size_t>(output)], search.Inputs[static_cast<std::size_t>(input)]};
+    report_.Used = found;
+    if (!found.Output.empty() && !found.Input.empty() && found != remembered_) {
+        remembered_ = found;
+        SavePair(found);
+    }
+    search.Found = true;
+    return true;
+}
+
+void DeviceLink::NoteTried(const Search& search, int output, int input) {
+    tried_.emplace(search.Outputs[static_cast<std::size_t>(output)], search.Inputs[static_cast<std::size_t>(input)]);
+}
+
+bool DeviceLink::ProbeSend(PackedMessage message) {
+    const bool sent = midi_.Send(message);
+    const std::uint8_t status = message & 0xFF;
+    const std::uint8_t note = (message >> 8) & 0x7F;
+    const std::uint8_t velocity = (message >> 16) & 0x7F;
+    if (sent && (status & 0xF0) == 0x90 && velocity > 0 && openOutput_ >= 0 &&
+        openOutput_ < static_cast<int>(sounding_.size()))
+        sounding_[static_cast<std::size_t>(openOutput_)].set(static_cast<std::size_t>((status & 0x0F) * 128 + note));
+    return sent;
+}
+
+void DeviceLink::ReleaseNotes(int device) {
+    const int keep = openOutput_;
+    const auto release = [&](int output) {
+        auto& notes = sounding_[static_cast<std::size_t>(output)];
+        for (std::size_t n = 0; n < notes.size(); ++n) {
+            if (notes[n])
+                midi_.Send(Pack(static_cast<std::uint8_t>(0x80 | n / 128), static_cast<std::uint8_t>(n % 128), 0));
+        }
+        notes.reset();
+    };
+    bool moved = false;
+    for (int output = 0; output < static_cast<int>(sounding_.size()); ++output) {
+        if (output == device || output == keep || sounding_[static_cast<std::size_t>(output)].none()) continue;
+        if (midi_.IsOutputOpen()) midi_.CloseOutput();
+        moved = true;
+        if (midi_.OpenOutput(output)) release(output);
+    }
+    if (moved) {
+        if (midi_.IsOutputOpen()) midi_.CloseOutput();
+        openOutput_ = keep >= 0 && midi_.OpenOutput(keep) ? keep : -1;
+    }
+    if (keep >= 0 && keep != device && openOutput_ == keep) release(keep);
+}
+
+// An input heard while the search tries the outputs. It has a ring of its
+// own: in some MIDI layers each input has a thread of its own, and a ring
+// has one writer.
+struct DeviceLink::Listener {
+    int Input = 0;
+    ReplyRing Ring;
+    std::uint32_t From = 0;
+    // The arrival count the try under way saved after its CmdIdentify.
+    std::uint32_t Saved = 0;
+
+    // The device's echo and answer in the two slots from Saved on.
+    bool AnsweredAtSaved(PackedMessage answer) const {
+        const std::uint32_t arrivals = Ring.Arrivals();
+        if (arrivals - Saved < 2 || arrivals - Saved > static_cast<std::uint32_t>(ReplyHistory)) return false;
+        return Ring.Slot(static_cast<int>(Saved % ReplySlotCount)) == CmdIdentify &&
+               Ring.Slot(static_cast<int>((Saved + 1) % ReplySlotCount)) == answer;
+    }
+
+    // True when the device's echo and answer came in one after the other
+    // since From, among the messages still in the ring.
+    bool Answered(PackedMessage answer) const {
+        const std::uint32_t arrivals = Ring.Arrivals();
+        std::uint32_t first = arrivals - From > static_cast<std::uint32_t>(ReplyHistory)
+                                  ? arrivals - static_cast<std::uint32_t>(ReplyHistory)
+                                  : From;
+        for (std::uint32_t n = first; n + 1 < arrivals; ++n) {
+            if (Ring.Slot(static_cast<int>(n % ReplySlotCount)) == CmdIdentify &&
+                Ring.Slot(static_cast<int>((n + 1) % ReplySlotCount)) == answer)
+                return true;
+        }
+        return false;
+    }
+};
+
+bool DeviceLink::ProbeRemembered(Search& search, std::int32_t expectedAnswer) {
+    if (!remembered_) return false;
+    const int o = FindPort(search.Outputs, remembered_->Output);
+    const int i = FindPort(search.Inputs, remembered_->Input);
+    if (o < 0 || i < 0) return false;
+    if (midi_.IsOutputOpen()) midi_.CloseOutput();
+    openOutput_ = -1;
+    if (!midi_.OpenOutput(o)) {
+        search.PortFailed = true;
+        return false;
+    }
+    openOutput_ = o;
+    if (midi_.IsInputOpen()) midi_.CloseInput();
+    if (!midi_.OpenInput(i, [this](PackedMessage message) { ring_.MidiInCallback(message); })) {
+        search.PortFailed = true;
+        return false;
+    }
+    NoteTried(search, o, i);
+    const Probe probe = ProbePair(expectedAnswer, RetryCount);
+    if (probe == Probe::SendFailed) search.PortFailed = true;
+    if (probe != Probe::FoundAtFirstTry && probe != Probe::FoundOnRetry) {
+        midi_.CloseInput();
+        return false;
+    }
+    const std::uint32_t arrived = ring_.Arrivals() - arrivalsBeforeProbe_;
+    const auto expected = static_cast<std::uint32_t>(2 * tries_);
+    owed_ = arrived < expected ? expected - arrived : 0;
+    owedFrom_ = ring_.Arrivals();
+    return Accept(search, o, i, probe == Probe::FoundOnRetry);
+}
+
+void DeviceLink::SearchListening(Search& search, std::int32_t expectedAnswer) {
+    using SteadyClock = std::chrono::steady_clock;
+    if (ProbeRemembered(search, expectedAnswer) || search.Outputs.empty()) return;
+    const auto answer = static_cast<PackedMessage>(expectedAnswer);
+    const int outputCount = static_cast<int>(search.Outputs.size());
+    const int inputCount = static_cast<int>(search.Inputs.size());
+
+    if (midi_.IsInputOpen()) midi_.CloseInput();
+    std::vector<std::unique_ptr<Listener>> listeners;
+    for (int i = 0; i < inputCount; ++i) {
+        auto listener = std::make_unique<Listener>();
+        listener->Input = i;
+        ReplyRing* ring = &listener->Ring;
+        if (!midi_.OpenListener(i, [ring](PackedMessage message) { ring->MidiInCallback(message); })) {
+            search.PortFailed = true;
+            continue;
+        }
+        listeners.push_back(std::move(listener));
+    }
+    const auto answering = [&]() -> int {
+        for (const auto& listener : listeners) {
+            if (listener->Answered(answer)) return listener->Input;
+        }
+        return -1;
+    };
+    const auto waitForAnswer = [&](std::chrono::milliseconds wait) {
+        const SteadyClock::time_point end = SteadyClock::now() + wait;
+        for (;;) {
+            if (const int input = answering(); input >= 0) return input;
+            if (SteadyClock::now() >= end) return -1;
+            std::this_thread::yield();
+        }
+    };
+
+    // Rounds of one try per output: the first try and the retries that may
+    // still be accepted, each round over every output. An answer in the two
+    // slots a try saved on some input, as the one-pair check has it, names
+    // the pair; an answer that came later than that leaves the input known
+    // and its output to be found.
+    std::vector<bool> outputFailed(static_cast<std::size_t>(outputCount), false);
+    int heard = -1;
+    int pairedOutput = -1;
+    bool late = false;
+    for (int round = 0; round <= LastAcceptedRetry + 1 && heard < 0 && !listeners.empty(); ++round) {
+        for (int o = 0; o < outputCount && heard < 0; ++o) {
+            if (outputFailed[static_cast<std::size_t>(o)]) continue;
+            if (o != openOutput_) {
+                if (midi_.IsOutputOpen()) midi_.CloseOutput();
+                openOutput_ = -1;
+                if (!midi_.OpenOutput(o)) {
+                    outputFailed[static_cast<std::size_t>(o)] = true;
+                    search.PortFailed = true;
+                    continue;
+                }
+                openOutput_ = o;
+            }
+            for (const auto& listener : listeners) NoteTried(search, o, listener->Input);
+            if (!ProbeSend(CmdIdentify)) {
+                search.PortFailed = true;
+                continue;
+            }
+            for (const auto& listener : listeners) listener->Saved = listener->Ring.Arrivals();
+            if (!ProbeSend(IdentifyChallenge)) {
+                search.PortFailed = true;
+                continue;
+            }
+            const SteadyClock::time_point end = SteadyClock::now() + ListenTryWait;
+            for (;;) {
+                for (const auto& listener : listeners) {
+                    if (listener->AnsweredAtSaved(answer)) {
+                        heard = listener->Input;
+                        pairedOutput = o;
+                        break;
+                    }
+                }
+                if (heard < 0) heard = answering();
+                if (heard >= 0 || SteadyClock::now() >= end) break;
+                std::this_thread::yield();
+            }
+            late = late || round > 0;
+        }
+        if (heard < 0 && (round == 0 || round == LastAcceptedRetry + 1)) {
+            heard = waitForAnswer(LateAnswerWait);
+            late = late || heard >= 0;
+        }
+    }
+    midi_.CloseListeners();
+    listeners.clear();
+    if (heard < 0) return;
+
+    // The input is known. An answer in the saved slots may still be a late
+    // one to an earlier output's try, so the output it came during gets one
+    // single try on that input; if that does not pass, the output is the
+    // first one whose single try the input answers.
+    if (!midi_.OpenInput(heard, [this](PackedMessage message) { ring_.MidiInCallback(message); })) {
+        search.PortFailed = true;
+        return;
+    }
+    const auto singleTry = [&](int o) {
+        if (o != openOutput_) {
+            if (midi_.IsOutputOpen()) midi_.CloseOutput();
+            openOutput_ = -1;
+            if (!midi_.OpenOutput(o)) return false;
+            openOutput_ = o;
+        }
+        if (!ProbeSend(CmdIdentify)) return false;
+        const std::int32_t saved = ring_.ReplyIndex();
+        if (!ProbeSend(IdentifyChallenge)) return false;
+        return ring_.WaitForArrivals(saved, 2, SingleTryWait) && ring_.Slot(saved) == CmdIdentify &&
+               ring_.Slot(saved + 1) == answer;
+    };
+    if (pairedOutput >= 0 && singleTry(pairedOutput)) {
+        owed_ = 0;
+        owedFrom_ = ring_.Arrivals();
+        Accept(search, pairedOutput, heard, late);
+        return;
+    }
+    for (int o = 0; o < outputCount; ++o) {
+        if (outputFailed[static_cast<std::size_t>(o)] || o == pairedOutput || !singleTry(o)) continue;
+        owed_ = 0;
+        owedFrom_ = ring_.Arrivals();
+        Accept(search, o, heard, true);
+        return;
+    }
 }
 
 std::vector<std::pair<int, int>> DeviceLink::ProbeOrder(const Search& search) const {
@@ -231,18 +513,18 @@ std::vector<std::pair<int, int>> DeviceLink::ProbeOrder(const Search& search) co
     return order;
 }
 
-DeviceLink::Probe DeviceLink::ProbePair(std::int32_t expectedAnswer) {
+DeviceLink::Probe DeviceLink::ProbePair(std::int32_t expectedAnswer, int retries) {
     arrivalsBeforeProbe_ = ring_.Arrivals();
     tries_ = 1;
-    if (!midi_.Send(CmdIdentify)) return Probe::SendFailed;
+    if (!ProbeSend(CmdIdentify)) return Probe::SendFailed;
     const std::int32_t saved = ring_.ReplyIndex();
-    if (!midi_.Send(IdentifyChallenge)) return Probe::SendFailed;
+    if (!ProbeSend(IdentifyChallenge)) return Probe::SendFailed;
     if (Identified(saved, expectedAnswer)) return Probe::FoundAtFirstTry;
     // A device that is still busy gets more chances, but one that only
     // answers after many of them is not trusted on this pair.
-    for (int retry = 0; retry < RetryCount; ++retry) {
+    for (int retry = 0; retry < retries; ++retry) {
         ++tries_;
-        if (!midi_.Send(CmdIdentify) || !midi_.Send(IdentifyChallenge)) continue;
+        if (!ProbeSend(CmdIdentify) || !ProbeSend(IdentifyChallenge)) continue;
         if (!Identified(saved, expectedAnswer)) continue;
         return retry <= LastAcceptedRetry ? Probe::FoundOnRetry : Probe::NotFound;
     }

@@ -4,10 +4,13 @@
 #include "device/MidiSystem.h"
 #include "device/ReplyRing.h"
 
+#include <bitset>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,12 +50,40 @@ public:
     ReplyRing& Ring() { return ring_; }
 
     // Tries output/input pairs with the identify exchange: first the pair
-    // that answered last time, then pairs whose two ports belong to one
-    // client, then every other pair, output-major. When nothing answers the
-    // MIDI system is opened afresh and, if that brought other ports or a port
-    // had failed, searched once more. On 0 the answering pair stays open for
-    // the transfers and is remembered.
+    // that answered last time, then the others. Where the MIDI system holds
+    // many inputs, all of them listen while each output is tried in turn, so
+    // a try ends as soon as the device answers anywhere; the answering input
+    // is then paired with its output by single tries, output-major, so the
+    // result is the first answering pair in that order. Elsewhere one pair
+    // is tried at a time: pairs whose two ports belong to one client first,
+    // then every other pair, output-major. When nothing answers the MIDI
+    // system is opened afresh and, if that brought other ports or a port had
+    // failed, searched once more. Outputs that are not the device get a Note
+    // Off for every note the search sent them. On 0 the answering pair stays
+    // open for the transfers and is remembered.
     int DetectDevice(std::int32_t expectedAnswer);
+
+    // What the last DetectDevice found, for telling the user why not.
+    struct SearchReport {
+        enum class Outcome { Found, NoMidiSystem, NoAnswer };
+        Outcome Result = Outcome::NoAnswer;
+        // Output/input pairs an identify exchange was tried on.
+        int PairsTried = 0;
+        // The MIDI system that could not be opened.
+        std::string System;
+        // The pair used, and the remembered one when it was not listed or
+        // did not answer and another pair did.
+        PortPair Used;
+        std::optional<PortPair> RememberedMissing;
+    };
+    const SearchReport& LastSearch() const { return report_; }
+
+    // The line beneath "Pavox Nubi Device is not exist." that says why.
+    static std::string WhyNotFound(const SearchReport& search);
+    static constexpr const char* InUseText = "The device is in use by another program.";
+    // The line beneath a transfer's outcome when the device answered on
+    // other ports than the remembered ones; empty otherwise.
+    static std::string WhereFound(const SearchReport& search);
 
     // Requests all 1012 image bytes and stores those below `length`.
     int ReadDeviceData(std::int32_t length, TransferBuffer& buffer);
@@ -127,6 +158,14 @@ public:
     // long; all within SettleLimit.
     static constexpr std::chrono::milliseconds SettleQuiet{50};
     static constexpr std::chrono::milliseconds SettleLimit{1000};
+    // While all inputs listen: how long one try on an output waits for an
+    // answer, and how long the first and the last round then wait for late
+    // answers (a loaded MIDI server can take that long).
+    static constexpr std::chrono::milliseconds ListenTryWait{20};
+    static constexpr std::chrono::milliseconds LateAnswerWait{300};
+    // Each single try that pairs the answering input with its output; it
+    // ends as soon as the answer is in.
+    static constexpr std::chrono::milliseconds SingleTryWait{300};
 
 private:
     enum class Probe { FoundAtFirstTry, FoundOnRetry, NotFound, SendFailed };
@@ -137,9 +176,20 @@ private:
         std::vector<std::string> Inputs;
     };
 
+    struct Listener;
+
     Search SearchPorts(std::int32_t expectedAnswer);
+    void SearchListening(Search& search, std::int32_t expectedAnswer);
+    bool ProbeRemembered(Search& search, std::int32_t expectedAnswer);
+    bool Accept(Search& search, int output, int input, bool settle);
     std::vector<std::pair<int, int>> ProbeOrder(const Search& search) const;
-    Probe ProbePair(std::int32_t expectedAnswer);
+    Probe ProbePair(std::int32_t expectedAnswer, int retries);
+    // Sends on the open output, keeping count of the notes left sounding there.
+    bool ProbeSend(PackedMessage message);
+    void NoteTried(const Search& search, int output, int input);
+    // Note Offs for every note sent during the search to the outputs other
+    // than `device` (-1: all of them); the output open before stays open.
+    void ReleaseNotes(int device);
     bool Identified(std::int32_t saved, std::int32_t expectedAnswer) const;
 
     void Settle();
@@ -177,6 +227,12 @@ private:
     bool echoed_ = false;
     bool overrun_ = false;
     bool writing_ = false;
+    // The search under way: the output open, the notes each output was sent
+    // (channel * 128 + note), and the pairs tried.
+    int openOutput_ = -1;
+    std::vector<std::bitset<16 * 128>> sounding_;
+    std::set<std::pair<std::string, std::string>> tried_;
+    SearchReport report_;
 };
 
 }  // namespace nubi

@@ -38,6 +38,20 @@ public:
     // True when the message went out; false also when no output is open.
     virtual bool Send(PackedMessage message) = 0;
 
+    // Inputs held open beside the one above while a search listens for the
+    // device's answer on all of them at once. Each delivers to a callback of
+    // its own, on the MIDI layer's thread; CloseListeners closes them all and
+    // returns when no callback runs any more. A layer without them returns
+    // false from ListensToMany, and the search tries one pair at a time.
+    virtual bool ListensToMany() const { return false; }
+    virtual bool OpenListener(int /*port*/, InputCallback /*callback*/) { return false; }
+    virtual void CloseListeners() {}
+
+    // False when no MIDI layer could be opened at all; SystemName then says
+    // which one was wanted ("ALSA or JACK").
+    virtual bool Available() const { return true; }
+    virtual std::string SystemName() const { return {}; }
+
     // Drops the connection to the MIDI layer and makes a new one, closing
     // both ports: how ports come back after the MIDI server was restarted.
     // False when there is nothing to open afresh.
@@ -56,6 +70,7 @@ public:
     bool IsOutputOpen() const override { return false; }
     bool IsInputOpen() const override { return false; }
     bool Send(PackedMessage) override { return false; }
+    bool Available() const override { return false; }
 };
 
 constexpr PackedMessage Pack(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {

@@ -3,6 +3,7 @@
 #include "app/EditorSettings.h"
 #include "app/windows/TransferProgress.h"
 
+#include "device/PairStore.h"
 #include "device/ProtocolMessages.h"
 #include "device/Transfers.h"
 #include "scene/DefaultParams.h"
@@ -51,17 +52,26 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-// The pair that answered, in the user's settings, so that the next run
-// tries it before any other instrument.
+// The pair that answered, shared with nubi, so that the next run of either
+// tries it before any other instrument. The editor kept it in its settings
+// before; an entry there is taken over once.
 const QString OutputKey = QStringLiteral("Device/Output");
 const QString InputKey = QStringLiteral("Device/Input");
 
 std::optional<PortPair> LoadRememberedPair() {
-    const QSettings settings = UserSettings();
-    const QString output = settings.value(OutputKey).toString();
-    const QString input = settings.value(InputKey).toString();
-    if (output.isEmpty() || input.isEmpty()) return std::nullopt;
-    return PortPair{output.toStdString(), input.toStdString()};
+    return PairStore().Load(
+        [] {
+            const QSettings settings = UserSettings();
+            const QString output = settings.value(OutputKey).toString();
+            const QString input = settings.value(InputKey).toString();
+            if (output.isEmpty() || input.isEmpty()) return std::optional<PortPair>();
+            return std::optional<PortPair>(PortPair{output.toStdString(), input.toStdString()});
+        },
+        [] {
+            QSettings settings = UserSettings();
+            settings.remove(OutputKey);
+            settings.remove(InputKey);
+        });
 }
 
 // The informative line of a failed transfer: what went wrong, where the
@@ -110,11 +120,7 @@ QString ProgressFormat(DeviceLink::Step step) {
     return QStringLiteral("%p%");
 }
 
-void SaveRememberedPair(const PortPair& pair) {
-    QSettings settings = UserSettings();
-    settings.setValue(OutputKey, QString::fromStdString(pair.Output));
-    settings.setValue(InputKey, QString::fromStdString(pair.Input));
-}
+void SaveRememberedPair(const PortPair& pair) { PairStore().Save(pair); }
 
 }  // namespace
 
@@ -152,7 +158,10 @@ DeviceCommands::DeviceCommands(SceneDocument& document, const DefaultParams& def
 }
 
 void DeviceCommands::Tell(Prompts::Kind kind, const QString& text) {
-    prompts_.Message(window_, kind, CaptionOf(kind), text, Prompts::Buttons::Ok);
+    // The outcome of a transfer says where it went when that was not where
+    // the device was remembered.
+    const QString note = kind == Prompts::Kind::Information ? portNote_ : QString();
+    prompts_.Message(window_, kind, CaptionOf(kind), text, Prompts::Buttons::Ok, note);
 }
 
 bool DeviceCommands::TakeSceneDataLen() {
@@ -166,19 +175,34 @@ bool DeviceCommands::TakeSceneDataLen() {
 }
 
 bool DeviceCommands::DeviceFound() {
+    portNote_.clear();
+    bool free = false;
     int result = 1;
     {
         const BusyCursor busy;
-        result = link_.DetectDevice(IdentifyAnswer);
+        free = lock_.Acquire();
+        if (free) result = link_.DetectDevice(IdentifyAnswer);
     }
-    if (result == 0) return true;
-    prompts_.Message(
-        window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
-        QCoreApplication::translate("nubi::DeviceCommands", "Pavox Nubi Device is not exist."), Prompts::Buttons::Ok,
-        QCoreApplication::translate("nubi::DeviceCommands",
-                                    "Check that it is connected by USB and that no other program is using it."));
+    if (!free) {
+        TellNotFound(QString::fromUtf8(DeviceLink::InUseText));
+        return false;
+    }
+    if (result == 0) {
+        portNote_ = QString::fromStdString(DeviceLink::WhereFound(link_.LastSearch()));
+        return true;
+    }
+    LetGo();
+    TellNotFound(QString::fromStdString(DeviceLink::WhyNotFound(link_.LastSearch())));
     return false;
 }
+
+void DeviceCommands::TellNotFound(const QString& reason) {
+    prompts_.Message(window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
+                     QCoreApplication::translate("nubi::DeviceCommands", "Pavox Nubi Device is not exist."),
+                     Prompts::Buttons::Ok, reason);
+}
+
+void DeviceCommands::LetGo() { lock_.Release(); }
 
 bool DeviceCommands::Confirmed(const QString& question) {
     return prompts_.Message(window_, Prompts::Kind::Confirmation, CaptionOf(Prompts::Kind::Confirmation), question,
@@ -213,8 +237,21 @@ bool DeviceCommands::Transfer(const QString& question, const QString& what, cons
     return true;
 }
 
+// Lets the device go on every way out of a command.
+class DeviceCommands::Holding {
+public:
+    explicit Holding(DeviceCommands& commands) : commands_(commands) {}
+    ~Holding() { commands_.LetGo(); }
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+
+private:
+    DeviceCommands& commands_;
+};
+
 void DeviceCommands::ReadSceneData1Click() {
     if (!hooks_.offerToSave()) return;
+    const Holding holding(*this);
     if (!Transfer(QCoreApplication::translate("nubi::DeviceCommands", "Are you sure to read data from device?"),
                   QStringLiteral(QT_TRANSLATE_NOOP("nubi::DeviceCommands", "Read data")),
                   [this] { return ReadImage(link_, sceneDataLen_, buffer_); }))
@@ -226,6 +263,7 @@ void DeviceCommands::ReadSceneData1Click() {
 }
 
 void DeviceCommands::SendSceneData1Click() {
+    const Holding holding(*this);
     Send(QCoreApplication::translate("nubi::DeviceCommands", "Are you sure to send data?"));
 }
 
@@ -292,6 +330,7 @@ QString DeviceCommands::ReadLimitNote() const {
 }
 
 std::optional<SceneBank> DeviceCommands::ReadDeviceScenes() {
+    const Holding holding(*this);
     if (!Transfer(QString(), QStringLiteral(QT_TRANSLATE_NOOP("nubi::DeviceCommands", "Read data")),
                   [this] { return ReadImage(link_, sceneDataLen_, buffer_); }))
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "app/Prompts.h"
 #include "device/DeviceImage.h"
 #include "device/DeviceLink.h"
+#include "device/DeviceLock.h"
 #include "device/MidiSystem.h"
 #include "scene/DefaultParams.h"
 #include "scene/LineList.h"
@@ -64,7 +65,13 @@ private:
     // Takes the SceneDataLen value; false, after a warning, when it lies
     // outside what the transfer buffer holds.
     bool TakeSceneDataLen();
+    // Takes the device for this program, then finds it; false after "not
+    // exist" with the reason beneath.
     bool DeviceFound();
+    void TellNotFound(const QString& reason);
+    // A command's way out: the device is free for other programs again.
+    void LetGo();
+    class Holding;
     bool Confirmed(const QString& question);
     void Tell(Prompts::Kind kind, const QString& text);
     // The steps a read and a send share, up to the transfer, which ends in
@@ -84,6 +91,10 @@ private:
     TransferProgress* progress_ = nullptr;  // a child of the window
     Hooks hooks_;
     DeviceLink link_;
+    DeviceLock lock_;
+    // Beneath "... OK." when the device answered on other ports than the
+    // remembered ones.
+    QString portNote_;
     TransferBuffer buffer_{};
     std::int32_t sceneDataLen_ = DefaultSceneDataLen;
 };

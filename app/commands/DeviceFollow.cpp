@@ -53,6 +53,9 @@ void DeviceFollow::SetFollowing(bool on, bool tell) {
         problem =
             QCoreApplication::translate("nubi::DeviceFollow", "The device's input \"%1\" did not open.").arg(port);
         break;
+    case DeviceInput::State::PortGone:
+        problem = QCoreApplication::translate("nubi::DeviceFollow", "The device's port is gone.");
+        break;
     case DeviceInput::State::Closed:
     case DeviceInput::State::Listening:
     case DeviceInput::State::Suspended: return;
@@ -149,6 +152,9 @@ QString DeviceFollow::StatusText() const {
         break;
     case DeviceInput::State::Suspended:
         text = QCoreApplication::translate("nubi::DeviceFollow", "Not listening while a transfer runs.");
+        break;
+    case DeviceInput::State::PortGone:
+        text = QCoreApplication::translate("nubi::DeviceFollow", "Not listening: the device's port is gone.");
         break;
     }
     if (const std::uint64_t dropped = input_.Dropped(); dropped > 0)

@@ -23,6 +23,8 @@ DeviceInput::DeviceInput(std::function<MidiSystem&()> midi, std::function<std::o
     connect(&retry_, &QTimer::timeout, this, [this] {
         if (wanted_ && !suspended_) Open();
     });
+    watch_.setInterval(WatchIntervalMs);
+    connect(&watch_, &QTimer::timeout, this, &DeviceInput::Watch);
 }
 
 // The callback writes into the queue: the port closes before the queue goes.
@@ -53,6 +55,8 @@ void DeviceInput::Resume() {
 }
 
 void DeviceInput::Open() {
+    // A port that went away is reported as gone until it is heard again.
+    const bool gone = state_ == State::PortGone;
     Close();
     const std::optional<PortPair> pair = pair_();
     portName_ = pair ? pair->Input : std::string();
@@ -61,11 +65,18 @@ void DeviceInput::Open() {
         return;
     }
     if (!midi_) midi_ = &midiSource_();
-    int port = -1;
-    for (int i = 0, count = midi_->InputCount(); i < count && port < 0; ++i)
-        if (SamePort(pair->Input, midi_->InputName(i))) port = i;
+    const auto find = [&] {
+        int port = -1;
+        for (int i = 0, count = midi_->InputCount(); i < count && port < 0; ++i)
+            if (SamePort(pair->Input, midi_->InputName(i))) port = i;
+        return port;
+    };
+    int port = find();
+    // No port at all: the connection to a MIDI server that was restarted is
+    // dead until it is made afresh.
+    if (port < 0 && midi_->InputCount() == 0 && midi_->Reopen()) port = find();
     if (port < 0) {
-        SetState(State::PortMissing);
+        SetState(gone ? State::PortGone : State::PortMissing);
         return;
     }
     portName_ = midi_->InputName(port);
@@ -77,7 +88,20 @@ void DeviceInput::Open() {
     }
     open_ = true;
     timer_.start();
+    watch_.start();
     SetState(State::Listening);
+}
+
+bool DeviceInput::PortListed() {
+    for (int i = 0, count = midi_->InputCount(); i < count; ++i)
+        if (midi_->InputName(i) == portName_) return true;
+    return false;
+}
+
+void DeviceInput::Watch() {
+    if (!open_ || PortListed()) return;
+    Close();
+    SetState(State::PortGone);
 }
 
 void DeviceInput::Close() {
@@ -85,6 +109,7 @@ void DeviceInput::Close() {
         midi_->CloseInput();
         open_ = false;
         timer_.stop();
+        watch_.stop();
         Drain();  // what came in before the close still counts
     }
     SetState(State::Closed);
@@ -97,7 +122,8 @@ void DeviceInput::Drain() {
 }
 
 void DeviceInput::SetState(State state) {
-    const bool failed = state == State::NotFound || state == State::PortMissing || state == State::OpenFailed;
+    const bool failed = state == State::NotFound || state == State::PortMissing || state == State::OpenFailed ||
+                        state == State::PortGone;
     if (failed)
         retry_.start();
     else

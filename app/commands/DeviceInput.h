@@ -31,6 +31,7 @@ public:
         PortMissing,  // the remembered input is not listed
         OpenFailed,   // listed, but it did not open
         Suspended,    // a transfer has the ports
+        PortGone,     // was listening, and the port went away
     };
 
     // `midi` is asked for at the first open; `pair` gives the remembered pair.
@@ -66,10 +67,17 @@ public:
     // How often a wanted input that could not be opened is tried again, so
     // that a device plugged in later is heard without another command.
     static constexpr int RetryIntervalMs = 2000;
+    // How often, while listening, the port list is looked at for the port
+    // going away (unplugged, the MIDI server restarted). RtMidi tells no
+    // port changes, so the list is polled.
+    static constexpr int WatchIntervalMs = 250;
 
 private:
     void Open();
     void Close();
+    // True while the input that is open is still listed under its name.
+    bool PortListed();
+    void Watch();
     void SetState(State state);
 
     std::function<MidiSystem&()> midiSource_;
@@ -79,6 +87,7 @@ private:
     std::vector<TimedMessage> batch_;
     QTimer timer_;
     QTimer retry_;
+    QTimer watch_;
     bool wanted_ = false;
     bool suspended_ = false;
     bool open_ = false;

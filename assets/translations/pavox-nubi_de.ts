@@ -141,10 +141,6 @@
             <translation>Kein Pavox-Nubi-Gerät gefunden.</translation>
         </message>
         <message>
-            <source>Check that it is connected by USB and that no other program is using it.</source>
-            <translation>Prüfen Sie, ob es per USB angeschlossen ist und kein anderes Programm es verwendet.</translation>
-        </message>
-        <message>
             <source>%1 failed.</source>
             <translation>%1 fehlgeschlagen.</translation>
         </message>
@@ -294,6 +290,14 @@
         <message>
             <source> %1 messages came faster than the window could take them and were lost.</source>
             <translation> %1 Meldungen kamen schneller, als das Fenster sie annehmen konnte, und gingen verloren.</translation>
+        </message>
+        <message>
+            <source>The device's port is gone.</source>
+            <translation>Der Anschluss des Geräts ist verschwunden.</translation>
+        </message>
+        <message>
+            <source>Not listening: the device's port is gone.</source>
+            <translation>Kein Empfang: Der Anschluss des Geräts ist verschwunden.</translation>
         </message>
     </context>
     <context>

@@ -141,10 +141,6 @@
             <translation>No se encuentra ningún dispositivo Pavox Nubi.</translation>
         </message>
         <message>
-            <source>Check that it is connected by USB and that no other program is using it.</source>
-            <translation>Compruebe que está conectado por USB y que ningún otro programa lo está usando.</translation>
-        </message>
-        <message>
             <source>%1 failed.</source>
             <translation>%1: error.</translation>
         </message>
@@ -294,6 +290,14 @@
         <message>
             <source> %1 messages came faster than the window could take them and were lost.</source>
             <translation> %1 mensajes llegaron más rápido de lo que la ventana podía recibirlos y se perdieron.</translation>
+        </message>
+        <message>
+            <source>The device's port is gone.</source>
+            <translation>El puerto del dispositivo ha desaparecido.</translation>
+        </message>
+        <message>
+            <source>Not listening: the device's port is gone.</source>
+            <translation>Sin escuchar: el puerto del dispositivo ha desaparecido.</translation>
         </message>
     </context>
     <context>

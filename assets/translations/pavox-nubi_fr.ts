@@ -141,10 +141,6 @@
             <translation>Aucun appareil Pavox Nubi trouvé.</translation>
         </message>
         <message>
-            <source>Check that it is connected by USB and that no other program is using it.</source>
-            <translation>Vérifiez qu’il est branché en USB et qu’aucun autre programme ne l’utilise.</translation>
-        </message>
-        <message>
             <source>%1 failed.</source>
             <translation>%1 : échec.</translation>
         </message>
@@ -294,6 +290,14 @@
         <message>
             <source> %1 messages came faster than the window could take them and were lost.</source>
             <translation> %1 messages sont arrivés trop vite pour la fenêtre et ont été perdus.</translation>
+        </message>
+        <message>
+            <source>The device's port is gone.</source>
+            <translation>Le port de l’appareil a disparu.</translation>
+        </message>
+        <message>
+            <source>Not listening: the device's port is gone.</source>
+            <translation>Pas d’écoute : le port de l’appareil a disparu.</translation>
         </message>
     </context>
     <context>

@@ -141,10 +141,6 @@
             <translation>Nessun dispositivo Pavox Nubi trovato.</translation>
         </message>
         <message>
-            <source>Check that it is connected by USB and that no other program is using it.</source>
-            <translation>Verificare che sia collegato via USB e che nessun altro programma lo stia usando.</translation>
-        </message>
-        <message>
             <source>%1 failed.</source>
             <translation>%1 non riuscita.</translation>
         </message>
@@ -294,6 +290,14 @@
         <message>
             <source> %1 messages came faster than the window could take them and were lost.</source>
             <translation> %1 messaggi sono arrivati più in fretta di quanto la finestra potesse riceverli e sono andati persi.</translation>
+        </message>
+        <message>
+            <source>The device's port is gone.</source>
+            <translation>La porta del dispositivo è scomparsa.</translation>
+        </message>
+        <message>
+            <source>Not listening: the device's port is gone.</source>
+            <translation>Non in ascolto: la porta del dispositivo è scomparsa.</translation>
         </message>
     </context>
     <context>

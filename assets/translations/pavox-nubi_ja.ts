@@ -141,10 +141,6 @@
             <translation>Pavox Nubi 本体が見つかりません。</translation>
         </message>
         <message>
-            <source>Check that it is connected by USB and that no other program is using it.</source>
-            <translation>USB で接続されていること、ほかのプログラムが使用していないことを確認してください。</translation>
-        </message>
-        <message>
             <source>%1 failed.</source>
             <translation>%1に失敗しました。</translation>
         </message>
@@ -294,6 +290,14 @@
         <message>
             <source> %1 messages came faster than the window could take them and were lost.</source>
             <translation> ウィンドウの処理が追いつかず、%1 個のメッセージが失われました。</translation>
+        </message>
+        <message>
+            <source>The device's port is gone.</source>
+            <translation>本体のポートがなくなりました。</translation>
+        </message>
+        <message>
+            <source>Not listening: the device's port is gone.</source>
+            <translation>受信していません：本体のポートがなくなりました。</translation>
         </message>
     </context>
     <context>

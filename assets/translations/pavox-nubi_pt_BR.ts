@@ -141,10 +141,6 @@
             <translation>Nenhum dispositivo Pavox Nubi encontrado.</translation>
         </message>
         <message>
-            <source>Check that it is connected by USB and that no other program is using it.</source>
-            <translation>Verifique se ele está conectado por USB e se nenhum outro programa o está usando.</translation>
-        </message>
-        <message>
             <source>%1 failed.</source>
             <translation>%1 falhou.</translation>
         </message>
@@ -294,6 +290,14 @@
         <message>
             <source> %1 messages came faster than the window could take them and were lost.</source>
             <translation> %1 mensagens chegaram mais rápido do que a janela podia recebê-las e foram perdidas.</translation>
+        </message>
+        <message>
+            <source>The device's port is gone.</source>
+            <translation>A porta do dispositivo sumiu.</translation>
+        </message>
+        <message>
+            <source>Not listening: the device's port is gone.</source>
+            <translation>Sem escutar: a porta do dispositivo sumiu.</translation>
         </message>
     </context>
     <context>

@@ -153,6 +153,51 @@ BENCHMARK_CAPTURE(DeadDeviceReported, Read, 0)->Iterations(1)->UseManualTime()->
 BENCHMARK_CAPTURE(DeadDeviceReported, CheckAfterSend, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DeadDeviceReported, Search, 2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The first search (nothing remembered) with an echoing and a silent pair
+// listed before the device, and with the same two and no device; replies
+// come from a second thread, 0.2 ms after each message. Counts what each
+// bystander output was sent per search, Note Offs included.
+void FindDevice(benchmark::State& state, bool present, bool oneInputOnly) {
+    const InProcessMidi::Layout layout{.Outputs = present ? 3 : 2,
+                                       .Inputs = present ? 3 : 2,
+                                       .DeviceOutput = present ? 2 : -1,
+                                       .DeviceInput = present ? 2 : -1,
+                                       .ThreadedReplies = true,
+                                       .ReplyDelay = std::chrono::microseconds(200),
+                                       .EchoPairs = {{0, 0}},
+                                       .OneInputOnly = oneInputOnly};
+    double echoMessages = 0;
+    double silentMessages = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        InProcessMidi midi(layout);
+        DeviceLink link(midi);
+        state.ResumeTiming();
+        if ((link.DetectDevice(static_cast<std::int32_t>(IdentifyAnswer)) == 0) != present) {
+            state.SkipWithError("the search did not end as it should");
+            return;
+        }
+        state.PauseTiming();
+        echoMessages += midi.SentOn(0);
+        silentMessages += midi.SentOn(1);
+        state.ResumeTiming();
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["echo_msgs"] = echoMessages / runs;
+    state.counters["silent_msgs"] = silentMessages / runs;
+}
+BENCHMARK_CAPTURE(FindDevice, BehindTwoPairs, true, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FindDevice, NotThere, false, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The same, trying one pair at a time, as where the MIDI layer holds one input.
+BENCHMARK_CAPTURE(FindDevice, BehindTwoPairsOnePairAtATime, true, true)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FindDevice, NotThereOnePairAtATime, false, true)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 void BusyWaitThatTimesOut(benchmark::State& state) {
     const ReplyRing ring;
     for (auto _ : state) benchmark::DoNotOptimize(ring.WaitForArrivals(0, 1));

@@ -21,6 +21,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -145,6 +146,68 @@ void BM_DeviceLinkRead(benchmark::State& state) {
     PerByte(state);
 }
 
+// The two bystanders of main, for counting what the search sent them.
+nubi::jacktest::Bystander* echoBystander = nullptr;
+nubi::jacktest::Bystander* silentBystander = nullptr;
+
+// The system's ports without the virtual device's: a machine where the
+// device is unplugged but the other programs run.
+class WithoutDevice : public MidiSystem {
+public:
+    explicit WithoutDevice(MidiSystem& midi) : midi_(midi) {}
+    int OutputCount() override { return Select(true); }
+    int InputCount() override { return Select(false); }
+    std::string OutputName(int port) override { return Name(outputs_, port); }
+    std::string InputName(int port) override { return Name(inputs_, port); }
+    bool OpenOutput(int port) override { return Valid(outputs_, port) && midi_.OpenOutput(outputs_[At(port)]); }
+    bool OpenInput(int port, InputCallback callback) override {
+        return Valid(inputs_, port) && midi_.OpenInput(inputs_[At(port)], std::move(callback));
+    }
+    void CloseOutput() override { midi_.CloseOutput(); }
+    void CloseInput() override { midi_.CloseInput(); }
+    bool IsOutputOpen() const override { return midi_.IsOutputOpen(); }
+    bool IsInputOpen() const override { return midi_.IsInputOpen(); }
+    bool Send(PackedMessage message) override { return midi_.Send(message); }
+    bool ListensToMany() const override { return midi_.ListensToMany(); }
+    bool OpenListener(int port, InputCallback callback) override {
+        return Valid(inputs_, port) && midi_.OpenListener(inputs_[At(port)], std::move(callback));
+    }
+    void CloseListeners() override { midi_.CloseListeners(); }
+
+private:
+    static std::size_t At(int port) { return static_cast<std::size_t>(port); }
+    static bool Valid(const std::vector<int>& ports, int port) {
+        return port >= 0 && port < static_cast<int>(ports.size());
+    }
+    int Select(bool outputs) {
+        std::vector<int>& ports = outputs ? outputs_ : inputs_;
+        ports.clear();
+        const int count = outputs ? midi_.OutputCount() : midi_.InputCount();
+        for (int i = 0; i < count; ++i) {
+            const std::string name = outputs ? midi_.OutputName(i) : midi_.InputName(i);
+            if (name.rfind(DeviceClient, 0) != 0) ports.push_back(i);
+        }
+        return static_cast<int>(ports.size());
+    }
+    std::string Name(const std::vector<int>& ports, int port) {
+        if (!Valid(ports, port)) return {};
+        return &ports == &outputs_ ? midi_.OutputName(ports[At(port)]) : midi_.InputName(ports[At(port)]);
+    }
+
+    MidiSystem& midi_;
+    std::vector<int> outputs_;
+    std::vector<int> inputs_;
+};
+
+// What the bystanders got during the timed runs, per run: the search's
+// Note Ons, and the Note Offs after it.
+void CountBystanders(benchmark::State& state, int runs) {
+    // Messages still on their way are let in first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    state.counters["echo_msgs"] = static_cast<double>(echoBystander->Received()) / runs;
+    state.counters["silent_msgs"] = static_cast<double>(silentBystander->Received()) / runs;
+}
+
 // From the command to the confirmation question the editor spends its time
 // finding the device: here behind an echoing and a silent bystander pair
 // listed before it (see main), with a fresh link each time, as a new run of
@@ -162,7 +225,12 @@ void BM_FindDevice(benchmark::State& state) {
             return;
         }
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    echoBystander->Clear();
+    silentBystander->Clear();
+    int runs = 0;
     for (auto _ : state) {
+        ++runs;
         RtMidiSystem midi(RtMidiSystem::Api::Jack, "Bench Editor");
         DeviceLink link(midi);
         link.LoadPair = [&] { return remembered ? pair : std::nullopt; };
@@ -174,8 +242,32 @@ void BM_FindDevice(benchmark::State& state) {
             return;
         }
     }
+    CountBystanders(state, runs);
 }
-BENCHMARK(BM_FindDevice)->ArgName("remembered")->Arg(0)->Iterations(2)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// "Pavox Nubi Device is not exist." with the two bystanders and no device.
+void BM_DeviceNotThere(benchmark::State& state) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    echoBystander->Clear();
+    silentBystander->Clear();
+    int runs = 0;
+    for (auto _ : state) {
+        ++runs;
+        RtMidiSystem midi(RtMidiSystem::Api::Jack, "Bench Editor");
+        WithoutDevice ports(midi);
+        DeviceLink link(ports);
+        const auto start = std::chrono::steady_clock::now();
+        const int found = link.DetectDevice(IdentifyAnswer);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (found == 0) {
+            state.SkipWithError("DetectDevice found a device that is not there");
+            return;
+        }
+    }
+    CountBystanders(state, runs);
+}
+BENCHMARK(BM_DeviceNotThere)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_FindDevice)->ArgName("remembered")->Arg(0)->Iterations(5)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_FindDevice)->ArgName("remembered")->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Each read is over a second of JACK periods; a few of each are enough.
@@ -211,6 +303,8 @@ int main(int argc, char** argv) {
     // Listed before the device's ports, since they come first.
     nubi::jacktest::Bystander echo("Bench Echo", true);
     nubi::jacktest::Bystander silent("Bench Silent", false);
+    echoBystander = &echo;
+    silentBystander = &silent;
 
     const pid_t device = StartVirtualDevice();
     if (device < 0) return 1;

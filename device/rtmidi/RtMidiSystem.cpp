@@ -120,6 +120,13 @@ constexpr auto JackSettleTime = std::chrono::milliseconds(20);
 
 }  // namespace
 
+struct RtMidiSystem::Listener {
+    std::unique_ptr<RtMidiIn> in;
+    InputCallback callback;
+    std::atomic<bool> live{false};
+    std::atomic<int> delivering{0};
+};
+
 RtMidiSystem::RtMidiSystem(Api api, std::string clientName) : clientName_(std::move(clientName)), wanted_(api) {
     Connect();
 }
@@ -166,8 +173,15 @@ void RtMidiSystem::Disconnect() {
         callback_ = nullptr;
         KeepForever(in_.release());
         KeepForever(out_.release());
+        for (auto& listener : listeners_) {
+            listener->live = false;
+            while (listener->delivering.load() != 0) std::this_thread::yield();
+            KeepForever(listener->in.release());
+        }
+        listeners_.clear();
         jackWatch_ = nullptr;
     } else {
+        CloseListeners();
         CloseInput();
         CloseOutput();
         if (api_ == Api::Jack) std::this_thread::sleep_for(JackSettleTime);
@@ -200,6 +214,18 @@ const char* RtMidiSystem::ApiName(Api api) {
     case Api::None: break;
     }
     return "none";
+}
+
+std::string RtMidiSystem::SystemName() const {
+    if (api_ != Api::None) return ApiName(api_);
+    if (wanted_ != Api::Automatic) return ApiName(wanted_);
+#if defined(_WIN32)
+    return ApiName(Api::WindowsMM);
+#elif defined(__APPLE__)
+    return ApiName(Api::CoreMidi);
+#else
+    return "ALSA or JACK";
+#endif
 }
 
 bool RtMidiSystem::AlsaAnswers() {
@@ -235,6 +261,58 @@ void RtMidiSystem::Deliver(double, std::vector<unsigned char>* message, void* se
     system.delivering_.fetch_add(1);
     if (system.inputLive_.load()) system.callback_(*packed);
     system.delivering_.fetch_sub(1);
+}
+
+void RtMidiSystem::DeliverToListener(double, std::vector<unsigned char>* message, void* self) {
+    auto& listener = *static_cast<Listener*>(self);
+    if (message == nullptr || message->empty() || message->size() > 3) return;
+    listener.delivering.fetch_add(1);
+    if (listener.live.load()) {
+        const auto& bytes = *message;
+        listener.callback(Pack(bytes[0], bytes.size() > 1 ? bytes[1] : 0, bytes.size() > 2 ? bytes[2] : 0));
+    }
+    listener.delivering.fetch_sub(1);
+}
+
+bool RtMidiSystem::OpenListener(int port, InputCallback callback) {
+    if (api_ == Api::None || jackLost_ || !callback) return false;
+    const int index = FindPort(false, InputName(port));
+    if (index < 0 || InputName(port).empty()) return false;
+    auto listener = std::make_unique<Listener>();
+    try {
+        listener->in = std::make_unique<RtMidiIn>(ToRtMidi(api_), clientName_ + " Listen");
+        listener->in->setErrorCallback(&NoteError, nullptr);
+        listener->in->ignoreTypes(true, true, true);
+        listener->callback = std::move(callback);
+        listener->in->setCallback(&DeliverToListener, listener.get());
+        listener->live = true;
+        listener->in->openPort(static_cast<unsigned>(index), "In");
+        if (listener->in->isPortOpen()) {
+            listeners_.push_back(std::move(listener));
+            return true;
+        }
+    } catch (const std::exception&) {}
+    listener->live = false;
+    if (api_ == Api::Jack) std::this_thread::sleep_for(JackSettleTime);
+    return false;
+}
+
+void RtMidiSystem::CloseListeners() {
+    if (listeners_.empty()) return;
+    for (auto& listener : listeners_) {
+        listener->live = false;
+        while (listener->delivering.load() != 0) std::this_thread::yield();
+        if (jackLost_) continue;
+        try {
+            listener->in->closePort();
+        } catch (const std::exception&) {}
+    }
+    if (jackLost_) {
+        for (auto& listener : listeners_) KeepForever(listener->in.release());
+    } else if (api_ == Api::Jack) {
+        std::this_thread::sleep_for(JackSettleTime);
+    }
+    listeners_.clear();
 }
 
 bool RtMidiSystem::IsOwnPort(const std::string& name) const {

@@ -56,6 +56,15 @@ public:
 
     bool Send(PackedMessage message) override;
 
+    // One more client per listener, each with its own input port.
+    bool ListensToMany() const override { return api_ != Api::None; }
+    bool OpenListener(int port, InputCallback callback) override;
+    void CloseListeners() override;
+
+    bool Available() const override { return api_ != Api::None; }
+    // The API asked for, or on Linux "ALSA or JACK" when chosen automatically.
+    std::string SystemName() const override;
+
     // Closes both clients and opens new ones with the API asked for at
     // construction, chosen afresh. False when no MIDI system answers.
     bool Reopen() override;
@@ -65,6 +74,8 @@ public:
     bool OpenVirtualPorts(const std::string& outputName, const std::string& inputName, InputCallback callback);
 
 private:
+    struct Listener;
+    static void DeliverToListener(double timeStamp, std::vector<unsigned char>* message, void* listener);
     static void Deliver(double timeStamp, std::vector<unsigned char>* message, void* self);
     std::vector<std::string> ListPorts(bool outputs) const;
     int FindPort(bool outputs, const std::string& name) const;
@@ -92,6 +103,7 @@ private:
     // On JACK a client of our own (jack_client_t*) that sets jackLost_ when
     // the server shuts down; RtMidi's clients are then dead and must not be
     // touched again.
+    std::vector<std::unique_ptr<Listener>> listeners_;
     void* jackWatch_ = nullptr;
     std::atomic<bool> jackLost_{false};
 };

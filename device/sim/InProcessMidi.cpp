@@ -31,8 +31,25 @@ InProcessMidi::~InProcessMidi() {
     if (deliverer_.joinable()) deliverer_.join();
 }
 
-int InProcessMidi::OutputCount() { return lost_ ? 0 : layout_.Outputs; }
-int InProcessMidi::InputCount() { return lost_ ? 0 : layout_.Inputs; }
+int InProcessMidi::OutputCount() {
+    if (lost_) return 0;
+    return layout_.Outputs - (unplugged_ && layout_.DeviceOutput == layout_.Outputs - 1 ? 1 : 0);
+}
+int InProcessMidi::InputCount() {
+    if (lost_) return 0;
+    return layout_.Inputs - (unplugged_ && layout_.DeviceInput == layout_.Inputs - 1 ? 1 : 0);
+}
+
+void InProcessMidi::Unplug() {
+    const std::lock_guard lock(mutex_);
+    unplugged_ = true;
+    if (input_ == layout_.DeviceInput) staleInput_ = true;
+}
+
+void InProcessMidi::Plug() {
+    const std::lock_guard lock(mutex_);
+    unplugged_ = false;
+}
 
 int InProcessMidi::EchoInputOf(int output) const {
     for (const auto& [out, in] : layout_.EchoPairs) {
@@ -42,21 +59,27 @@ int InProcessMidi::EchoInputOf(int output) const {
 }
 
 std::string InProcessMidi::OutputName(int port) {
-    if (lost_ || port < 0 || port >= layout_.Outputs) return {};
+    if (lost_ || port < 0 || port >= OutputCount()) return {};
     if (port < static_cast<int>(layout_.OutputNames.size())) return layout_.OutputNames[static_cast<std::size_t>(port)];
     if (port == layout_.DeviceOutput) return "Nubi Device:Nubi Device MIDI 1";
     if (port == layout_.SecondDeviceOutput) return "Nubi Device 2:Nubi Device MIDI 1";
     if (EchoInputOf(port) >= 0) return "Midi Through:Midi Through Port-" + std::to_string(port);
+    for (const auto& [out, in] : layout_.WrongAnswerPairs) {
+        if (out == port) return "Other Synth " + std::to_string(port) + ":Port";
+    }
     return "Silent Out " + std::to_string(port) + ":Port";
 }
 
 std::string InProcessMidi::InputName(int port) {
-    if (lost_ || port < 0 || port >= layout_.Inputs) return {};
+    if (lost_ || port < 0 || port >= InputCount()) return {};
     if (port < static_cast<int>(layout_.InputNames.size())) return layout_.InputNames[static_cast<std::size_t>(port)];
     if (port == layout_.DeviceInput) return "Nubi Device:Nubi Device MIDI 1";
     if (port == layout_.SecondDeviceInput) return "Nubi Device 2:Nubi Device MIDI 1";
     for (const auto& [out, in] : layout_.EchoPairs) {
         if (in == port) return "Midi Through:Midi Through Port-" + std::to_string(out);
+    }
+    for (const auto& [out, in] : layout_.WrongAnswerPairs) {
+        if (in == port) return "Other Synth " + std::to_string(out) + ":Port";
     }
     return "Silent In " + std::to_string(port) + ":Port";
 }
@@ -64,7 +87,7 @@ std::string InProcessMidi::InputName(int port) {
 bool InProcessMidi::OpenOutput(int port) {
     if (output_ >= 0) CloseOutput();
     const std::string name = "open out " + std::to_string(port);
-    if (lost_ || port < 0 || port >= layout_.Outputs || Contains(layout_.UnopenableOutputs, port)) {
+    if (lost_ || port < 0 || port >= OutputCount() || Contains(layout_.UnopenableOutputs, port)) {
         portLog_.push_back(name + " failed");
         return false;
     }
@@ -76,7 +99,7 @@ bool InProcessMidi::OpenOutput(int port) {
 bool InProcessMidi::OpenInput(int port, InputCallback callback) {
     if (IsInputOpen()) CloseInput();
     const std::string name = "open in " + std::to_string(port);
-    if (lost_ || port < 0 || port >= layout_.Inputs || Contains(layout_.UnopenableInputs, port)) {
+    if (lost_ || port < 0 || port >= InputCount() || Contains(layout_.UnopenableInputs, port)) {
         portLog_.push_back(name + " failed");
         return false;
     }
@@ -84,7 +107,28 @@ bool InProcessMidi::OpenInput(int port, InputCallback callback) {
     const std::lock_guard lock(mutex_);
     input_ = port;
     callback_ = std::move(callback);
+    staleInput_ = false;
     return true;
+}
+
+bool InProcessMidi::OpenListener(int port, InputCallback callback) {
+    const std::string name = "listen in " + std::to_string(port);
+    if (layout_.OneInputOnly || lost_ || port < 0 || port >= layout_.Inputs ||
+        Contains(layout_.UnopenableInputs, port) || !callback) {
+        portLog_.push_back(name + " failed");
+        return false;
+    }
+    portLog_.push_back(name);
+    const std::lock_guard lock(mutex_);
+    listeners_.emplace_back(port, std::move(callback));
+    return true;
+}
+
+void InProcessMidi::CloseListeners() {
+    const std::lock_guard lock(mutex_);
+    if (listeners_.empty()) return;
+    portLog_.push_back("close listeners");
+    listeners_.clear();
 }
 
 void InProcessMidi::CloseOutput() {
@@ -116,14 +160,20 @@ void InProcessMidi::LoseConnection() {
     lost_ = true;
 }
 
+void InProcessMidi::StopServer() {
+    LoseConnection();
+    serverDown_ = true;
+}
+
 bool InProcessMidi::Reopen() {
-    if (!lost_) return false;
+    if (!lost_ || serverDown_) return false;
     portLog_.push_back("reopen");
     {
         const std::lock_guard lock(mutex_);
         lost_ = false;
         input_ = -1;
         callback_ = nullptr;
+        listeners_.clear();
     }
     output_ = -1;
     ++reopens_;
@@ -144,6 +194,12 @@ bool InProcessMidi::Send(PackedMessage message) {
         second_.Receive(message);
     } else if (const int echo = EchoInputOf(output_); echo >= 0) {
         Deliver(message, echo);
+    } else if (message == IdentifyChallenge) {
+        for (const auto& [out, in] : layout_.WrongAnswerPairs) {
+            if (out != output_) continue;
+            Deliver(CmdIdentify, in);
+            Deliver(IdentifyAnswer ^ 0x010000, in);
+        }
     }
     return true;
 }
@@ -162,6 +218,12 @@ int InProcessMidi::SentOn(int output) const {
     }));
 }
 
+int InProcessMidi::SentOn(int output, std::uint8_t status) const {
+    return static_cast<int>(std::count_if(sent_.begin(), sent_.end(), [output, status](const SentMessage& sent) {
+        return sent.Accepted && sent.Output == output && (sent.Message & 0xFF) == status;
+    }));
+}
+
 void InProcessMidi::ClearLogs() {
     sent_.clear();
     portLog_.clear();
@@ -170,7 +232,7 @@ void InProcessMidi::ClearLogs() {
 void InProcessMidi::Deliver(PackedMessage message, int input) {
     if (!layout_.ThreadedReplies) {
         // Called from Send, on the only thread that touches the input side.
-        if (!lost_ && input_ == input && callback_) callback_(message);
+        Hand(message, input);
         return;
     }
     {
@@ -205,7 +267,20 @@ void InProcessMidi::DeliverLoop() {
         }
         const Pending pending = pending_.front();
         pending_.pop_front();
-        if (!lost_ && input_ == pending.input && callback_) callback_(pending.message);
+        Hand(pending.message, pending.input);
+    }
+}
+
+}  // namespace nubi
+
+namespace nubi {
+
+void InProcessMidi::Hand(PackedMessage message, int input) {
+    if (lost_ || input < 0) return;
+    if (input == layout_.DeviceInput && unplugged_) return;
+    if (input_ == input && callback_ && !(staleInput_ && input == layout_.DeviceInput)) callback_(message);
+    for (const auto& [port, callback] : listeners_) {
+        if (port == input) callback(message);
     }
 }
 

@@ -46,6 +46,9 @@ public:
         unsigned LoadSeed = 1;
         // Output/input pairs that send every message straight back.
         std::vector<std::pair<int, int>> EchoPairs{};
+        // Output/input pairs that echo the identify request but answer it
+        // with something else, as another vendor's instrument might.
+        std::vector<std::pair<int, int>> WrongAnswerPairs{};
         // A second device, which answers as the first one does (-1: none).
         int SecondDeviceOutput = -1;
         int SecondDeviceInput = -1;
@@ -54,6 +57,8 @@ public:
         // ports of a device or an echo pair in one client.
         std::vector<std::string> OutputNames{};
         std::vector<std::string> InputNames{};
+        // A MIDI layer that holds only one input at a time.
+        bool OneInputOnly = false;
     };
 
     InProcessMidi() : InProcessMidi(Layout{}) {}
@@ -75,6 +80,9 @@ public:
     bool IsOutputOpen() const override { return output_ >= 0; }
     bool IsInputOpen() const override;
     bool Send(PackedMessage message) override;
+    bool ListensToMany() const override { return !layout_.OneInputOnly; }
+    bool OpenListener(int port, InputCallback callback) override;
+    void CloseListeners() override;
     // Comes back from LoseConnection with no port open; false, doing
     // nothing, while the connection is whole.
     bool Reopen() override;
@@ -82,9 +90,18 @@ public:
     // After `count` more accepted messages every send fails (-1: never).
     void FailSendsAfter(int count) { sendsLeft_ = count; }
 
+    // As when the device is unplugged and plugged in again: its ports (the
+    // last output and input) are not listed meanwhile, and an input that was
+    // open on it hears nothing more until it is opened again.
+    void Unplug();
+    void Plug();
+
     // As when the MIDI server restarts: the open ports stop working and no
     // ports are listed or open until Reopen.
     void LoseConnection();
+    // The server stopped: lost as above, and Reopen fails until it starts.
+    void StopServer();
+    void StartServer() { serverDown_ = false; }
     int Reopens() const { return reopens_; }
 
     struct SentMessage {
@@ -99,6 +116,8 @@ public:
     std::vector<PackedMessage> SentToDevice() const;
     // Accepted messages sent on this output.
     int SentOn(int output) const;
+    // Accepted messages on this output whose status byte is `status`.
+    int SentOn(int output, std::uint8_t status) const;
     // Opens and closes in order: "open out 1", "open in 0 failed", "close in 0", ...
     const std::vector<std::string>& PortLog() const { return portLog_; }
     void ClearLogs();
@@ -114,6 +133,8 @@ private:
     };
 
     void Deliver(PackedMessage message, int input);
+    // To the open input and every listener on `input`; under mutex_ when threaded.
+    void Hand(PackedMessage message, int input);
     void DeliverLoop();
     int EchoInputOf(int output) const;
 
@@ -123,6 +144,9 @@ private:
     int output_ = -1;
     int sendsLeft_ = -1;
     bool lost_ = false;
+    bool unplugged_ = false;
+    bool serverDown_ = false;
+    bool staleInput_ = false;
     int reopens_ = 0;
     std::chrono::microseconds extraDelay_{0};
     std::vector<SentMessage> sent_;
@@ -133,6 +157,7 @@ private:
     std::condition_variable wake_;
     int input_ = -1;
     InputCallback callback_;
+    std::vector<std::pair<int, InputCallback>> listeners_;
     std::deque<Pending> pending_;
     std::minstd_rand random_;
     std::chrono::steady_clock::time_point lastDue_{};

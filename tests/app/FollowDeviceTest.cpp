@@ -264,16 +264,55 @@ private slots:
     // now and then, without another command and without a word.
     void aPortThatComesBackIsHeard() {
         Start();
-        midi->LoseConnection();
+        midi->StopServer();
         Prompts().answers = {Prompts::Answer::Ok};
         Ui(Form()).FollowDevice1->trigger();
         QCOMPARE(Probe(Form()).Follow().Input().CurrentState(), DeviceInput::State::PortMissing);
-        QVERIFY(midi->Reopen());
+        midi->StartServer();
         QTRY_COMPARE_WITH_TIMEOUT(Probe(Form()).Follow().Input().CurrentState(), DeviceInput::State::Listening,
                                   3 * DeviceInput::RetryIntervalMs);
         QCOMPARE(Prompts().asked.size(), 1);
         midi->Model().Play(Move("key 1 on"));
         QTRY_COMPARE(Form().SelectedEntry(), 21);
+        QVERIFY(midi->Sent().empty());
+    }
+
+    // While listening, the device's port goes away and comes back (the
+    // device unplugged, or the MIDI server restarted): meanwhile the monitor
+    // says so, and then Follow Device and the monitor hear the device again
+    // without another command.
+    void listeningGoesOnWhenThePortComesBack_data() {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("unplugged and plugged in") << false;
+        QTest::newRow("MIDI server restarted") << true;
+    }
+    void listeningGoesOnWhenThePortComesBack() {
+        QFETCH(bool, restart);
+        Start();
+        Ui(Form()).FollowDevice1->trigger();
+        Ui(Form()).MIDIMonitor1->trigger();
+        MidiMonitor* monitor = Probe(Form()).Follow().Monitor();
+        DeviceInput& input = Probe(Form()).Follow().Input();
+        QCOMPARE(input.CurrentState(), DeviceInput::State::Listening);
+
+        if (restart)
+            midi->LoseConnection();
+        else
+            midi->Unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(input.CurrentState(), DeviceInput::State::PortGone, 4 * DeviceInput::WatchIntervalMs);
+        QCOMPARE(monitor->Status(), QStringLiteral("Not listening: the device's port is gone."));
+        if (!restart) {
+            QTest::qWait(DeviceInput::RetryIntervalMs + DeviceInput::WatchIntervalMs);
+            QCOMPARE(input.CurrentState(), DeviceInput::State::PortGone);
+            midi->Plug();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(input.CurrentState(), DeviceInput::State::Listening,
+                                  3 * DeviceInput::RetryIntervalMs);
+        QCOMPARE(monitor->Status(), QStringLiteral("Listening to \"Nubi Device:Nubi Device MIDI 1\"."));
+        midi->Model().Play(Move("knob 3 1"));
+        QTRY_COMPARE(Form().SelectedEntry(), 7);
+        QTRY_COMPARE(monitor->Model().rowCount(), 1);
+        QVERIFY(Prompts().asked.isEmpty());
         QVERIFY(midi->Sent().empty());
     }
 

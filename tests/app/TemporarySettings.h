@@ -1,8 +1,12 @@
 #pragma once
 
+#include "device/PairStore.h"
+
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+
+#include <filesystem>
 
 namespace nubi::testing {
 
@@ -15,6 +19,9 @@ inline void UseTemporarySettings() {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pavox"), QStringLiteral("Pavox Nubi"))
         .clear();
+    // The device's ports are remembered beside them, in the store nubi shares.
+    qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+    std::filesystem::remove(PairStore::DefaultFile());
 }
 
 }  // namespace nubi::testing

@@ -155,6 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  "File too large (more than 4 MB)"}),
     [](const testing::TestParamInfo<JsonFileCase>& info) { return info.param.name; });
 
+// Standard input has the same cap as a file: an endless stream is refused
+// once it is past it.
+TEST_F(NubiFiles, StandardInputBeyondTheCapIsRefused) {
+    const Outcome run = Bash(std::string("head -c 5000000 /dev/zero | ") + NUBI_PROGRAM + " show -");
+    EXPECT_EQ(run.status, 2) << run;
+    EXPECT_NE(run.err.find("File too large (more than 4 MB)"), std::string::npos) << run;
+}
+
 // Deep enough to overflow the stack of a recursive reader.
 TEST_F(NubiFiles, DeeplyNestedJsonIsAProblemNotACrash) {
     WriteText(Path("deep.json"), "{\"format\": " + std::string(50000, '[') + "0" + std::string(50000, ']') + "}");

@@ -1,6 +1,7 @@
 // The device commands of nubi as whole processes, over a private JACK server
 // (run through scripts/with-jack.sh), against nubi-virtual-device.
 #include "device/DeviceImage.h"
+#include "device/DeviceLock.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "scene/DefaultParams.h"
 #include "tests/cli/RunNubi.h"
@@ -243,7 +244,7 @@ TEST_F(NubiOverJack, ADeviceThatAnswersLateStillGivesExactTransfers) {
 
 TEST_F(NubiOverJack, PortsOnlyListsAndFindLooksAndRemembers) {
     StartDevice();
-    const fs::path pairFile = Path("config/pavox-nubi/nubi-ports");
+    const fs::path pairFile = Path("config/pavox-nubi/device-ports");
     const Outcome ports = Nubi({"ports"});
     ASSERT_EQ(ports.status, 0) << ports;
     EXPECT_NE(ports.out.find("MIDI system: JACK"), std::string::npos) << ports;
@@ -328,19 +329,51 @@ TEST_F(NubiOverJack, ARenameInTheJsonIsWhatTheDeviceShows) {
     EXPECT_TRUE(got == AsRead(expected));
 }
 
+// Two nubis at once: the second waits a moment, says the device is in use
+// and sends nothing into the first one's transfer, which succeeds.
+TEST_F(NubiOverJack, ASecondNubiSaysTheDeviceIsInUseAndLeavesTheFirstAlone) {
+    StartDevice();
+    WriteBankToFile(AsRead(TypicalBank()), Path("sent.nubi"));
+    jacktest::ChildProcess first;
+    ASSERT_TRUE(first.Start({NUBI_PROGRAM, "send", "--no-verify", Path("sent.nubi").string()}, Path("first.log")));
+    // Held once the first nubi searches; its send lasts some three seconds.
+    ASSERT_TRUE(WaitFor([&] {
+        DeviceLock probe;
+        return !first.Running() || !probe.Acquire(std::chrono::milliseconds(0));
+    })) << Contents(Path("first.log"));
+    ASSERT_TRUE(first.Running()) << Contents(Path("first.log"));
+
+    const Outcome second = Nubi({"read", "x.nubi"});
+    EXPECT_EQ(second.status, 2) << second;
+    EXPECT_NE(second.err.find("nubi: Pavox Nubi Device is not exist. The device is in use by another program."),
+              std::string::npos)
+        << second;
+    EXPECT_FALSE(fs::exists(Path("x.nubi")));
+
+    ASSERT_TRUE(WaitFor([&] { return !first.Running(); }));
+    const int status = first.Stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Contents(Path("first.log"));
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(Saved()); }));
+    SceneBank saved;
+    ReadBankFromFile(saved, Saved());
+    EXPECT_TRUE(saved == AsRead(TypicalBank()));
+
+    // Once it is done the device is free again.
+    const Outcome after = Nubi({"read", "x.nubi"});
+    EXPECT_EQ(after.status, 0) << after;
+}
+
 TEST_F(NubiOverJack, NoDeviceIsAFailureAndWritesNothing) {
     const Outcome read = Nubi({"read", "x.nubi"});
     EXPECT_EQ(read.status, 2) << read;
-    EXPECT_NE(read.err.find("nubi: Pavox Nubi Device is not exist."), std::string::npos) << read;
+    EXPECT_NE(read.err.find("nubi: Pavox Nubi Device is not exist. No port answered: "), std::string::npos) << read;
     EXPECT_FALSE(fs::exists(Path("x.nubi")));
 
-    EXPECT_NE(read.err.find(" No answer on any of the "), std::string::npos) << read;
-    EXPECT_NE(read.err.find(" output/input pairs of JACK."), std::string::npos) << read;
 
     const Outcome find = Nubi({"find"});
     EXPECT_EQ(find.status, 1) << find;
     EXPECT_EQ(find.out, "");
-    EXPECT_EQ(find.err.rfind("nubi: Pavox Nubi Device is not exist. No answer on", 0), 0u) << find;
+    EXPECT_EQ(find.err.rfind("nubi: Pavox Nubi Device is not exist. No port answered: ", 0), 0u) << find;
 }
 
 }  // namespace

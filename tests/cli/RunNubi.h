@@ -138,8 +138,19 @@ protected:
         fs::create_directories(folder_);
         // nubi remembers the device's ports under here, not in the user's folder.
         setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+        // ... and holds the device through a lock file of its own here, so
+        // that tests running side by side do not wait for each other.
+        // (beside the folder, so that listings of it show only what a test made).
+        runtime_ = folder_.string() + ".run";
+        fs::remove_all(runtime_);
+        fs::create_directories(runtime_);
+        fs::permissions(runtime_, fs::perms::owner_all, fs::perm_options::replace);
+        setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override {
+        fs::remove_all(folder_);
+        fs::remove_all(runtime_);
+    }
 
     fs::path Path(const std::string& name) const { return folder_ / name; }
     Outcome Nubi(const std::vector<std::string>& arguments, const fs::path& input = {}) const {
@@ -148,6 +159,7 @@ protected:
     Outcome Bash(const std::string& script) const { return RunBash(script, folder_); }
 
     fs::path folder_;
+    fs::path runtime_;
 };
 
 }  // namespace nubi::clitest

@@ -31,10 +31,13 @@ struct LinkRecorder {
     }
 };
 
-// A link that has found the in-process device, with its logs cleared.
+// A link that has found the in-process device, with its logs cleared. The
+// search tries one pair at a time, so that the device's reply count at the
+// start of a transfer is the same whatever the search does.
 class ConnectedLink {
 public:
-    explicit ConnectedLink(InProcessMidi::Layout layout = {}) : Midi(std::move(layout)), Link(Midi) {
+    explicit ConnectedLink(InProcessMidi::Layout layout = {.OneInputOnly = true})
+        : Midi(std::move(layout)), Link(Midi) {
         Recorder.Attach(Link);
     }
 

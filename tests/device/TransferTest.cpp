@@ -587,7 +587,8 @@ TEST_F(TransferTest, WriteGoesOnPastABurstThatOverrunsTheRing) {
 // stray here has the replies' own form.
 class TransferThreadedStrays : public testing::Test, public ConnectedLink {
 protected:
-    TransferThreadedStrays() : ConnectedLink({.ThreadedReplies = true, .ReplyDelay = std::chrono::microseconds(50)}) {}
+    TransferThreadedStrays()
+        : ConnectedLink({.ThreadedReplies = true, .ReplyDelay = std::chrono::microseconds(50), .OneInputOnly = true}) {}
     void SetUp() override { Connect(); }
 };
 
@@ -651,7 +652,8 @@ class TransferAfterSlowDetection : public testing::TestWithParam<Direction> {};
 TEST_P(TransferAfterSlowDetection, LetsTheLateIdentifyRepliesGoBy) {
     InProcessMidi midi({.ThreadedReplies = true,
                         .ReplyDelay = std::chrono::microseconds(20),
-                        .IdentifyReplyDelay = std::chrono::milliseconds(30)});
+                        .IdentifyReplyDelay = std::chrono::milliseconds(30),
+                        .OneInputOnly = true});
     midi.Model().Fault().LateFirstIdentify = true;
     DeviceLink link(midi);
     link.Sleep = [](int) {};

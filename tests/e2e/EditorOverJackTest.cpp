@@ -6,6 +6,7 @@
 #include "app/commands/DeviceFollow.h"
 #include "app/windows/CompareDialog.h"
 #include "device/DeviceImage.h"
+#include "device/DeviceLock.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "scene/SceneFile.h"
 #include "tests/app/FormMainFixture.h"
@@ -195,6 +196,49 @@ private slots:
         QCOMPARE(FileBytes(saved), FileBytes(loaded));
     }
 
+    // nubi sends while the editor reads: the editor waits a moment, says the
+    // device is in use and sends nothing, and nubi's send succeeds.
+    void theEditorLeavesTheDeviceToNubiWhileItSends() {
+        const WorkingFolder folder;
+        QVERIFY(folder.IsValid());
+        const QString file = folder.FilePath("nubi.nubi");
+        const QString saved = folder.FilePath("saved.nubi");
+        WriteBankToFile(DeviceScenes(), PathOf(file));
+        RtMidiSystem midi(RtMidiSystem::Api::Jack);
+        VirtualDevice device;
+        device.Start({"--save", saved}, midi);
+        ScriptedPrompts prompts;
+        TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
+        QVERIFY(Shown(window));
+
+        QProcess nubi;
+        nubi.setProcessChannelMode(QProcess::MergedChannels);
+        nubi.start(QStringLiteral(NUBI_PROGRAM), {"send", "--no-verify", file});
+        QVERIFY(nubi.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            DeviceLock probe;
+            if (!probe.Acquire(std::chrono::milliseconds(0))) break;
+            probe.Release();
+            QVERIFY2(nubi.state() == QProcess::Running, nubi.readAll().constData());
+            QVERIFY(waited.elapsed() < PatienceMs);
+            QTest::qWait(5);
+        }
+
+        prompts.answers = {Prompts::Answer::Ok};
+        Ui(window).ReadSceneData1->trigger();
+        QCOMPARE(prompts.Texts(), QStringList{"Pavox Nubi Device is not exist."});
+        QCOMPARE(prompts.asked.first().informative, QStringLiteral("The device is in use by another program."));
+
+        QVERIFY(nubi.waitForFinished(PatienceMs));
+        QCOMPARE(nubi.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(nubi.exitCode() == 0, nubi.readAll().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(saved), PatienceMs);
+        QCOMPARE(FileBytes(saved), FileBytes(file));
+        device.Stop(midi);
+    }
+
     // A through port that echoes and a program that stays silent are listed
     // before the device. The first command goes past them; after that, and
     // after a restart of the editor, they get no message at all.
@@ -340,6 +384,50 @@ private slots:
         QCOMPARE(Count(device.Log(), "Answered an identify request."), identifies);
         QVERIFY(prompts.Texts().size() == 2);
         device.Stop(midi);
+    }
+
+    // The device's ports go away (the program behind them stops) and come
+    // back: meanwhile the monitor says so, then both listen again by
+    // themselves, without a search.
+    void followAndTheMonitorHearTheDeviceAgainWhenItsPortsReturn() {
+        const WorkingFolder folder;
+        QVERIFY(folder.IsValid());
+        RtMidiSystem midi(RtMidiSystem::Api::Jack);
+        ScriptedPrompts prompts;
+        TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
+        QVERIFY(Shown(window));
+        auto device = std::make_unique<VirtualDevice>();
+        device->Start({}, midi);
+        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        Ui(window).SendSceneData1->trigger();
+        QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to send data?", "Send data OK."}));
+
+        Ui(window).FollowDevice1->trigger();
+        Ui(window).MIDIMonitor1->trigger();
+        DeviceInput& input = Probe(window).Follow().Input();
+        MidiMonitor* monitor = Probe(window).Follow().Monitor();
+        QCOMPARE(input.CurrentState(), DeviceInput::State::Listening);
+
+        device->Stop(midi);
+        device.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(input.CurrentState(), DeviceInput::State::PortGone, PatienceMs);
+        QCOMPARE(monitor->Status(), QStringLiteral("Not listening: the device's port is gone."));
+
+        // It comes back holding what it was sent.
+        std::array<std::uint8_t, DeviceImageSize> image{};
+        PackDeviceImage(window.Document().Bank, image);
+        SceneBank held;
+        UnpackDeviceImage(image, held);
+        const QString file = folder.FilePath("held.nubi");
+        WriteBankToFile(held, PathOf(file));
+        device = std::make_unique<VirtualDevice>();
+        device->Start({"--load", file}, midi);
+        QTRY_COMPARE_WITH_TIMEOUT(input.CurrentState(), DeviceInput::State::Listening, PatienceMs);
+        device->Play("knob 2 10");
+        QTRY_COMPARE_WITH_TIMEOUT(monitor->Model().rowCount(), 1, PatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.SelectedEntry(), 6, PatienceMs);
+        QVERIFY(!device->Log().contains("Answered an identify request."));
+        device->Stop(midi);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include "device/DeviceImage.h"
 #include "device/DeviceLink.h"
+#include "device/DeviceLock.h"
+#include "device/PairStore.h"
 #include "device/ProtocolMessages.h"
 #include "device/Transfers.h"
 #include "device/rtmidi/RtMidiSystem.h"
@@ -14,8 +16,8 @@
 #include "scene/SceneJson.h"
 #include "scene/SettingTexts.h"
 #include "scene/StartupFiles.h"
+#include "scene/TextFile.h"
 #include "tools/nubi/Output.h"
-#include "tools/nubi/PairStore.h"
 #include "tools/nubi/PortSelection.h"
 
 #include <nlohmann/json.hpp>
@@ -128,9 +130,14 @@ std::string ReadOperand(Streams streams, const std::string& operand) {
             FailOn(operand, error);
         }
     }
-    std::string bytes{std::istreambuf_iterator<char>(streams.in), std::istreambuf_iterator<char>()};
-    if (streams.in.bad()) throw Failure(Named(operand, "Read error"));
-    return bytes;
+    // Standard input gets the files' cap: /dev/zero behind it must not grow without end.
+    try {
+        std::string bytes = ReadSmallTextStream(streams.in, operand);
+        if (streams.in.bad()) throw Failure(Named(operand, "Read error"));
+        return bytes;
+    } catch (const FileError& error) {
+        FailOn(operand, error);
+    }
 }
 
 struct LoadedBank {
@@ -280,8 +287,8 @@ public:
         if (midi_.CurrentApi() == RtMidiSystem::Api::None) throw Failure(NoMidiSystemText(options.api));
         link_.Progress = [this](bool visible, int percent) { progress_.Show(visible, percent); };
         link_.Starting = [this](DeviceLink::Step step) { progress_.SetLabel(StepLabel(step)); };
-        link_.LoadPair = [] { return LoadPair(PairFile()); };
-        link_.SavePair = [](const PortPair& pair) { SavePair(PairFile(), pair); };
+        link_.LoadPair = [] { return PairStore().Load(); };
+        link_.SavePair = [](const PortPair& pair) { PairStore().Save(pair); };
         if (!options.port.empty() && (ports_.OutputCount() == 0 || ports_.InputCount() == 0))
             throw Failure("no MIDI output and input pair has \"" + options.port + "\" in its names");
     }
@@ -289,16 +296,19 @@ public:
     RtMidiSystem& Midi() { return midi_; }
     PortSelection& Ports() { return ports_; }
 
-    bool Find() { return link_.DetectDevice(IdentifyAnswer) == 0; }
-
-    // The message that nothing answered, with how many pairs were tried.
-    std::string NotFound() {
-        const long pairs = static_cast<long>(ports_.OutputCount()) * ports_.InputCount();
-        return std::string(NotFoundText) + " No answer on " +
-               (pairs == 1 ? std::string("the one output/input pair")
-                           : "any of the " + std::to_string(pairs) + " output/input pairs") +
-               " of " + RtMidiSystem::ApiName(midi_.CurrentApi()) + ".";
+    // Holds the device for this program until the session ends.
+    bool Find() {
+        if (!lock_.Acquire()) {
+            why_ = DeviceLink::InUseText;
+            return false;
+        }
+        if (link_.DetectDevice(IdentifyAnswer) == 0) return true;
+        why_ = DeviceLink::WhyNotFound(link_.LastSearch());
+        return false;
     }
+
+    // "Pavox Nubi Device is not exist." and why, after Find.
+    std::string NotFound() const { return std::string(NotFoundText) + " " + why_; }
 
     void FindOrFail() {
         if (!Find()) throw Failure(NotFound());
@@ -321,6 +331,8 @@ private:
     RtMidiSystem midi_;
     PortSelection ports_;
     DeviceLink link_;
+    DeviceLock lock_;
+    std::string why_;
     ProgressBar progress_;
 };
 
@@ -397,7 +409,7 @@ int Ports(const Options& options, Streams streams, bool json) {
     };
     const std::vector<Listed> outputs = list(midi.OutputCount(), [&](int i) { return midi.OutputName(i); });
     const std::vector<Listed> inputs = list(midi.InputCount(), [&](int i) { return midi.InputName(i); });
-    const std::optional<PortPair> remembered = LoadPair(PairFile());
+    const std::optional<PortPair> remembered = PairStore().Load();
     if (json) {
         nlohmann::ordered_json doc;
         doc["api"] = RtMidiSystem::ApiName(midi.CurrentApi());
@@ -432,7 +444,7 @@ int Find(const Options& options, Streams streams) {
     }
     streams.out << "output  " << device.Ports().OpenOutputName() << '\n'
                 << "input   " << device.Ports().OpenInputName() << '\n';
-    Note(options, streams, "remembered in " + PairFile().string());
+    Note(options, streams, "remembered in " + PairStore().File().string());
     return Success;
 }
 

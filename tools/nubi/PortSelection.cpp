@@ -34,4 +34,9 @@ bool PortSelection::OpenInput(int port, InputCallback callback) {
     return true;
 }
 
+bool PortSelection::OpenListener(int port, InputCallback callback) {
+    if (port < 0 || port >= static_cast<int>(inputs_.size())) return false;
+    return midi_.OpenListener(inputs_[static_cast<std::size_t>(port)].index, std::move(callback));
+}
+
 }  // namespace nubi::cli

@@ -27,6 +27,11 @@ public:
     bool IsInputOpen() const override { return midi_.IsInputOpen(); }
     bool Send(PackedMessage message) override { return midi_.Send(message); }
     bool Reopen() override { return midi_.Reopen(); }
+    bool ListensToMany() const override { return midi_.ListensToMany(); }
+    bool OpenListener(int port, InputCallback callback) override;
+    void CloseListeners() override { midi_.CloseListeners(); }
+    bool Available() const override { return midi_.Available(); }
+    std::string SystemName() const override { return midi_.SystemName(); }
 
     // The names of the pair opened last.
     const std::string& OpenOutputName() const { return openOutput_; }

@@ -2,6 +2,8 @@
 #include "app/commands/DeviceCommands.h"
 #include "app/commands/FileCommands.h"
 #include "app/windows/TransferProgress.h"
+#include "device/DeviceLock.h"
+#include "device/PairStore.h"
 #include "device/ProtocolMessages.h"
 #include "device/sim/InProcessMidi.h"
 #include "scene/SceneFile.h"
@@ -197,6 +199,9 @@ class DeviceCommandsTest : public QObject {
 
 private slots:
     void init() {
+        // A pair remembered by an earlier test would change every search.
+        std::filesystem::remove(PairStore::DefaultFile());
+        UserSettings().remove("Device");
         folder = std::make_unique<WorkingFolder>();
         QVERIFY(folder->IsValid());
         document = SceneDocument{};
@@ -517,8 +522,10 @@ private slots:
             spoiled[SpoiledByte] ^= 0x01;
             QVERIFY(ImageOf(*shownDevice) == spoiled);
         }
-        // One detection per send, then reads only: no second identify exchange.
-        QCOMPARE(midi->Model().IdentifyTries(), std::max<qsizetype>(1, picks.count(0) + 1));
+        // One detection (a try heard on every input, then the single try that
+        // confirms the pair) and, when verifying, reads only; a second send
+        // finds the pair it remembers at the first try.
+        QCOMPARE(midi->Model().IdentifyTries(), 2 + picks.count(0));
         const auto sent = midi->SentToDevice();
         const auto readsSent = std::count(sent.begin(), sent.end(), CmdBeginRead);
         if (reads < 0)
@@ -644,20 +651,71 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
-    void notFoundSaysWhatToCheck() {
+    void notFoundSaysWhy_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no ports") << "no ports"
+                                  << "No port answered: the MIDI system lists no output and input to try.";
+        QTest::newRow("silent ports")
+            << "silent ports"
+            << "No port answered: 6 output/input pairs were tried. Check that the device is connected by USB.";
+        QTest::newRow("no MIDI system") << "no MIDI system"
+                                        << "No MIDI system could be opened (none).";
+        QTest::newRow("in use") << "in use"
+                                << "The device is in use by another program.";
+    }
+
+    void notFoundSaysWhy() {
+        QFETCH(QString, where);
+        QFETCH(QString, reason);
         Make(Device::Absent, "1012");
+        NoMidiSystem none;
+        if (where != "no ports") {
+            commands.reset();
+            if (where == "silent ports")
+                midi = std::make_unique<InProcessMidi>(
+                    InProcessMidi::Layout{.Outputs = 2, .Inputs = 3, .DeviceOutput = -1, .DeviceInput = -1});
+            commands = std::make_unique<DeviceCommands>(
+                document, defaults, prompts, where == "no MIDI system" ? static_cast<MidiSystem&>(none) : *midi,
+                window.get(), bar, Hooks());
+        }
+        // Another program holds the device: the lock file of this user.
+        DeviceLock other;
+        if (where == "in use") QVERIFY(other.Acquire(std::chrono::milliseconds(0)));
         prompts.script.answers = {Prompts::Answer::Ok};
         commands->SendSceneData1Click();
         QCOMPARE(prompts.script.Texts(), QStringList{"Pavox Nubi Device is not exist."});
-        const QString hint = prompts.script.asked.first().informative;
-        QVERIFY(hint.contains("USB"));
-        QVERIFY(hint.contains("other program"));
+        QCOMPARE(prompts.script.asked.first().informative, reason);
         QVERIFY(!QApplication::overrideCursor());
+        if (where == "in use") QVERIFY(midi->Sent().empty());
+        // The command let the device go.
+        other.Release();
+        QVERIFY(DeviceLock().Acquire(std::chrono::milliseconds(0)));
+        commands.reset();  // before the MIDI system it uses
     }
 
-    // The pair that answered is kept in the user's settings, and a new
+    // The device found elsewhere than it was remembered: the outcome says where.
+    void transferSaysWhereTheDeviceAnsweredWhenNotWhereRemembered() {
+        Make(Device::Present, "1012");
+        commands->Link().LoadPair = [] { return PortPair{"Gone:Out", "Gone:In"}; };
+        prompts.script.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        commands->SendSceneData1Click();
+        QCOMPARE(prompts.script.Texts(), (QStringList{"Are you sure to send data?", "Send data OK."}));
+        QCOMPARE(prompts.script.asked.last().informative,
+                 QStringLiteral("The device answered on \"Nubi Device:Nubi Device MIDI 1\"; \"Gone:Out\", where it "
+                                "answered before, did not."));
+        // Found where remembered: nothing more is said.
+        commands->Link().LoadPair = [] { return std::optional<PortPair>(); };
+        prompts.script = ScriptedPrompts{};
+        prompts.script.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        commands->SendSceneData1Click();
+        QCOMPARE(prompts.script.asked.last().text, QStringLiteral("Send data OK."));
+        QCOMPARE(prompts.script.asked.last().informative, QString());
+    }
+
+    // The pair that answered is kept in the store nubi shares, and a new
     // window's first command tries it before every other port.
-    void remembersTheDevicesPortsInTheSettings() {
+    void remembersTheDevicesPortsInTheSharedStore() {
         InProcessMidi::Layout layout{
             .Outputs = 3, .Inputs = 3, .DeviceOutput = 2, .DeviceInput = 2, .EchoPairs = {{0, 0}}};
         Make(Device::Present, "1012");
@@ -666,8 +724,10 @@ private slots:
         commands = std::make_unique<DeviceCommands>(document, defaults, prompts, *midi, window.get(), bar, Hooks());
         prompts.script.answers = {Prompts::Answer::No};
         commands->SendSceneData1Click();
-        QCOMPARE(UserSettings().value("Device/Output").toString(), QStringLiteral("Nubi Device:Nubi Device MIDI 1"));
-        QCOMPARE(UserSettings().value("Device/Input").toString(), QStringLiteral("Nubi Device:Nubi Device MIDI 1"));
+        const std::optional<PortPair> stored = PairStore().Load();
+        QVERIFY(stored.has_value());
+        QCOMPARE(stored->Output, std::string("Nubi Device:Nubi Device MIDI 1"));
+        QCOMPARE(stored->Input, std::string("Nubi Device:Nubi Device MIDI 1"));
 
         commands.reset();
         midi = std::make_unique<InProcessMidi>(layout);
@@ -676,6 +736,25 @@ private slots:
         commands->SendSceneData1Click();
         QCOMPARE(midi->SentOn(0) + midi->SentOn(1), 0);
         QCOMPARE(midi->SentOn(2), 2);
+    }
+
+    // The pair an older editor kept in its settings is moved to the store
+    // at the first command, and gone from the settings.
+    void takesOverThePairKeptInTheSettingsOnce() {
+        InProcessMidi::Layout layout{
+            .Outputs = 3, .Inputs = 3, .DeviceOutput = 2, .DeviceInput = 2, .EchoPairs = {{0, 0}}};
+        UserSettings().setValue("Device/Output", "Nubi Device:Nubi Device MIDI 1");
+        UserSettings().setValue("Device/Input", "Nubi Device:Nubi Device MIDI 1");
+        Make(Device::Present, "1012");
+        commands.reset();
+        midi = std::make_unique<InProcessMidi>(layout);
+        commands = std::make_unique<DeviceCommands>(document, defaults, prompts, *midi, window.get(), bar, Hooks());
+        prompts.script.answers = {Prompts::Answer::No};
+        commands->SendSceneData1Click();
+        QCOMPARE(midi->SentOn(0) + midi->SentOn(1), 0);
+        QVERIFY(!UserSettings().contains("Device/Output"));
+        QVERIFY(!UserSettings().contains("Device/Input"));
+        QVERIFY(PairStore().Load().has_value());
     }
 
     // The window draws bar and text in one colour; the percentage must
