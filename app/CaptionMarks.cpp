@@ -1,6 +1,7 @@
 #include "app/CaptionMarks.h"
 
 #include "app/FormMainUi.h"
+#include "app/SceneWords.h"
 #include "app/widgets/OverlayCaption.h"
 #include "app/widgets/SceneButton.h"
 #include "app/windows/CompareDialog.h"
@@ -23,7 +24,7 @@ void CaptionMarks::Mark(FormMainUi& ui, const SceneDocument& document, CompareDi
         if (clash.Scene != scene) continue;
         for (const int entry : clash.ListIndexes)
             if (entry >= 1 && entry <= OverlayLabelCount)
-                clashes[static_cast<std::size_t>(entry - 1)] << QString::fromStdString(ClashText(clash));
+                clashes[static_cast<std::size_t>(entry - 1)] << QString::fromStdString(ClashText(clash, SceneWordUtf8));
     }
     std::vector<int> differing;
     if (comparison) {

@@ -56,6 +56,7 @@ QSettings Settings() { return UserSettings(); }
 const QString VerifyKey = QStringLiteral("Communication/VerifyAfterSend");
 const QString FollowKey = QStringLiteral("Device/Follow");
 const QString RecentKey = QStringLiteral("File/RecentFiles");
+const QString LanguageKey = QStringLiteral("View/Language");
 const QString HintKey = QStringLiteral("Help/FirstStartHintShown");
 const QString LibraryKey = QStringLiteral("Library/Folder");
 
@@ -70,6 +71,15 @@ void SetVerifyAfterSendSetting(bool on) { Settings().setValue(VerifyKey, on); }
 bool FollowDeviceSetting() { return Settings().value(FollowKey, false).toBool(); }
 
 void SetFollowDeviceSetting(bool on) { Settings().setValue(FollowKey, on); }
+
+QString LanguageSetting() { return Settings().value(LanguageKey).toString(); }
+
+void SetLanguageSetting(const QString& code) {
+    if (code.isEmpty())
+        Settings().remove(LanguageKey);
+    else
+        Settings().setValue(LanguageKey, code);
+}
 
 QStringList RecentFiles() {
     QStringList files = Settings().value(RecentKey).toStringList();

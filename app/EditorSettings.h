@@ -20,6 +20,10 @@ void SetVerifyAfterSendSetting(bool on);
 bool FollowDeviceSetting();
 void SetFollowDeviceSetting(bool on);
 
+// The language the user chose in the menu ("de", "pt_BR", ...); empty: the system's.
+QString LanguageSetting();
+void SetLanguageSetting(const QString& code);
+
 // The scene files used last, newest first, at most RecentFileCount.
 constexpr int RecentFileCount = 6;
 QStringList RecentFiles();

@@ -3,6 +3,7 @@
 #include "app/EditorSettings.h"
 #include "app/ErrorReport.h"
 #include "app/FormMainUi.h"
+#include "app/SceneWords.h"
 #include "app/commands/Comparison.h"
 #include "app/commands/DeviceCommands.h"
 #include "app/commands/DeviceFollow.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 namespace nubi {
 
@@ -54,16 +56,19 @@ void TFormMain::RestoreFollowDevice() {
 }
 
 void TFormMain::New1Click() {
-    history_.Record(QStringLiteral("New"), [this] { files_.New1Click(); });
+    history_.Record(QCoreApplication::translate("nubi::FormMainCommands", "New"), [this] { files_.New1Click(); });
 }
 
 void TFormMain::Open1Click() {
-    history_.Record(QStringLiteral("Open"), [this] { files_.Open1Click(); });
+    history_.Record(QCoreApplication::translate("nubi::FormMainCommands", "Open"), [this] { files_.Open1Click(); });
 }
 
 void TFormMain::OpenFile(const QString& fileName) {
     history_.EndTyping();
-    RunReported(this, prompts_, [&] { history_.Record(QStringLiteral("Open"), [&] { files_.OpenFile(fileName); }); });
+    RunReported(this, prompts_, [&] {
+        history_.Record(QCoreApplication::translate("nubi::FormMainCommands", "Open"),
+                        [&] { files_.OpenFile(fileName); });
+    });
     ShowDocumentState();
 }
 
@@ -91,8 +96,9 @@ void TFormMain::Copy1Click() { clipboard_.Copy(SelectedKind, SelectedEntry(), do
 
 void TFormMain::Peast1Click() {
     const int entry = SelectedEntry();
-    const QString name = entry > 0 ? QStringLiteral("Paste onto %1").arg(QString::fromStdString(EntryText(entry)))
-                                   : QStringLiteral("Paste");
+    const QString name =
+        entry > 0 ? QCoreApplication::translate("nubi::FormMainCommands", "Paste onto %1").arg(EntryWord(entry))
+                  : QCoreApplication::translate("nubi::FormMainCommands", "Paste");
     history_.Record(name,
                     [&] {
                         if (clipboard_.Paste(SelectedKind, entry, document_.Current())) ControlListClick();
@@ -103,7 +109,8 @@ void TFormMain::Peast1Click() {
 void TFormMain::ReadSceneData1Click() {
     const TransferRuns transfer(*follow_);
     const SceneBank before = document_.Bank;
-    history_.Record(QStringLiteral("Read Scene Data"), [this] { Devices().ReadSceneData1Click(); });
+    history_.Record(QCoreApplication::translate("nubi::FormMainCommands", "Read Scene Data"),
+                    [this] { Devices().ReadSceneData1Click(); });
     // The scenes are the device's now, not the suspect file's.
     if (!(document_.Bank == before)) files_.SuspectValues = 0;
 }
@@ -113,11 +120,13 @@ void TFormMain::SendSceneData1Click() {
     if (files_.SuspectValues > 0) {
         const auto outside = CheckMappings(document_.Bank).OutOfRangeValues.size();
         if (outside > 0 &&
-            prompts_.Message(this, Prompts::Kind::Warning, QStringLiteral("Warning"),
-                             QStringLiteral("The scenes hold %1 values outside their ranges, as read from a file that "
+            prompts_.Message(
+                this, Prompts::Kind::Warning, QCoreApplication::translate("nubi::FormMainCommands", "Warning"),
+                QCoreApplication::translate("nubi::FormMainCommands",
+                                            "The scenes hold %1 values outside their ranges, as read from a file that "
                                             "may not be a scene file. Send them to the device anyway?")
-                                 .arg(outside),
-                             Prompts::Buttons::YesNo) != Prompts::Answer::Yes)
+                    .arg(outside),
+                Prompts::Buttons::YesNo) != Prompts::Answer::Yes)
             return;
         files_.SuspectValues = 0;
     }

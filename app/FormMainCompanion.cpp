@@ -18,6 +18,7 @@
 #include "scene/MappingCheck.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace nubi {
@@ -65,10 +66,12 @@ QRect TFormMain::PictureArea() const { return ui_->Image1->geometry().translated
 void TFormMain::CheckMappings1Click() {
     if (CheckMappings(document_.Bank).Clean()) {
         if (mappings_) mappings_->close();
-        prompts_.Message(this, Prompts::Kind::Information, QStringLiteral("Check Mappings"),
-                         QStringLiteral("No two controls of a scene send the same message, and every value lies "
+        prompts_.Message(
+            this, Prompts::Kind::Information, QCoreApplication::translate("nubi::FormMainCompanion", "Check Mappings"),
+            QCoreApplication::translate("nubi::FormMainCompanion",
+                                        "No two controls of a scene send the same message, and every value lies "
                                         "within its range."),
-                         Prompts::Buttons::Ok);
+            Prompts::Buttons::Ok);
         return;
     }
     if (!mappings_) {

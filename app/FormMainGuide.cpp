@@ -3,6 +3,7 @@
 #include "app/TFormMain.h"
 #include "app/windows/GettingStarted.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,14 +40,16 @@ void TFormMain::ShowFirstStartHint() {
     colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
     colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
     hint->setPalette(colours);
-    auto* text = new QLabel(
-        QStringLiteral("To bring your device's scenes into the editor, connect it by USB and choose Communication → "
+    auto* text =
+        new QLabel(QCoreApplication::translate(
+                       "nubi::FormMainGuide",
+                       "To bring your device's scenes into the editor, connect it by USB and choose Communication → "
                        "Read Scene Data (Ctrl+L). No device at hand? Start nubi-virtual-device in a terminal and "
                        "read from it. Help → Getting Started (F1) tells more."),
-        hint);
+                   hint);
     text->setWordWrap(true);
     text->setTextFormat(Qt::PlainText);
-    auto* close = new QPushButton(QStringLiteral("Got it"), hint);
+    auto* close = new QPushButton(QCoreApplication::translate("nubi::FormMainGuide", "Got it"), hint);
     close->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QHBoxLayout(hint);
     layout->addWidget(text, 1);

@@ -3,6 +3,7 @@
 #include "app/library/LibraryCommand.h"
 #include "app/widgets/DropDownList.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace nubi {
@@ -23,14 +24,15 @@ void TFormMain::ConnectLibrary() {
         [this] { return ui_->SelDisp->Index(); },
         [this](int scene, const SceneRecord& record) {
             const std::string_view name = NameOf(record);
-            const QString step = QStringLiteral("Load %1 into Scene %2")
+            const QString step = QCoreApplication::translate("nubi::FormMainLibrary", "Load %1 into Scene %2")
                                      .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())))
                                      .arg(scene);
             history_.EndTyping();
             ChangeBank(step, [&](SceneBank& bank) { bank[scene] = record; });
         },
         [this](const QString& start) {
-            return prompts_.ChooseFolder(this, QStringLiteral("Scene Library Folder"), start);
+            return prompts_.ChooseFolder(
+                this, QCoreApplication::translate("nubi::FormMainLibrary", "Scene Library Folder"), start);
         },
         [this](const QString& message) {
             prompts_.Message(this, Prompts::Kind::Error, {}, message, Prompts::Buttons::Ok);

@@ -2,12 +2,14 @@
 
 #include "app/FormMainParts.h"
 #include "app/FormMainUi.h"
+#include "app/SceneWords.h"
 #include "app/widgets/ColourSwatch.h"
 #include "app/widgets/DropDownList.h"
 #include "app/widgets/OverlayCaption.h"
 #include "app/widgets/SceneButton.h"
 #include "scene/CaptionText.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 
 #include <optional>
@@ -26,7 +28,8 @@ void TFormMain::RefreshOverlay(int mode) {
         button->setText(caption);
         // An empty name would leave the button without one.
         const QString spoken =
-            text.isEmpty() ? QStringLiteral("Scene %1").arg(n) : QStringLiteral("Scene %1: %2").arg(n).arg(text);
+            text.isEmpty() ? QCoreApplication::translate("nubi::FormMainOverlay", "Scene %1").arg(n)
+                           : QCoreApplication::translate("nubi::FormMainOverlay", "Scene %1: %2").arg(n).arg(text);
         if (button->accessibleName() != spoken) button->setAccessibleName(spoken);
     }
 
@@ -34,8 +37,7 @@ void TFormMain::RefreshOverlay(int mode) {
     ShowPadColours(record);
     for (int entry = RangeOfKind(KindGroup).first; entry < ControlListCount; ++entry) {
         if (const std::optional<std::string> text = CaptionText(record, entry, mode, notes_))
-            ui_->OverlayLabels[static_cast<std::size_t>(entry - 1)]->SetCaption(
-                QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size())));
+            ui_->OverlayLabels[static_cast<std::size_t>(entry - 1)]->SetCaption(CaptionWords(*text));
     }
     MarkCaptions();
     ui_->Panel2->update();
@@ -51,7 +53,10 @@ void TFormMain::ShowPadColours(const SceneRecord& record) {
     const std::int32_t green = *ControlValue(record, SelectedEntry(), FieldId::PadCG);
     const std::int32_t blue = *ControlValue(record, SelectedEntry(), FieldId::PadCB);
     ui_->PadColourSwatch->SetColour(PadLightColour(*red, green, blue));
-    const QString levels = QStringLiteral("Red %1, green %2, blue %3").arg(*red).arg(green).arg(blue);
+    const QString levels = QCoreApplication::translate("nubi::FormMainOverlay", "Red %1, green %2, blue %3")
+                               .arg(*red)
+                               .arg(green)
+                               .arg(blue);
     if (ui_->PadColourSwatch->accessibleDescription() != levels) ui_->PadColourSwatch->setAccessibleDescription(levels);
 }
 

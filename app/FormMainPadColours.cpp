@@ -2,7 +2,10 @@
 
 #include "app/FormMainParts.h"
 #include "app/FormMainUi.h"
+#include "app/SceneWords.h"
 #include "scene/ControlMap.h"
+
+#include <QCoreApplication>
 
 namespace nubi {
 
@@ -15,8 +18,8 @@ void TFormMain::PadColourChooseClick() {
     const QColor current =
         PadLightColour(*ControlValue(record, entry, FieldId::PadCR), *ControlValue(record, entry, FieldId::PadCG),
                        *ControlValue(record, entry, FieldId::PadCB));
-    const QColor chosen =
-        prompts_.ChooseColour(this, QStringLiteral("%1 Colour").arg(QString::fromStdString(EntryText(entry))), current);
+    const QColor chosen = prompts_.ChooseColour(
+        this, QCoreApplication::translate("nubi::FormMainPadColours", "%1 Colour").arg(EntryWord(entry)), current);
     if (chosen.isValid()) SetPadColour(PadLevels(chosen));
 }
 
@@ -25,7 +28,7 @@ void TFormMain::SetPadColour(const std::array<int, 3>& levels) {
     const int entry = SelectedEntry();
     if (!ControlValue(document_.Current(), entry, FieldId::PadCR)) return;
     history_.EndTyping();
-    history_.Record(QStringLiteral("%1 Colour").arg(QString::fromStdString(EntryText(entry))),
+    history_.Record(QCoreApplication::translate("nubi::FormMainPadColours", "%1 Colour").arg(EntryWord(entry)),
                     [&] {
                         SceneRecord& record = document_.Current();
                         *ControlValue(record, entry, FieldId::PadCR) = levels[0];

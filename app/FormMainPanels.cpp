@@ -5,6 +5,7 @@
 // below.
 
 #include "app/FormMainUi.h"
+#include "app/SceneWords.h"
 #include "app/TFormMain.h"
 #include "app/widgets/DropDownList.h"
 #include "app/widgets/NumberField.h"
@@ -117,7 +118,7 @@ QString TFormMain::StepName(const QWidget* editor) const {
     }
     const int entry = SelectedEntry();
     if (entry <= 0) return caption;  // the scene-wide settings
-    return QString::fromStdString(EntryText(entry)) + QLatin1Char(' ') + caption;
+    return EntryWord(entry) + QLatin1Char(' ') + caption;
 }
 
 void TFormMain::EditorChanged(const QWidget* editor, int typingKey, const std::function<void()>& change) {

@@ -1,6 +1,7 @@
 #include "app/FormMainUi.h"
 
 #include "app/FormMainParts.h"
+#include "app/SceneWords.h"
 #include "app/WindowColours.h"
 #include "app/widgets/ColourSwatch.h"
 #include "app/widgets/DropDownList.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -106,14 +108,14 @@ QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), 
 
 QStringList Items(SettingEditor editor) {
     QStringList items;
-    for (const std::string& item : ListItems(editor)) items << QString::fromStdString(item);
+    for (const std::string& item : ListItems(editor)) items << SceneWord(item);
     return items;
 }
 
 template <std::size_t N>
 QStringList Items(const std::array<std::string_view, N>& texts) {
     QStringList items;
-    for (const std::string_view text : texts) items << Latin1(text);
+    for (const std::string_view text : texts) items << SceneWord(text);
     return items;
 }
 
@@ -130,7 +132,7 @@ Widget* MakeEditor(QWidget* panel, const PanelEditor& row) {
         editor = new TextField;
     const QString name =
         QLatin1String(std::is_same_v<Widget, DropDownList> ? "Sel" : "Edit") + Latin1(InfoOf(row.field).name);
-    return Place(editor, qPrintable(name), panel, Latin1(setting.Caption), row.captionAt, row.editorAt, row.size);
+    return Place(editor, qPrintable(name), panel, SceneWord(setting.Caption), row.captionAt, row.editorAt, row.size);
 }
 
 constexpr PanelEditor CommonEditors[] = {
@@ -217,11 +219,11 @@ void FormMainUi::SetupUi(QMainWindow* window) {
     ControlList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ControlList->setAccessibleName(Label2->text());
     for (int entry = 0; entry < ControlListCount; ++entry) {
-        auto* item = new QListWidgetItem(QString::fromStdString(EntryText(entry)), ControlList);
+        auto* item = new QListWidgetItem(EntryWord(entry), ControlList);
         item->setSizeHint(QSize(0, 16));
     }
 
-    StaticText1 = new QLabel(QStringLiteral("Display Select"), client);
+    StaticText1 = new QLabel(QCoreApplication::translate("nubi::FormMainUi", "Display Select"), client);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(517, 4, 96, 20);
     StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -273,7 +275,7 @@ void FormMainUi::SetupPicture(QWidget* client) {
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(25, 333, 742, 209);
 
-    Label2 = new QLabel(QStringLiteral("CONTROL"), client);
+    Label2 = new QLabel(QCoreApplication::translate("nubi::FormMainUi", "CONTROL"), client);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(46, 334, 100, 23);
     QFont times(QStringLiteral("Times New Roman"));
@@ -290,7 +292,7 @@ void FormMainUi::SetupCaptions(QWidget* client) {
         caption->setGeometry(place.left, place.top, place.width, place.height);
         SetColour(caption, QPalette::WindowText, IsLime(place.kind) ? QColor(0, 255, 0) : QColor(Qt::black));
         caption->SetCaption(caption->objectName());
-        caption->SetSubject(QString::fromStdString(EntryText(i + 1)));
+        caption->SetSubject(EntryWord(i + 1));
         OverlayLabels[i] = caption;
     }
 }
@@ -325,7 +327,7 @@ void FormMainUi::SetupSceneButtons(QWidget* client) {
     }
     SceneButton1->setChecked(true);
     for (int n = 0; n < SceneCount; ++n) {
-        auto* shortcut = new QAction(QStringLiteral("Scene %1").arg(n + 1), client);
+        auto* shortcut = new QAction(QCoreApplication::translate("nubi::FormMainUi", "Scene %1").arg(n + 1), client);
         shortcut->setObjectName(QStringLiteral("SceneShortcut%1").arg(n + 1));
         shortcut->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + n)));
         shortcut->setShortcutContext(Qt::WindowShortcut);
@@ -335,7 +337,7 @@ void FormMainUi::SetupSceneButtons(QWidget* client) {
 
 void FormMainUi::SetupPanels() {
     // The scene name is no number; it leads the common panel.
-    EditSceneName = Place(new TextField, "EditSceneName", PanelCommon, Latin1(SceneNameCaption), {51, 12}, {136, 8});
+    EditSceneName = Place(new TextField, "EditSceneName", PanelCommon, SceneWord(SceneNameCaption), {51, 12}, {136, 8});
     // As much as the device holds, and only what it can show.
     EditSceneName->setMaxLength(SceneNameCapacity);
     EditSceneName->SetPrintableAsciiOnly();
@@ -358,18 +360,20 @@ void FormMainUi::SetupPanels() {
     EditPadCCNumber->SetText(QStringLiteral("0"));
     RxSpinButton1 = Place(new SpinButton, "RxSpinButton1", PanelPad, {}, {}, {259, 41}, {21, 23});
     RxSpinButton1->SetBuddy(EditPadCCNumber);
-    RxSpinButton1->setAccessibleName(QStringLiteral("Step ") + Latin1(padNumber.Caption));
+    RxSpinButton1->setAccessibleName(
+        QCoreApplication::translate("nubi::FormMainUi", "Step %1").arg(SceneWord(padNumber.Caption)));
     PadNumberInput = new IntegerInput(padNumber.Minimum, padNumber.Maximum, EditPadCCNumber);
     // Beside the three colour lists, as tall as they reach.
     PadColourSwatch = Place(new ColourSwatch, "PadColourSwatch", PanelPad, {}, {}, {545, 72}, {28, 90});
-    PadColourSwatch->setAccessibleName(QStringLiteral("Pad colour"));
+    PadColourSwatch->setAccessibleName(QCoreApplication::translate("nubi::FormMainUi", "Pad colour"));
     // The left column's free fifth row: the button where a caption would stand, the palette as wide as an editor.
-    PadColourChoose =
-        Place(new QPushButton(QStringLiteral("Choose…")), "PadColourChoose", PanelPad, {}, {}, {56, 136}, {75, 24});
-    PadColourChoose->setToolTip(QStringLiteral("Picks the pad's colour in the colour dialog."));
-    PadColourChoose->setAccessibleName(QStringLiteral("Choose pad colour"));
+    PadColourChoose = Place(new QPushButton(QCoreApplication::translate("nubi::FormMainUi", "Choose…")),
+                            "PadColourChoose", PanelPad, {}, {}, {56, 136}, {75, 24});
+    PadColourChoose->setToolTip(
+        QCoreApplication::translate("nubi::FormMainUi", "Picks the pad's colour in the colour dialog."));
+    PadColourChoose->setAccessibleName(QCoreApplication::translate("nubi::FormMainUi", "Choose pad colour"));
     PadColourPalette = Place(new PadPalette, "PadColourPalette", PanelPad, {}, {}, {136, 136}, {145, 24});
-    PadColourPalette->setToolTip(QStringLiteral("Colours the pads light in well."));
+    PadColourPalette->setToolTip(QCoreApplication::translate("nubi::FormMainUi", "Colours the pads light in well."));
 }
 
 void FormMainUi::SetupMenu(QMainWindow* window) {
@@ -384,7 +388,7 @@ void FormMainUi::SetupMenu(QMainWindow* window) {
         QKeySequence shortcut;
     };
     const auto addMenu = [&](QMenu** target, const char* name, const char* title, std::initializer_list<Item> items) {
-        QMenu* submenu = menu->addMenu(QLatin1String(title));
+        QMenu* submenu = menu->addMenu(QCoreApplication::translate("nubi::FormMainUi", title));
         submenu->setObjectName(QLatin1String(name));
         submenu->setFont(SystemFont("QMenu"));
         for (const Item& item : items) {
@@ -393,7 +397,7 @@ void FormMainUi::SetupMenu(QMainWindow* window) {
                 (*item.action)->setObjectName(QLatin1String(item.name));
                 continue;
             }
-            QAction* action = submenu->addAction(QString::fromUtf8(item.caption));
+            QAction* action = submenu->addAction(QCoreApplication::translate("nubi::FormMainUi", item.caption));
             action->setObjectName(QLatin1String(item.name));
             action->setShortcut(item.shortcut);
             action->setShortcutContext(Qt::WindowShortcut);
@@ -403,44 +407,54 @@ void FormMainUi::SetupMenu(QMainWindow* window) {
         *target = submenu;
     };
     // The ampersand marks each caption's access key.
-    addMenu(&File1, "File1", "&File",
-            {{&New1, "New1", "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
-             {&Open1, "Open1", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O)},
-             {&Save1, "Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
-             {&Saveas1, "Saveas1", "Save &as", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
+    addMenu(&File1, "File1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&File"),
+            {{&New1, "New1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&New"), QKeySequence(Qt::CTRL | Qt::Key_N)},
+             {&Open1, "Open1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&Open"), QKeySequence(Qt::CTRL | Qt::Key_O)},
+             {&Save1, "Save1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)},
+             {&Saveas1, "Saveas1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "Save &as"),
+              QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
              {&N1, "N1", nullptr, {}},
-             {&Quit1, "Quit1", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)}});
+             {&Quit1, "Quit1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)}});
     QAction* separator = nullptr;
     QAction* separator2 = nullptr;
-    addMenu(&Edit1, "Edit1", "&Edit",
-            {{&Undo1, "Undo1", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
-             {&Redo1, "Redo1", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+    addMenu(&Edit1, "Edit1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&Edit"),
+            {{&Undo1, "Undo1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)},
+             {&Redo1, "Redo1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&Redo"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
              {&N2, "N2", nullptr, {}},
-             {&Copy1, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
-             {&Peast1, "Peast1", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)},
+             {&Copy1, "Copy1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)},
+             {&Peast1, "Peast1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)},
              {&separator, "N3", nullptr, {}},
-             {&CopyScene1, "CopyScene1", "Copy &Scene", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-             {&PasteScene1, "PasteScene1", "Paste Sc&ene", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
-             {&SwapScenes1, "SwapScenes1", "S&wap Scenes…", {}},
+             {&CopyScene1, "CopyScene1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "Copy &Scene"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+             {&PasteScene1, "PasteScene1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "Paste Sc&ene"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+             {&SwapScenes1, "SwapScenes1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "S&wap Scenes…"), {}},
              {&separator2, "N5", nullptr, {}},
-             {&CheckMappings1, "CheckMappings1", "Check &Mappings…", {}}});
+             {&CheckMappings1, "CheckMappings1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "Check &Mappings…"), {}}});
     Redo1->setShortcuts({Redo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction* action : {Undo1, Redo1}) action->setEnabled(false);  // until there is a step
-    addMenu(&View1, "View1", "&View",
-            {{&SceneLibrary1, "SceneLibrary1", "Scene &Library", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}});
-    addMenu(&Comminucation1, "Comminucation1", "&Communication",
-            {{&ReadSceneData1, "ReadSceneData1", "&Read Scene Data", QKeySequence(Qt::CTRL | Qt::Key_L)},
-             {&SendSceneData1, "SendSceneData1", "&Send Scene Data", QKeySequence(Qt::CTRL | Qt::Key_T)},
+    addMenu(&View1, "View1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&View"),
+            {{&SceneLibrary1, "SceneLibrary1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "Scene &Library"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}});
+    addMenu(&Comminucation1, "Comminucation1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&Communication"),
+            {{&ReadSceneData1, "ReadSceneData1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&Read Scene Data"),
+              QKeySequence(Qt::CTRL | Qt::Key_L)},
+             {&SendSceneData1, "SendSceneData1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&Send Scene Data"),
+              QKeySequence(Qt::CTRL | Qt::Key_T)},
              {&separator, "N4", nullptr, {}},
-             {&CompareWithDevice1, "CompareWithDevice1", "Compare with &Device", QKeySequence(Qt::CTRL | Qt::Key_D)},
-             {&VerifyAfterSend1, "VerifyAfterSend1", "&Verify After Send", {}},
+             {&CompareWithDevice1, "CompareWithDevice1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "Compare with &Device"),
+              QKeySequence(Qt::CTRL | Qt::Key_D)},
+             {&VerifyAfterSend1, "VerifyAfterSend1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&Verify After Send"), {}},
              {&separator2, "N6", nullptr, {}},
-             {&FollowDevice1, "FollowDevice1", "&Follow Device", {}},
-             {&MIDIMonitor1, "MIDIMonitor1", "&MIDI Monitor", {}}});
+             {&FollowDevice1, "FollowDevice1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&Follow Device"), {}},
+             {&MIDIMonitor1, "MIDIMonitor1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&MIDI Monitor"), {}}});
     FollowDevice1->setCheckable(true);
-    addMenu(&Help1, "Help1", "&Help",
-            {{&GettingStarted1, "GettingStarted1", "&Getting Started", QKeySequence(Qt::Key_F1)},
-             {&About1, "About1", "&About", QKeySequence(AboutModifier | Qt::Key_H)}});
+    addMenu(&Help1, "Help1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&Help"),
+            {{&GettingStarted1, "GettingStarted1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&Getting Started"),
+              QKeySequence(Qt::Key_F1)},
+             {&About1, "About1", QT_TRANSLATE_NOOP("nubi::FormMainUi", "&About"),
+              QKeySequence(AboutModifier | Qt::Key_H)}});
     for (QAction* shortcut : SceneShortcuts) window->addAction(shortcut);
 
     PasteScene1->setEnabled(false);  // until a scene is copied
@@ -448,11 +462,11 @@ void FormMainUi::SetupMenu(QMainWindow* window) {
     VerifyAfterSend1->setChecked(true);
 
     // In the File menu beside the items they belong with, not at its end before Quit.
-    OpenRecent1 = new QMenu(QStringLiteral("Open &Recent"), File1);
+    OpenRecent1 = new QMenu(QCoreApplication::translate("nubi::FormMainUi", "Open &Recent"), File1);
     OpenRecent1->setObjectName(QStringLiteral("OpenRecent1"));
     OpenRecent1->setFont(SystemFont("QMenu"));
     File1->insertMenu(Save1, OpenRecent1);
-    CompareWithFile1 = new QAction(QStringLiteral("Compare with &File…"), window);
+    CompareWithFile1 = new QAction(QCoreApplication::translate("nubi::FormMainUi", "Compare with &File…"), window);
     CompareWithFile1->setObjectName(QStringLiteral("CompareWithFile1"));
     File1->insertAction(N1, CompareWithFile1);
 }

@@ -4,6 +4,7 @@
 #include "app/ErrorReport.h"
 #include "app/FormMainParts.h"
 #include "app/FormMainUi.h"
+#include "app/LanguageMenu.h"
 #include "app/Prompts.h"
 #include "app/commands/Comparison.h"
 #include "app/commands/DeviceCommands.h"
@@ -28,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,10 +59,12 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
               [this](int count) {
                   // Once the window has been brought up to date, so the box has it to sit on.
                   prompts_.Message(
-                      this, Prompts::Kind::Warning, QStringLiteral("Warning"),
-                      QStringLiteral("This file holds %1 outside their ranges; it may not be a scene "
-                                     "file. Check Mappings lists them.")
-                          .arg(count == 1 ? QStringLiteral("1 value") : QStringLiteral("%1 values").arg(count)),
+                      this, Prompts::Kind::Warning, QCoreApplication::translate("nubi::TFormMain", "Warning"),
+                      QCoreApplication::translate("nubi::TFormMain",
+                                                  "This file holds %1 outside their ranges; it may not be a scene "
+                                                  "file. Check Mappings lists them.")
+                          .arg(count == 1 ? QCoreApplication::translate("nubi::TFormMain", "1 value")
+                                          : QCoreApplication::translate("nubi::TFormMain", "%1 values").arg(count)),
                       Prompts::Buttons::Ok);
               }}) {
     RegisterPictures();
@@ -71,6 +75,7 @@ TFormMain::TFormMain(const FormMainOptions& options, QWidget* parent)
         std::async(std::launch::async, StretchedImage, QStringLiteral(":/pictures/device.jpg"),
                    ToQRect(PictureFrame).size(), screen ? screen->devicePixelRatio() : 1.0);
     ui_->SetupUi(this);
+    AddLanguageMenu(ui_->View1, this, prompts_);
     follow_ =
         std::make_unique<DeviceFollow>(document_, notes_, prompts_, this,
                                        DeviceFollow::Hooks{
@@ -134,7 +139,8 @@ void TFormMain::ConnectEditors() {
             [this](bool checked) { RunReported(this, prompts_, [&] { FollowDevice1Click(checked); }); });
     // The menu's title says so while following, so that it shows with the menu closed.
     connect(ui.FollowDevice1, &QAction::toggled, ui.Comminucation1, [menu = ui.Comminucation1](bool on) {
-        menu->setTitle(on ? QStringLiteral("&Communication (Following)") : QStringLiteral("&Communication"));
+        menu->setTitle(on ? QCoreApplication::translate("nubi::FormMainUi", "&Communication (Following)")
+                          : QCoreApplication::translate("nubi::FormMainUi", "&Communication"));
     });
     connect(ui.PadColourPalette, &PadPalette::Picked, this, [this](int red, int green, int blue) {
         RunReported(this, prompts_, [&] { PadColourPaletteClick(red, green, blue); });
@@ -188,7 +194,9 @@ void TFormMain::ConnectHistory() {
     connect(&stack, &QUndoStack::canRedoChanged, ui.Redo1, &QAction::setEnabled);
     const auto named = [](QAction* action, const QString& verb) {
         return [action, verb](const QString& step) {
-            action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
+            //: Undo or Redo (%1) and the step it takes back (%2), as in "Undo Knob-1 CC Number"
+            action->setText(step.isEmpty() ? verb
+                                           : QCoreApplication::translate("nubi::TFormMain", "%1 %2").arg(verb, step));
         };
     };
     connect(&stack, &QUndoStack::undoTextChanged, ui.Undo1, named(ui.Undo1, ui.Undo1->text()));
@@ -214,7 +222,7 @@ void TFormMain::LoadStartupFiles() {
             return true;
         } catch (const FileError& error) {
             ReportError(this, prompts_,
-                        QStringLiteral("Cannot open file \"%1\". %2")
+                        QCoreApplication::translate("nubi::TFormMain", "Cannot open file \"%1\". %2")
                             .arg(QString::fromStdString(Utf8Path(path)), QString::fromStdString(error.Reason())));
             return false;
         }

@@ -1,6 +1,7 @@
 #include "NubiVersion.h"
 #include "app/Prompts.h"
 #include "app/TFormMain.h"
+#include "app/Translations.h"
 #include "app/sheet/SheetCommandLine.h"
 #include "device/rtmidi/RtMidiSystem.h"
 
@@ -125,6 +126,7 @@ int main(int argc, char* argv[]) {
     Q_INIT_RESOURCE(icons);
     QApplication application(argc, argv);
     SetProgramNames();
+    nubi::InstallTranslations(application, nubi::StartupLanguage());
     QApplication::setApplicationDisplayName(QStringLiteral("Pavox Nubi"));
     // Lets desktops that match windows to their menu entry find the icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(NUBI_APPSTREAM_ID));

@@ -137,5 +137,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 # fonts the window's layout is made for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# Qt's own dialog texts in the user's language, and glyphs for the Japanese translation.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-droid-fallback")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "jackd2")
 include(CPack)

@@ -2,6 +2,7 @@
 
 #include "scene/ControlMap.h"
 #include "scene/SettingTexts.h"
+#include "scene/Translatable.h"
 
 namespace nubi {
 namespace {
@@ -34,7 +35,9 @@ constexpr CaptionForm Item(FieldId field, std::size_t length = 0, Pads pads = Pa
 constexpr CaptionForm Prefixed(std::string_view prefix, FieldId field, Pads pads = Pads::Any) {
     return {Form::Prefixed, prefix, field, 0, pads};
 }
-constexpr CaptionForm NoteName(FieldId field) { return {Form::NoteName, "Note", field, 0, Pads::Note}; }
+constexpr CaptionForm NoteName(FieldId field) {
+    return {Form::NoteName, NUBI_TRANSLATE_NOOP("nubi::Scene", "Note"), field, 0, Pads::Note};
+}
 
 // One display mode: the caption of a knob, a slider, a pad (the first form
 // whose pads match; none: the dash) and a key. Knobs, sliders and keys that
@@ -50,22 +53,40 @@ constexpr std::array<ModeRow, DisplayModeCount> ModeTable{{
     // 0 "MIDI Channel"
     {Dash, Dash, {Item(FieldId::PadMIDICh)}, Dash},
     // 1 "Assign Type"
-    {Item(FieldId::KonbEnable), Item(FieldId::SliderEnable), {Item(FieldId::PadAssignType)}, Fixed("CC")},
+    {Item(FieldId::KonbEnable),
+     Item(FieldId::SliderEnable),
+     {Item(FieldId::PadAssignType)},
+     Fixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "CC"))},
     // 2 "CC/Note Number"
-    {Prefixed("CC#", FieldId::KonbCCNumber),
-     Prefixed("CC#", FieldId::SliderCCNumber),
-     {Prefixed("CC#", FieldId::PadCCNumber, Pads::ControlChange), NoteName(FieldId::PadCCNumber)},
-     Prefixed("CC#", FieldId::KeyCCNumber)},
+    {Prefixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "CC#"), FieldId::KonbCCNumber),
+     Prefixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "CC#"), FieldId::SliderCCNumber),
+     {Prefixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "CC#"), FieldId::PadCCNumber, Pads::ControlChange),
+      NoteName(FieldId::PadCCNumber)},
+     Prefixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "CC#"), FieldId::KeyCCNumber)},
     // 3 "Lower/Left Value"
-    {Prefixed("L/L", FieldId::KonbLLValue), Prefixed("L/L", FieldId::SliderLLValue), {Dash}, Dash},
+    //: Lower/Left: the first line of a knob's or slider's caption on the picture, 46 pixels wide
+    {Prefixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "L/L"), FieldId::KonbLLValue),
+     Prefixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "L/L"), FieldId::SliderLLValue),
+     {Dash},
+     Dash},
     // 4 "Upper/Right Value"
-    {Prefixed("U/R", FieldId::KonbURValue), Prefixed("U/R", FieldId::SliderURValue), {Dash}, Dash},
+    //: Upper/Right: the first line of a knob's or slider's caption on the picture, 46 pixels wide
+    {Prefixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "U/R"), FieldId::KonbURValue),
+     Prefixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "U/R"), FieldId::SliderURValue),
+     {Dash},
+     Dash},
     // 5 "Button Behavior"
     {Dash, Dash, {Item(FieldId::PadBehavior, 6, Pads::Assigned)}, Item(FieldId::KeyBehavior, 4)},
     // 6 "Off Value"
-    {Dash, Dash, {Prefixed("OFF", FieldId::PadOFFValue, Pads::ControlChange)}, Prefixed("OFF", FieldId::KeyOFFValue)},
+    {Dash,
+     Dash,
+     {Prefixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "OFF"), FieldId::PadOFFValue, Pads::ControlChange)},
+     Prefixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "OFF"), FieldId::KeyOFFValue)},
     // 7 "On Value"
-    {Dash, Dash, {Prefixed("ON", FieldId::PadONValue, Pads::ControlChange)}, Prefixed("ON", FieldId::KeyONValue)},
+    {Dash,
+     Dash,
+     {Prefixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "ON"), FieldId::PadONValue, Pads::ControlChange)},
+     Prefixed(NUBI_TRANSLATE_NOOP("nubi::Scene", "ON"), FieldId::KeyONValue)},
 }};
 
 // The field that switches a control off, per kind; pads have none.

@@ -2,6 +2,7 @@
 
 #include "scene/NoteNames.h"
 #include "scene/SceneRecord.h"
+#include "scene/Translatable.h"
 
 #include <array>
 #include <optional>
@@ -12,9 +13,11 @@ namespace nubi {
 
 // The display selector's items: which one setting the captions on the
 // device picture show for every control of a scene.
-constexpr std::array<std::string_view, 8> DisplayModeItems{"MIDI Channel",     "Assign Type",       "CC/Note Number",
-                                                           "Lower/Left Value", "Upper/Right Value", "Button Behavior",
-                                                           "Off Value",        "On Value"};
+constexpr std::array<std::string_view, 8> DisplayModeItems{
+    NUBI_TRANSLATE_NOOP("nubi::Scene", "MIDI Channel"),      NUBI_TRANSLATE_NOOP("nubi::Scene", "Assign Type"),
+    NUBI_TRANSLATE_NOOP("nubi::Scene", "CC/Note Number"),    NUBI_TRANSLATE_NOOP("nubi::Scene", "Lower/Left Value"),
+    NUBI_TRANSLATE_NOOP("nubi::Scene", "Upper/Right Value"), NUBI_TRANSLATE_NOOP("nubi::Scene", "Button Behavior"),
+    NUBI_TRANSLATE_NOOP("nubi::Scene", "Off Value"),         NUBI_TRANSLATE_NOOP("nubi::Scene", "On Value")};
 
 constexpr int DisplayModeCount = static_cast<int>(DisplayModeItems.size());
 constexpr int DefaultDisplayMode = 2;  // "CC/Note Number"

@@ -31,7 +31,7 @@ int ElementOfEntry(int listIndex) {
 std::string EntryText(int listIndex) {
     const ControlRange* range = RangeOfEntry(listIndex);
     if (!range) return {};
-    if (range->kind == KindCommon) return "Common";
+    if (range->kind == KindCommon) return NUBI_TRANSLATE_NOOP("nubi::Scene", "Common");
     return std::string(range->entryPrefix) + std::to_string(listIndex - range->first + 1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/SceneRecord.h"
+#include "scene/Translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -51,11 +52,11 @@ constexpr std::array<FieldId, 5> KeyFields{FieldId::KeyAssignType, FieldId::KeyC
 // The Common entry's fields are scene-wide singles (plus the scene name).
 constexpr std::array<ControlRange, 6> ControlMap{{
     {KindCommon, 0, 1, detail::CommonFields, ""},
-    {KindGroup, 1, 4, detail::GroupFields, "Group Common-"},
-    {KindKnob, 5, 4, detail::KnobFields, "Knob-"},
-    {KindSlider, 9, 4, detail::SliderFields, "Slider-"},
-    {KindPad, 13, 8, detail::PadFields, "Trigger Pad-"},
-    {KindKey, 21, 25, detail::KeyFields, "Key-"},
+    {KindGroup, 1, 4, detail::GroupFields, NUBI_TRANSLATE_NOOP("nubi::Scene", "Group Common-")},
+    {KindKnob, 5, 4, detail::KnobFields, NUBI_TRANSLATE_NOOP("nubi::Scene", "Knob-")},
+    {KindSlider, 9, 4, detail::SliderFields, NUBI_TRANSLATE_NOOP("nubi::Scene", "Slider-")},
+    {KindPad, 13, 8, detail::PadFields, NUBI_TRANSLATE_NOOP("nubi::Scene", "Trigger Pad-")},
+    {KindKey, 21, 25, detail::KeyFields, NUBI_TRANSLATE_NOOP("nubi::Scene", "Key-")},
 }};
 
 // The range of a list index, or nullptr outside 0..45.

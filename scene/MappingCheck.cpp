@@ -84,30 +84,45 @@ MappingReport CheckMappings(const SceneBank& bank) {
     return report;
 }
 
-std::string MessageText(const ControlMessage& message) {
-    return std::string(message.Kind == MessageKind::Note ? "note " : "CC ") + std::to_string(message.Number) +
-           " on channel " + std::to_string(message.Channel + 1);
+std::string EntryName(int listIndex, SceneTranslator words) {
+    const ControlRange* range = RangeOfEntry(listIndex);
+    if (!words || !range) return EntryText(listIndex);
+    if (range->kind == KindCommon) return words(EntryText(listIndex).c_str());
+    return words(std::string(range->entryPrefix).c_str()) + std::to_string(listIndex - range->first + 1);
 }
 
-std::string ClashText(const Clash& clash) {
+std::string MessageText(const ControlMessage& message, SceneTranslator words) {
+    return FillIn(Translated(words, message.Kind == MessageKind::Note
+                                        ? NUBI_TRANSLATE_NOOP("nubi::Scene", "note %1 on channel %2")
+                                        : NUBI_TRANSLATE_NOOP("nubi::Scene", "CC %1 on channel %2")),
+                  {std::to_string(message.Number), std::to_string(message.Channel + 1)});
+}
+
+std::string ClashText(const Clash& clash, SceneTranslator words) {
     std::string controls;
     for (const int entry : clash.ListIndexes) {
         if (!controls.empty()) controls += ", ";
-        controls += EntryText(entry);
+        controls += EntryName(entry, words);
     }
-    return "Scene " + std::to_string(clash.Scene) + ": " + controls +
-           (clash.ListIndexes.size() == 2 ? " both send " : " all send ") + MessageText(clash.Message);
+    return FillIn(Translated(words, clash.ListIndexes.size() == 2
+                                        ? NUBI_TRANSLATE_NOOP("nubi::Scene", "Scene %1: %2 both send %3")
+                                        : NUBI_TRANSLATE_NOOP("nubi::Scene", "Scene %1: %2 all send %3")),
+                  {std::to_string(clash.Scene), controls, MessageText(clash.Message, words)});
 }
 
-std::string OutOfRangeText(const OutOfRange& value) {
-    const std::string setting =
-        value.Field ? std::string(SettingOf(*value.Field).Caption) : std::string(SceneNameCaption) + " length";
+std::string OutOfRangeText(const OutOfRange& value, SceneTranslator words) {
+    const std::string setting = value.Field ? Translated(words, std::string(SettingOf(*value.Field).Caption).c_str())
+                                            : FillIn(Translated(words, NUBI_TRANSLATE_NOOP("nubi::Scene", "%1 length")),
+                                                     {Translated(words, std::string(SceneNameCaption).c_str())});
     // Numbers the panel shows with an offset are told as the user sees them.
     const std::int64_t offset = value.Field ? SettingOf(*value.Field).ShownOffset : 0;
-    std::string text = "Scene " + std::to_string(value.Scene) + ": " + EntryText(value.ListIndex) + " " + setting +
-                       " " + std::to_string(value.Value + offset) + " is outside " +
-                       std::to_string(value.Minimum + offset) + ".." + std::to_string(value.Maximum + offset);
-    if (offset != 0) text += " (stored " + std::to_string(value.Value) + ")";
+    std::string text = FillIn(
+        Translated(words, NUBI_TRANSLATE_NOOP("nubi::Scene", "Scene %1: %2 %3 %4 is outside %5..%6")),
+        {std::to_string(value.Scene), EntryName(value.ListIndex, words), setting, std::to_string(value.Value + offset),
+         std::to_string(value.Minimum + offset), std::to_string(value.Maximum + offset)});
+    if (offset != 0)
+        text += FillIn(Translated(words, NUBI_TRANSLATE_NOOP("nubi::Scene", " (stored %1)")),
+                       {std::to_string(value.Value)});
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/SceneRecord.h"
+#include "scene/Translatable.h"
 
 #include <cstdint>
 #include <optional>
@@ -54,11 +55,15 @@ struct MappingReport {
 
 MappingReport CheckMappings(const SceneBank& bank);
 
-// "CC 74 on channel 1", "note 60 on channel 10".
-std::string MessageText(const ControlMessage& message);
+// "CC 74 on channel 1", "note 60 on channel 10". With `words` the texts are
+// those of the user's language.
+std::string MessageText(const ControlMessage& message, SceneTranslator words = nullptr);
 // "Scene 1: Knob-1, Trigger Pad-3 all send CC 74 on channel 1"
-std::string ClashText(const Clash& clash);
+std::string ClashText(const Clash& clash, SceneTranslator words = nullptr);
 // "Scene 2: Knob-3 CC Number 200 is outside 0..127"
-std::string OutOfRangeText(const OutOfRange& value);
+std::string OutOfRangeText(const OutOfRange& value, SceneTranslator words = nullptr);
+
+// Control-list entry `listIndex` as `words` name it ("Knob-1").
+std::string EntryName(int listIndex, SceneTranslator words);
 
 }  // namespace nubi

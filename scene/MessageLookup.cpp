@@ -39,22 +39,28 @@ std::optional<int> ControlOfMessage(const SceneRecord& record, MessageBytes mess
     return std::nullopt;
 }
 
-std::string ShortControlName(int listIndex) {
+std::string ShortControlName(int listIndex, SceneTranslator words) {
     const ControlRange* range = RangeOfEntry(listIndex);
-    if (!range || range->kind != KindPad) return EntryText(listIndex);
-    return "Pad-" + std::to_string(listIndex - range->first + 1);
+    if (!range || range->kind != KindPad) return EntryName(listIndex, words);
+    return Translated(words, NUBI_TRANSLATE_NOOP("nubi::Scene", "Pad-")) + std::to_string(listIndex - range->first + 1);
 }
 
-std::string DescribeMessage(std::optional<int> listIndex, int scene, MessageBytes message, const NoteNames& notes) {
-    if (!listIndex) return "not sent by any control of scene " + std::to_string(scene);
-    const std::string name = ShortControlName(*listIndex);
+std::string DescribeMessage(std::optional<int> listIndex, int scene, MessageBytes message, const NoteNames& notes,
+                            SceneTranslator words) {
+    if (!listIndex)
+        return FillIn(Translated(words, NUBI_TRANSLATE_NOOP("nubi::Scene", "not sent by any control of scene %1")),
+                      {std::to_string(scene)});
+    const std::string name = ShortControlName(*listIndex, words);
     if (KindOfStatus(message.Status) == MessageKind::Note) {
         const std::optional<std::string_view> note = notes.NameOf(message.Data1);
         const std::string noteText = note ? std::string(*note) : std::to_string(message.Data1);
-        return name + " · Note " + noteText + (IsNoteOn(message) ? " on" : " off") + " · velocity " +
-               std::to_string(message.Data2);
+        return FillIn(
+            Translated(words, IsNoteOn(message) ? NUBI_TRANSLATE_NOOP("nubi::Scene", "%1 · Note %2 on · velocity %3")
+                                                : NUBI_TRANSLATE_NOOP("nubi::Scene", "%1 · Note %2 off · velocity %3")),
+            {name, noteText, std::to_string(message.Data2)});
     }
-    return name + " · CC " + std::to_string(message.Data1) + " · value " + std::to_string(message.Data2);
+    return FillIn(Translated(words, NUBI_TRANSLATE_NOOP("nubi::Scene", "%1 · CC %2 · value %3")),
+                  {name, std::to_string(message.Data1), std::to_string(message.Data2)});
 }
 
 std::string MessageBytesText(MessageBytes message) {

@@ -2,6 +2,7 @@
 
 #include "scene/NoteNames.h"
 #include "scene/SceneRecord.h"
+#include "scene/Translatable.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,12 +24,14 @@ struct MessageBytes {
 std::optional<int> ControlOfMessage(const SceneRecord& record, MessageBytes message);
 
 // "Knob-1", "Slider-2", "Pad-3", "Key-12": the short names the monitor uses.
-std::string ShortControlName(int listIndex);
+std::string ShortControlName(int listIndex, SceneTranslator words = nullptr);
 
 // What a message means for scene `scene`, given the control that sends it
 // (from ControlOfMessage): "Knob-1 · CC 74 · value 63",
 // "Pad-3 · Note D2 on · velocity 100", "not sent by any control of scene 1".
-std::string DescribeMessage(std::optional<int> listIndex, int scene, MessageBytes message, const NoteNames& notes);
+// With `words` in the user's language.
+std::string DescribeMessage(std::optional<int> listIndex, int scene, MessageBytes message, const NoteNames& notes,
+                            SceneTranslator words = nullptr);
 
 // "B0 4A 3F"; two bytes for the messages that have one data byte.
 std::string MessageBytesText(MessageBytes message);

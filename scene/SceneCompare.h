@@ -2,6 +2,7 @@
 
 #include "scene/NoteNames.h"
 #include "scene/SceneRecord.h"
+#include "scene/Translatable.h"
 
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@ struct Difference {
     std::string ValueB;
 };
 
-constexpr std::string_view NameBytesCaption = "Scene Name bytes";
+constexpr std::string_view NameBytesCaption = NUBI_TRANSLATE_NOOP("nubi::Scene", "Scene Name bytes");
 
 // Every difference between `a` and `b`, scene by scene in control-list order
 // and, within a control, in record order. The scene name counts as one

@@ -2,6 +2,7 @@
 
 #include "scene/NoteNames.h"
 #include "scene/SceneRecord.h"
+#include "scene/Translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -15,13 +16,19 @@ namespace nubi {
 // The texts the property panels show, in one place for the window, the
 // command-line tool and the comparison.
 
-constexpr std::string_view GlobalChannelText = "Global";
+constexpr std::string_view GlobalChannelText = NUBI_TRANSLATE_NOOP("nubi::Scene", "Global");
 constexpr int GlobalChannel = 16;  // list position of "Global"
 
-constexpr std::array<std::string_view, 4> VelocityCurveItems{"Light", "Normal", "Heavy", "Const"};
-constexpr std::array<std::string_view, 2> EnableItems{"Disable", "Enable"};
-constexpr std::array<std::string_view, 3> PadAssignItems{"No Assign", "Control Change", "Note"};
-constexpr std::array<std::string_view, 2> BehaviorItems{"Momentary", "Toggle"};
+constexpr std::array<std::string_view, 4> VelocityCurveItems{
+    NUBI_TRANSLATE_NOOP("nubi::Scene", "Light"), NUBI_TRANSLATE_NOOP("nubi::Scene", "Normal"),
+    NUBI_TRANSLATE_NOOP("nubi::Scene", "Heavy"), NUBI_TRANSLATE_NOOP("nubi::Scene", "Const")};
+constexpr std::array<std::string_view, 2> EnableItems{NUBI_TRANSLATE_NOOP("nubi::Scene", "Disable"),
+                                                      NUBI_TRANSLATE_NOOP("nubi::Scene", "Enable")};
+constexpr std::array<std::string_view, 3> PadAssignItems{NUBI_TRANSLATE_NOOP("nubi::Scene", "No Assign"),
+                                                         NUBI_TRANSLATE_NOOP("nubi::Scene", "Control Change"),
+                                                         NUBI_TRANSLATE_NOOP("nubi::Scene", "Note")};
+constexpr std::array<std::string_view, 2> BehaviorItems{NUBI_TRANSLATE_NOOP("nubi::Scene", "Momentary"),
+                                                        NUBI_TRANSLATE_NOOP("nubi::Scene", "Toggle")};
 
 // The velocity curve that plays every note at the scene's const velocity.
 constexpr int ConstVelocityCurve = 3;
@@ -31,7 +38,7 @@ constexpr int PadTypeNoAssign = 0;
 constexpr int PadTypeControlChange = 1;
 constexpr int PadTypeNote = 2;
 
-constexpr std::string_view SceneNameCaption = "Scene Name";
+constexpr std::string_view SceneNameCaption = NUBI_TRANSLATE_NOOP("nubi::Scene", "Scene Name");
 
 // How an editor shows a stored value.
 enum class SettingEditor {
@@ -56,37 +63,45 @@ struct SettingInfo {
 };
 
 constexpr std::array<SettingInfo, 31> SettingTable{{
-    {FieldId::SceneMIDICh, "Global MIDI Ch", SettingEditor::Channel, 0, 15, 0},
-    {FieldId::PianoKeyCh, "Piano Key CC# Ch", SettingEditor::ChannelGlobal, 0, 16, 0},
-    {FieldId::BendSpeed, "Pitch Bend Speed", SettingEditor::Number, 0, 3, 1},
-    {FieldId::KeyTrans, "Key Transpose", SettingEditor::Number, 1, 25, -13},
-    {FieldId::KeyVelocityCurve, "Key Velocity Curve", SettingEditor::VelocityCurve, 0, 3, 0},
-    {FieldId::KeyConstVelocity, "Key Const Velocity", SettingEditor::Number, 0, 127, 0},
-    {FieldId::PadVelocityCurve, "Pad Velocity Curve", SettingEditor::VelocityCurve, 0, 3, 0},
-    {FieldId::PadConstVelocity, "Pad Const Velocity", SettingEditor::Number, 0, 127, 0},
-    {FieldId::MIDICh, "MIDI Channel", SettingEditor::ChannelGlobal, 0, 16, 0},
-    {FieldId::KonbEnable, "Enable", SettingEditor::Enable, 0, 1, 0},
-    {FieldId::KonbCCNumber, "CC Number", SettingEditor::Number, 0, 127, 0},
-    {FieldId::KonbURValue, "Upper/Right Value", SettingEditor::Number, 0, 127, 0},
-    {FieldId::KonbLLValue, "Lower/Left Value", SettingEditor::Number, 0, 127, 0},
-    {FieldId::SliderEnable, "Enable", SettingEditor::Enable, 0, 1, 0},
-    {FieldId::SliderCCNumber, "CC Number", SettingEditor::Number, 0, 127, 0},
-    {FieldId::SliderURValue, "Upper/Right Value", SettingEditor::Number, 0, 127, 0},
-    {FieldId::SliderLLValue, "Lower/Left Value", SettingEditor::Number, 0, 127, 0},
-    {FieldId::KeyAssignType, "Assign Type", SettingEditor::Enable, 0, 1, 0},
-    {FieldId::KeyCCNumber, "CC/Note Number", SettingEditor::Number, 0, 127, 0},
-    {FieldId::KeyONValue, "ON Value", SettingEditor::Number, 0, 127, 0},
-    {FieldId::KeyOFFValue, "OFF Value", SettingEditor::Number, 0, 127, 0},
-    {FieldId::KeyBehavior, "Key Behavior", SettingEditor::Behavior, 0, 1, 0},
-    {FieldId::PadAssignType, "Assign Type", SettingEditor::PadAssign, 0, 2, 0},
-    {FieldId::PadCCNumber, "CC/Note Number", SettingEditor::PadNumber, 0, 127, 0},
-    {FieldId::PadONValue, "ON Value", SettingEditor::Number, 0, 127, 0},
-    {FieldId::PadOFFValue, "OFF Value", SettingEditor::Number, 0, 127, 0},
-    {FieldId::PadBehavior, "Pad Behavior", SettingEditor::Behavior, 0, 1, 0},
-    {FieldId::PadMIDICh, "MIDI Channel", SettingEditor::ChannelGlobal, 0, 16, 0},
-    {FieldId::PadCR, "CR", SettingEditor::Level, 0, 127, 0},
-    {FieldId::PadCG, "CG", SettingEditor::Level, 0, 127, 0},
-    {FieldId::PadCB, "CB", SettingEditor::Level, 0, 127, 0},
+    {FieldId::SceneMIDICh, NUBI_TRANSLATE_NOOP("nubi::Scene", "Global MIDI Ch"), SettingEditor::Channel, 0, 15, 0},
+    {FieldId::PianoKeyCh, NUBI_TRANSLATE_NOOP("nubi::Scene", "Piano Key CC# Ch"), SettingEditor::ChannelGlobal, 0, 16,
+     0},
+    {FieldId::BendSpeed, NUBI_TRANSLATE_NOOP("nubi::Scene", "Pitch Bend Speed"), SettingEditor::Number, 0, 3, 1},
+    {FieldId::KeyTrans, NUBI_TRANSLATE_NOOP("nubi::Scene", "Key Transpose"), SettingEditor::Number, 1, 25, -13},
+    {FieldId::KeyVelocityCurve, NUBI_TRANSLATE_NOOP("nubi::Scene", "Key Velocity Curve"), SettingEditor::VelocityCurve,
+     0, 3, 0},
+    {FieldId::KeyConstVelocity, NUBI_TRANSLATE_NOOP("nubi::Scene", "Key Const Velocity"), SettingEditor::Number, 0, 127,
+     0},
+    {FieldId::PadVelocityCurve, NUBI_TRANSLATE_NOOP("nubi::Scene", "Pad Velocity Curve"), SettingEditor::VelocityCurve,
+     0, 3, 0},
+    {FieldId::PadConstVelocity, NUBI_TRANSLATE_NOOP("nubi::Scene", "Pad Const Velocity"), SettingEditor::Number, 0, 127,
+     0},
+    {FieldId::MIDICh, NUBI_TRANSLATE_NOOP("nubi::Scene", "MIDI Channel"), SettingEditor::ChannelGlobal, 0, 16, 0},
+    {FieldId::KonbEnable, NUBI_TRANSLATE_NOOP("nubi::Scene", "Enable"), SettingEditor::Enable, 0, 1, 0},
+    {FieldId::KonbCCNumber, NUBI_TRANSLATE_NOOP("nubi::Scene", "CC Number"), SettingEditor::Number, 0, 127, 0},
+    {FieldId::KonbURValue, NUBI_TRANSLATE_NOOP("nubi::Scene", "Upper/Right Value"), SettingEditor::Number, 0, 127, 0},
+    {FieldId::KonbLLValue, NUBI_TRANSLATE_NOOP("nubi::Scene", "Lower/Left Value"), SettingEditor::Number, 0, 127, 0},
+    {FieldId::SliderEnable, NUBI_TRANSLATE_NOOP("nubi::Scene", "Enable"), SettingEditor::Enable, 0, 1, 0},
+    {FieldId::SliderCCNumber, NUBI_TRANSLATE_NOOP("nubi::Scene", "CC Number"), SettingEditor::Number, 0, 127, 0},
+    {FieldId::SliderURValue, NUBI_TRANSLATE_NOOP("nubi::Scene", "Upper/Right Value"), SettingEditor::Number, 0, 127, 0},
+    {FieldId::SliderLLValue, NUBI_TRANSLATE_NOOP("nubi::Scene", "Lower/Left Value"), SettingEditor::Number, 0, 127, 0},
+    {FieldId::KeyAssignType, NUBI_TRANSLATE_NOOP("nubi::Scene", "Assign Type"), SettingEditor::Enable, 0, 1, 0},
+    {FieldId::KeyCCNumber, NUBI_TRANSLATE_NOOP("nubi::Scene", "CC/Note Number"), SettingEditor::Number, 0, 127, 0},
+    {FieldId::KeyONValue, NUBI_TRANSLATE_NOOP("nubi::Scene", "ON Value"), SettingEditor::Number, 0, 127, 0},
+    {FieldId::KeyOFFValue, NUBI_TRANSLATE_NOOP("nubi::Scene", "OFF Value"), SettingEditor::Number, 0, 127, 0},
+    {FieldId::KeyBehavior, NUBI_TRANSLATE_NOOP("nubi::Scene", "Key Behavior"), SettingEditor::Behavior, 0, 1, 0},
+    {FieldId::PadAssignType, NUBI_TRANSLATE_NOOP("nubi::Scene", "Assign Type"), SettingEditor::PadAssign, 0, 2, 0},
+    {FieldId::PadCCNumber, NUBI_TRANSLATE_NOOP("nubi::Scene", "CC/Note Number"), SettingEditor::PadNumber, 0, 127, 0},
+    {FieldId::PadONValue, NUBI_TRANSLATE_NOOP("nubi::Scene", "ON Value"), SettingEditor::Number, 0, 127, 0},
+    {FieldId::PadOFFValue, NUBI_TRANSLATE_NOOP("nubi::Scene", "OFF Value"), SettingEditor::Number, 0, 127, 0},
+    {FieldId::PadBehavior, NUBI_TRANSLATE_NOOP("nubi::Scene", "Pad Behavior"), SettingEditor::Behavior, 0, 1, 0},
+    {FieldId::PadMIDICh, NUBI_TRANSLATE_NOOP("nubi::Scene", "MIDI Channel"), SettingEditor::ChannelGlobal, 0, 16, 0},
+    //: The red level of a pad's light: one or two letters beside its list
+    {FieldId::PadCR, NUBI_TRANSLATE_NOOP("nubi::Scene", "CR"), SettingEditor::Level, 0, 127, 0},
+    //: The green level of a pad's light
+    {FieldId::PadCG, NUBI_TRANSLATE_NOOP("nubi::Scene", "CG"), SettingEditor::Level, 0, 127, 0},
+    //: The blue level of a pad's light
+    {FieldId::PadCB, NUBI_TRANSLATE_NOOP("nubi::Scene", "CB"), SettingEditor::Level, 0, 127, 0},
 }};
 
 namespace detail {

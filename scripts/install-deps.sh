@@ -8,9 +8,10 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config git
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   librtmidi-dev libasound2-dev libjack-jackd2-dev
   libcli11-dev nlohmann-json3-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core fonts-droid-fallback
 )
 test_packages=(
   jackd2

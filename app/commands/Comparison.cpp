@@ -4,6 +4,7 @@
 #include "scene/SceneCompare.h"
 #include "scene/SceneFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <utility>
@@ -13,8 +14,8 @@ namespace nubi {
 Comparison::Comparison(const SceneDocument& document, const NoteNames& notes, Prompts& prompts, QWidget* window,
                        Hooks hooks)
     : document_(document), notes_(notes), prompts_(prompts), window_(window), hooks_(std::move(hooks)) {
-    fileDialog_.title = QStringLiteral("Compare with File");
-    fileDialog_.filter = QString::fromLatin1(SceneFileFilter);
+    fileDialog_.title = QCoreApplication::translate("nubi::Comparison", "Compare with File");
+    fileDialog_.filter = QCoreApplication::translate("nubi::FileCommands", SceneFileFilter);
     fileDialog_.defaultSuffix = QStringLiteral("nubi");
 }
 
@@ -41,16 +42,18 @@ void Comparison::Show(SceneBank other, CompareDialog::Other kind, const QString&
     if (dialog_) dialog_->close();
     const bool device = kind == CompareDialog::Other::Device;
     if (CompareBanks(ComparedEditorBank(document_.Bank, kind), other, notes_).empty()) {
-        prompts_.Message(window_, Prompts::Kind::Information, QStringLiteral("Information"),
-                         device ? QStringLiteral("The editor and the device hold the same scenes.")
-                                : QStringLiteral("The editor and the file hold the same scenes."),
-                         Prompts::Buttons::Ok, note);
+        prompts_.Message(
+            window_, Prompts::Kind::Information, QCoreApplication::translate("nubi::Comparison", "Information"),
+            device ? QCoreApplication::translate("nubi::Comparison", "The editor and the device hold the same scenes.")
+                   : QCoreApplication::translate("nubi::Comparison", "The editor and the file hold the same scenes."),
+            Prompts::Buttons::Ok, note);
         hooks_.marksChanged();
         return;
     }
     CompareDialog::Hooks dialogHooks{
         [this, device](const SceneBank& bank) {
-            hooks_.changeBank(device ? QStringLiteral("Use Device Values") : QStringLiteral("Use File Values"),
+            hooks_.changeBank(device ? QCoreApplication::translate("nubi::Comparison", "Use Device Values")
+                                     : QCoreApplication::translate("nubi::Comparison", "Use File Values"),
                               [&bank](SceneBank& scenes) { scenes = bank; });
         },
         hooks_.showControl,

@@ -24,12 +24,12 @@ namespace {
 
 QString CaptionOf(Prompts::Kind kind) {
     switch (kind) {
-    case Prompts::Kind::Warning: return QStringLiteral("Warning");
-    case Prompts::Kind::Confirmation: return QStringLiteral("Confirm");
-    case Prompts::Kind::Information: return QStringLiteral("Information");
+    case Prompts::Kind::Warning: return QCoreApplication::translate("nubi::DeviceCommands", "Warning");
+    case Prompts::Kind::Confirmation: return QCoreApplication::translate("nubi::DeviceCommands", "Confirm");
+    case Prompts::Kind::Information: return QCoreApplication::translate("nubi::DeviceCommands", "Information");
     case Prompts::Kind::Error: break;
     }
-    return QStringLiteral("Error");
+    return QCoreApplication::translate("nubi::DeviceCommands", "Error");
 }
 
 std::span<std::uint8_t, DeviceImageSize> ImageIn(TransferBuffer& buffer) {
@@ -79,20 +79,28 @@ std::optional<PortPair> LoadRememberedPair() {
 QString WhyItFailed(DeviceLink::Failure failure, int position, bool reading) {
     switch (failure) {
     case DeviceLink::Failure::OtherMessages:
-        return QStringLiteral(
-                   "Other MIDI messages arrived during the %1 (a control was moved, or another program "
-                   "sent MIDI). Trying again without touching the device helps.")
-            .arg(reading ? QStringLiteral("read") : QStringLiteral("send"));
+        return reading ? QCoreApplication::translate("nubi::DeviceCommands",
+                                                     "Other MIDI messages arrived during the read (a control was "
+                                                     "moved, or another program sent MIDI). Trying again without "
+                                                     "touching the device helps.")
+                       : QCoreApplication::translate("nubi::DeviceCommands",
+                                                     "Other MIDI messages arrived during the send (a control was "
+                                                     "moved, or another program sent MIDI). Trying again without "
+                                                     "touching the device helps.");
     case DeviceLink::Failure::NoAnswer:
         if (position >= 0)
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "nubi::DeviceCommands",
                        "The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it "
                        "happens again, unplug the device and plug it in again.")
                 .arg(position + 1)
                 .arg(DeviceImageSize);
-        return QStringLiteral("The device stopped answering. Check the USB cable and try again.");
-    case DeviceLink::Failure::WrongReply: return QStringLiteral("The device answered out of turn.");
-    case DeviceLink::Failure::SendFailed: return QStringLiteral("The MIDI system did not take a message.");
+        return QCoreApplication::translate("nubi::DeviceCommands",
+                                           "The device stopped answering. Check the USB cable and try again.");
+    case DeviceLink::Failure::WrongReply:
+        return QCoreApplication::translate("nubi::DeviceCommands", "The device answered out of turn.");
+    case DeviceLink::Failure::SendFailed:
+        return QCoreApplication::translate("nubi::DeviceCommands", "The MIDI system did not take a message.");
     case DeviceLink::Failure::BadLength:
     case DeviceLink::Failure::None: break;
     }
@@ -102,9 +110,10 @@ QString WhyItFailed(DeviceLink::Failure failure, int position, bool reading) {
 // The bar's words while a transfer is tried a second time.
 QString ProgressFormat(DeviceLink::Step step) {
     switch (step) {
-    case DeviceLink::Step::ReadAgain: return QStringLiteral("Reading again: %p%");
-    case DeviceLink::Step::ReadBack: return QStringLiteral("Checking: %p%");
-    case DeviceLink::Step::ReadBackAgain: return QStringLiteral("Checking again: %p%");
+    case DeviceLink::Step::ReadAgain: return QCoreApplication::translate("nubi::DeviceCommands", "Reading again: %p%");
+    case DeviceLink::Step::ReadBack: return QCoreApplication::translate("nubi::DeviceCommands", "Checking: %p%");
+    case DeviceLink::Step::ReadBackAgain:
+        return QCoreApplication::translate("nubi::DeviceCommands", "Checking again: %p%");
     case DeviceLink::Step::Read:
     case DeviceLink::Step::Write: break;
     }
@@ -158,9 +167,10 @@ void DeviceCommands::Tell(Prompts::Kind kind, const QString& text) {
 bool DeviceCommands::TakeSceneDataLen() {
     sceneDataLen_ = defaults_.SceneDataLen();
     if (TransferLengthFits(sceneDataLen_)) return true;
-    Tell(Prompts::Kind::Warning, QStringLiteral("SceneDataLen must lie between %1 and %2.")
-                                     .arg(MinimumTransferLength)
-                                     .arg(MaximumTransferLength));
+    Tell(Prompts::Kind::Warning,
+         QCoreApplication::translate("nubi::DeviceCommands", "SceneDataLen must lie between %1 and %2.")
+             .arg(MinimumTransferLength)
+             .arg(MaximumTransferLength));
     return false;
 }
 
@@ -188,7 +198,8 @@ bool DeviceCommands::DeviceFound() {
 
 void DeviceCommands::TellNotFound(const QString& reason) {
     prompts_.Message(window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
-                     QStringLiteral("Pavox Nubi Device is not exist."), Prompts::Buttons::Ok, reason);
+                     QCoreApplication::translate("nubi::DeviceCommands", "Pavox Nubi Device is not exist."),
+                     Prompts::Buttons::Ok, reason);
 }
 
 void DeviceCommands::LetGo() { lock_.Release(); }
@@ -216,7 +227,9 @@ bool DeviceCommands::Transfer(const QString& question, const QString& what, cons
     if (progress_ && (moved != 0 || what.startsWith(QStringLiteral("Read")))) progress_->End();
     if (moved != 0) {
         prompts_.Message(
-            window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning), what + QStringLiteral(" failed."),
+            window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
+            QCoreApplication::translate("nubi::DeviceCommands", "%1 failed.")
+                .arg(QCoreApplication::translate("nubi::DeviceCommands", qPrintable(what))),
             Prompts::Buttons::Ok,
             WhyItFailed(link_.LastFailure(), link_.LastFailurePosition(), what.startsWith(QStringLiteral("Read"))));
         return false;
@@ -239,10 +252,11 @@ private:
 void DeviceCommands::ReadSceneData1Click() {
     if (!hooks_.offerToSave()) return;
     const Holding holding(*this);
-    if (!Transfer(QStringLiteral("Are you sure to read data from device?"), QStringLiteral("Read data"),
+    if (!Transfer(QCoreApplication::translate("nubi::DeviceCommands", "Are you sure to read data from device?"),
+                  QStringLiteral(QT_TRANSLATE_NOOP("nubi::DeviceCommands", "Read data")),
                   [this] { return ReadImage(link_, sceneDataLen_, buffer_); }))
         return;
-    Tell(Prompts::Kind::Information, QStringLiteral("Read data OK."));
+    Tell(Prompts::Kind::Information, QCoreApplication::translate("nubi::DeviceCommands", "Read data OK."));
     UnpackDeviceImage(ImageIn(buffer_), document_.Bank);
     hooks_.refresh();
     document_.MarkSaved();
@@ -250,11 +264,11 @@ void DeviceCommands::ReadSceneData1Click() {
 
 void DeviceCommands::SendSceneData1Click() {
     const Holding holding(*this);
-    Send(QStringLiteral("Are you sure to send data?"));
+    Send(QCoreApplication::translate("nubi::DeviceCommands", "Are you sure to send data?"));
 }
 
 void DeviceCommands::Send(const QString& question) {
-    if (!Transfer(question, QStringLiteral("Send data"), [this] {
+    if (!Transfer(question, QStringLiteral(QT_TRANSLATE_NOOP("nubi::DeviceCommands", "Send data")), [this] {
             link_.Starting(DeviceLink::Step::Write);
             return link_.WriteDeviceData(sceneDataLen_, buffer_);
         }))
@@ -264,32 +278,39 @@ void DeviceCommands::Send(const QString& question) {
         return;
     }
     if (progress_) progress_->End();
-    Tell(Prompts::Kind::Information, QStringLiteral("Send data OK."));
+    Tell(Prompts::Kind::Information, QCoreApplication::translate("nubi::DeviceCommands", "Send data OK."));
 }
 
 void DeviceCommands::Verify() {
     const SendCheck check = CheckSend(link_, sceneDataLen_, buffer_, NoteNames{});
     if (progress_) progress_->End();
     switch (check.Result) {
-    case SendCheck::Outcome::Holds: Tell(Prompts::Kind::Information, QStringLiteral("Send data OK.")); return;
+    case SendCheck::Outcome::Holds:
+        Tell(Prompts::Kind::Information, QCoreApplication::translate("nubi::DeviceCommands", "Send data OK."));
+        return;
     case SendCheck::Outcome::NotReadBack:
         // The device acknowledged the write; only the check is missing.
-        prompts_.Message(window_, Prompts::Kind::Information, CaptionOf(Prompts::Kind::Information),
-                         QStringLiteral("Send data OK."), Prompts::Buttons::Ok,
-                         QStringLiteral("The scenes could not be read back for checking."));
+        prompts_.Message(
+            window_, Prompts::Kind::Information, CaptionOf(Prompts::Kind::Information),
+            QCoreApplication::translate("nubi::DeviceCommands", "Send data OK."), Prompts::Buttons::Ok,
+            QCoreApplication::translate("nubi::DeviceCommands", "The scenes could not be read back for checking."));
         return;
     case SendCheck::Outcome::Differs: break;
     }
     const std::size_t differing = check.Differences.size();
     const QString count =
-        differing == 1 ? QStringLiteral("1 setting differs") : QStringLiteral("%1 settings differ").arg(differing);
+        differing == 1 ? QCoreApplication::translate("nubi::DeviceCommands", "1 setting differs")
+                       : QCoreApplication::translate("nubi::DeviceCommands", "%1 settings differ").arg(differing);
     // The user asked for the send: a second one asks nothing more.
-    QStringList buttons{QStringLiteral("Send Again")};
-    if (hooks_.showDifferences) buttons << QStringLiteral("Show Differences");
-    buttons << QStringLiteral("Close");
+    QStringList buttons{QCoreApplication::translate("nubi::DeviceCommands", "Send Again")};
+    if (hooks_.showDifferences) buttons << QCoreApplication::translate("nubi::DeviceCommands", "Show Differences");
+    buttons << QCoreApplication::translate("nubi::DeviceCommands", "Close");
     const int pressed = prompts_.Ask(
-        window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning), QStringLiteral("Send data failed."),
-        QStringLiteral("%1 on the device: it did not store what was sent. Sending again often helps.").arg(count),
+        window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
+        QCoreApplication::translate("nubi::DeviceCommands", "Send data failed."),
+        QCoreApplication::translate("nubi::DeviceCommands",
+                                    "%1 on the device: it did not store what was sent. Sending again often helps.")
+            .arg(count),
         buttons);
     if (pressed == 0)
         Send(QString());
@@ -300,7 +321,8 @@ void DeviceCommands::Verify() {
 QString DeviceCommands::ReadLimitNote() const {
     const std::size_t read = BytesRead(sceneDataLen_);
     if (read >= DeviceImageSize) return {};
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "nubi::DeviceCommands",
                "Only the first %1 of the device's %2 bytes were read (SceneDataLen); the settings after "
                "them were not compared.")
         .arg(read)
@@ -309,7 +331,8 @@ QString DeviceCommands::ReadLimitNote() const {
 
 std::optional<SceneBank> DeviceCommands::ReadDeviceScenes() {
     const Holding holding(*this);
-    if (!Transfer(QString(), QStringLiteral("Read data"), [this] { return ReadImage(link_, sceneDataLen_, buffer_); }))
+    if (!Transfer(QString(), QStringLiteral(QT_TRANSLATE_NOOP("nubi::DeviceCommands", "Read data")),
+                  [this] { return ReadImage(link_, sceneDataLen_, buffer_); }))
         return std::nullopt;
     SceneBank device;
     UnpackDeviceImage(ImageIn(buffer_), device);

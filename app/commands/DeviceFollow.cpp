@@ -3,6 +3,7 @@
 #include "scene/MessageLookup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <chrono>
@@ -41,21 +42,29 @@ void DeviceFollow::SetFollowing(bool on, bool tell) {
     const QString port = QString::fromStdString(input_.PortName());
     QString problem;
     switch (input_.CurrentState()) {
-    case DeviceInput::State::NotFound: problem = QStringLiteral("No device has been found yet."); break;
+    case DeviceInput::State::NotFound:
+        problem = QCoreApplication::translate("nubi::DeviceFollow", "No device has been found yet.");
+        break;
     case DeviceInput::State::PortMissing:
-        problem = QStringLiteral("The device's input \"%1\" is not there.").arg(port);
+        problem =
+            QCoreApplication::translate("nubi::DeviceFollow", "The device's input \"%1\" is not there.").arg(port);
         break;
     case DeviceInput::State::OpenFailed:
-        problem = QStringLiteral("The device's input \"%1\" did not open.").arg(port);
+        problem =
+            QCoreApplication::translate("nubi::DeviceFollow", "The device's input \"%1\" did not open.").arg(port);
         break;
-    case DeviceInput::State::PortGone: problem = QStringLiteral("The device's port is gone."); break;
+    case DeviceInput::State::PortGone:
+        problem = QCoreApplication::translate("nubi::DeviceFollow", "The device's port is gone.");
+        break;
     case DeviceInput::State::Closed:
     case DeviceInput::State::Listening:
     case DeviceInput::State::Suspended: return;
     }
-    prompts_.Message(window_, Prompts::Kind::Information, QStringLiteral("Information"),
-                     problem + QStringLiteral(" Follow Device listens once Read or Send Scene Data has found it."),
-                     Prompts::Buttons::Ok);
+    prompts_.Message(
+        window_, Prompts::Kind::Information, QCoreApplication::translate("nubi::DeviceFollow", "Information"),
+        problem + QCoreApplication::translate("nubi::DeviceFollow",
+                                              " Follow Device listens once Read or Send Scene Data has found it."),
+        Prompts::Buttons::Ok);
 }
 
 void DeviceFollow::ShowMonitor() {
@@ -123,22 +132,35 @@ QString DeviceFollow::StatusText() const {
     const QString port = QString::fromStdString(input_.PortName());
     QString text;
     switch (input_.CurrentState()) {
-    case DeviceInput::State::Listening: text = QStringLiteral("Listening to \"%1\".").arg(port); break;
-    case DeviceInput::State::Closed: text = QStringLiteral("Not listening."); break;
+    case DeviceInput::State::Listening:
+        text = QCoreApplication::translate("nubi::DeviceFollow", "Listening to \"%1\".").arg(port);
+        break;
+    case DeviceInput::State::Closed: text = QCoreApplication::translate("nubi::DeviceFollow", "Not listening."); break;
     case DeviceInput::State::NotFound:
-        text = QStringLiteral("Not listening: no device has been found yet; Read or Send Scene Data finds it.");
+        text = QCoreApplication::translate(
+            "nubi::DeviceFollow", "Not listening: no device has been found yet; Read or Send Scene Data finds it.");
         break;
     case DeviceInput::State::PortMissing:
-        text = QStringLiteral("Not listening: the device's input \"%1\" is not there.").arg(port);
+        text =
+            QCoreApplication::translate("nubi::DeviceFollow", "Not listening: the device's input \"%1\" is not there.")
+                .arg(port);
         break;
     case DeviceInput::State::OpenFailed:
-        text = QStringLiteral("Not listening: the device's input \"%1\" did not open.").arg(port);
+        text =
+            QCoreApplication::translate("nubi::DeviceFollow", "Not listening: the device's input \"%1\" did not open.")
+                .arg(port);
         break;
-    case DeviceInput::State::Suspended: text = QStringLiteral("Not listening while a transfer runs."); break;
-    case DeviceInput::State::PortGone: text = QStringLiteral("Not listening: the device's port is gone."); break;
+    case DeviceInput::State::Suspended:
+        text = QCoreApplication::translate("nubi::DeviceFollow", "Not listening while a transfer runs.");
+        break;
+    case DeviceInput::State::PortGone:
+        text = QCoreApplication::translate("nubi::DeviceFollow", "Not listening: the device's port is gone.");
+        break;
     }
     if (const std::uint64_t dropped = input_.Dropped(); dropped > 0)
-        text += QStringLiteral(" %1 messages came faster than the window could take them and were lost.").arg(dropped);
+        text += QCoreApplication::translate("nubi::DeviceFollow",
+                                            " %1 messages came faster than the window could take them and were lost.")
+                    .arg(dropped);
     return text;
 }
 

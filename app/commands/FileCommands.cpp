@@ -4,6 +4,7 @@
 #include "scene/MappingCheck.h"
 #include "scene/SceneFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
@@ -14,7 +15,7 @@ namespace {
 Prompts::FileDialog SceneFileDialog(const QString& title, bool confirmOverwrite) {
     Prompts::FileDialog dialog;
     dialog.title = title;
-    dialog.filter = QString::fromLatin1(SceneFileFilter);
+    dialog.filter = QCoreApplication::translate("nubi::FileCommands", SceneFileFilter);
     dialog.defaultSuffix = QStringLiteral("nubi");
     dialog.confirmOverwrite = confirmOverwrite;
     return dialog;
@@ -30,8 +31,8 @@ void EnterFolderOf(const QString& fileName) { QDir::setCurrent(QFileInfo(fileNam
 
 FileCommands::FileCommands(SceneDocument& document, const DefaultParams& defaults, Prompts& prompts, QWidget* parent,
                            Hooks hooks)
-    : OpenDialog1(SceneFileDialog(QStringLiteral("Open"), false)),
-      SaveDialog1(SceneFileDialog(QStringLiteral("Save As"), true)),
+    : OpenDialog1(SceneFileDialog(QCoreApplication::translate("nubi::FileCommands", "Open"), false)),
+      SaveDialog1(SceneFileDialog(QCoreApplication::translate("nubi::FileCommands", "Save As"), true)),
       document_(document),
       defaults_(defaults),
       prompts_(prompts),
@@ -97,8 +98,10 @@ bool FileCommands::Saveas1Click() {
 
 bool FileCommands::OfferToSave() {
     if (!document_.Modified()) return true;
-    switch (prompts_.Message(parent_, Prompts::Kind::Warning, QStringLiteral("Warning"),
-                             QStringLiteral("Do you want to save changes?"), Prompts::Buttons::YesNoCancel)) {
+    switch (prompts_.Message(parent_, Prompts::Kind::Warning,
+                             QCoreApplication::translate("nubi::FileCommands", "Warning"),
+                             QCoreApplication::translate("nubi::FileCommands", "Do you want to save changes?"),
+                             Prompts::Buttons::YesNoCancel)) {
     case Prompts::Answer::Yes: return Saveas1Click();
     case Prompts::Answer::No: return true;
     default: return false;
@@ -120,7 +123,8 @@ void ShowFileInTitle(QWidget* window, const QString& fileName) {
     // is spelled out, since Qt adds the program's name only on some platforms.
     // "[*]" is where Qt shows the modified mark (setWindowModified).
     window->setWindowFilePath(fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath());
-    const QString shown = fileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName).fileName();
+    const QString shown = fileName.isEmpty() ? QCoreApplication::translate("nubi::FileCommands", "Untitled")
+                                             : QFileInfo(fileName).fileName();
     window->setWindowTitle(shown + QStringLiteral("[*] - Pavox Nubi"));
 }
 

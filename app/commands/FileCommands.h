@@ -81,6 +81,6 @@ private:
 void ShowFileInTitle(QWidget* window, const QString& fileName);
 
 // The dialogs' filter: one entry, "*.nubi Pavox nubi File" for "*.nubi".
-inline constexpr char SceneFileFilter[] = "*.nubi Pavox nubi File (*.nubi)";
+inline constexpr char SceneFileFilter[] = QT_TRANSLATE_NOOP("nubi::FileCommands", "*.nubi Pavox nubi File (*.nubi)");
 
 }  // namespace nubi

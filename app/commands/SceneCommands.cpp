@@ -3,6 +3,7 @@
 #include "scene/MappingCheck.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -22,7 +23,7 @@ void SceneCommands::CopyScene1Click() {
 
 void SceneCommands::PasteScene1Click() {
     if (!copied_) return;
-    hooks_.changeBank(QStringLiteral("Paste Scene"),
+    hooks_.changeBank(QCoreApplication::translate("nubi::SceneCommands", "Paste Scene"),
                       [this](SceneBank& bank) { bank[document_.CurrentScene] = *copied_; });
 }
 
@@ -33,18 +34,20 @@ void SceneCommands::SwapScenes1Click() {
     for (int n = 1; n <= SceneCount; ++n) {
         if (n == current) continue;
         const std::string_view name = NameOf(document_.Bank[n]);
-        items << QStringLiteral("Scene %1: %2")
+        items << QCoreApplication::translate("nubi::SceneCommands", "Scene %1: %2")
                      .arg(n)
                      .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
         scenes.push_back(n);
     }
-    const int chosen = prompts_.Choose(window_, QStringLiteral("Swap Scenes"),
-                                       QStringLiteral("Swap scene %1 with:").arg(current), items, 0);
+    const int chosen = prompts_.Choose(
+        window_, QCoreApplication::translate("nubi::SceneCommands", "Swap Scenes"),
+        QCoreApplication::translate("nubi::SceneCommands", "Swap scene %1 with:").arg(current), items, 0);
     if (chosen < 0 || chosen >= static_cast<int>(scenes.size())) return;
     const int other = scenes[static_cast<std::size_t>(chosen)];
-    hooks_.changeBank(
-        QStringLiteral("Swap Scenes %1 and %2").arg(std::min(current, other)).arg(std::max(current, other)),
-        [current, other](SceneBank& bank) { std::swap(bank[current], bank[other]); });
+    hooks_.changeBank(QCoreApplication::translate("nubi::SceneCommands", "Swap Scenes %1 and %2")
+                          .arg(std::min(current, other))
+                          .arg(std::max(current, other)),
+                      [current, other](SceneBank& bank) { std::swap(bank[current], bank[other]); });
 }
 
 }  // namespace nubi

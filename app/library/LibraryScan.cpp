@@ -5,6 +5,7 @@
 #include "scene/SceneJson.h"
 #include "scene/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -59,7 +60,7 @@ std::vector<LibraryScene> ScanLibraryFile(const QString& path, const QString& sh
     // Only regular files: a FIFO or a device in the folder must not stall the scan.
     if (!info.isFile()) {
         LibraryScene row = Row(path, shownName, info, readOnly);
-        row.error = QStringLiteral("Not a regular file.");
+        row.error = QCoreApplication::translate("nubi::LibraryScan", "Not a regular file.");
         rows.push_back(std::move(row));
         return rows;
     }

@@ -1,6 +1,7 @@
 #include "app/library/SceneLibrary.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -32,7 +33,9 @@ QVariant SceneLibraryModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         switch (index.column()) {
         case NameColumn: return scene.error.isEmpty() ? scene.name : scene.error;
-        case FileColumn: return scene.readOnly ? scene.file + QStringLiteral(" (template)") : scene.file;
+        case FileColumn:
+            return scene.readOnly ? scene.file + QCoreApplication::translate("nubi::SceneLibrary", " (template)")
+                                  : scene.file;
         case SceneColumn: return scene.number > 0 ? QVariant(scene.number) : QVariant();
         case DateColumn: return QLocale().toString(scene.modified, QLocale::ShortFormat);
         }
@@ -48,10 +51,10 @@ QVariant SceneLibraryModel::data(const QModelIndex& index, int role) const {
 QVariant SceneLibraryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
-    case NameColumn: return QStringLiteral("Scene Name");
-    case FileColumn: return QStringLiteral("File");
-    case SceneColumn: return QStringLiteral("Scene");
-    case DateColumn: return QStringLiteral("Date");
+    case NameColumn: return QCoreApplication::translate("nubi::SceneLibrary", "Scene Name");
+    case FileColumn: return QCoreApplication::translate("nubi::SceneLibrary", "File");
+    case SceneColumn: return QCoreApplication::translate("nubi::SceneLibrary", "Scene");
+    case DateColumn: return QCoreApplication::translate("nubi::SceneLibrary", "Date");
     }
     return {};
 }

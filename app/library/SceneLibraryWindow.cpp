@@ -5,6 +5,7 @@
 #include "scene/SceneFile.h"
 #include "scene/SceneJson.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -39,18 +40,18 @@ QString NewLibraryFileName(const QString& folder, const QString& name) {
 SceneLibraryWindow::SceneLibraryWindow(SceneLibrary& library, const NoteNames& notes, LibraryHost host, QWidget* parent)
     : QWidget(parent, Qt::Window), library_(library), notes_(notes), host_(std::move(host)) {
     setObjectName(QStringLiteral("SceneLibrary"));
-    setWindowTitle(QStringLiteral("Scene Library"));
+    setWindowTitle(QCoreApplication::translate("nubi::SceneLibraryWindow", "Scene Library"));
     filter_.setSourceModel(&library_.Model());
 
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("LibrarySearch"));
-    search_->setPlaceholderText(QStringLiteral("Search scene and file names"));
-    search_->setAccessibleName(QStringLiteral("Search"));
+    search_->setPlaceholderText(QCoreApplication::translate("nubi::SceneLibraryWindow", "Search scene and file names"));
+    search_->setAccessibleName(QCoreApplication::translate("nubi::SceneLibraryWindow", "Search"));
     search_->setClearButtonEnabled(true);
 
     list_ = new QTableView(this);
     list_->setObjectName(QStringLiteral("LibraryList"));
-    list_->setAccessibleName(QStringLiteral("Scenes"));
+    list_->setAccessibleName(QCoreApplication::translate("nubi::SceneLibraryWindow", "Scenes"));
     list_->setModel(&filter_);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -69,10 +70,11 @@ SceneLibraryWindow::SceneLibraryWindow(SceneLibrary& library, const NoteNames& n
 
     folderText_ = new QLabel(this);
     folderText_->setTextFormat(Qt::PlainText);
-    folder_ = new QPushButton(QStringLiteral("&Folder..."), this);
+    folder_ = new QPushButton(QCoreApplication::translate("nubi::SceneLibraryWindow", "&Folder..."), this);
     load_ = new QPushButton(this);
     load_->setObjectName(QStringLiteral("LoadIntoScene"));
-    add_ = new QPushButton(QStringLiteral("&Add Current Scene to Library"), this);
+    add_ =
+        new QPushButton(QCoreApplication::translate("nubi::SceneLibraryWindow", "&Add Current Scene to Library"), this);
     add_->setObjectName(QStringLiteral("AddCurrentScene"));
 
     auto* folderRow = new QHBoxLayout;
@@ -114,7 +116,8 @@ const LibraryScene* SceneLibraryWindow::SelectedScene() const {
 }
 
 void SceneLibraryWindow::Refresh() {
-    load_->setText(QStringLiteral("&Load into Scene %1").arg(host_.currentScene()));
+    load_->setText(
+        QCoreApplication::translate("nubi::SceneLibraryWindow", "&Load into Scene %1").arg(host_.currentScene()));
     folderText_->setText(QDir::toNativeSeparators(library_.Folder()));
     ShowSelected();
 }

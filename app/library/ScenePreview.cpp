@@ -2,6 +2,7 @@
 
 #include "app/CaptionLayout.h"
 #include "app/FormMainParts.h"
+#include "app/SceneWords.h"
 #include "scene/CaptionText.h"
 
 #include <QPainter>
@@ -40,7 +41,7 @@ QString ScenePreview::CaptionOf(int entry) const {
     if (!record_) return {};
     const std::optional<std::string> text = CaptionText(*record_, entry, mode_, notes_);
     if (!text) return {};
-    QString caption = QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size()));
+    QString caption = CaptionWords(*text);
     caption.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return caption;
 }

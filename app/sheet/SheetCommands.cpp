@@ -1,10 +1,12 @@
 #include "app/sheet/SheetCommands.h"
 
 #include "app/ErrorReport.h"
+#include "app/SceneWords.h"
 #include "scene/CaptionText.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +27,7 @@ namespace {
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString ShownFileName(const QString& path) {
-    return path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName();
+    return path.isEmpty() ? QCoreApplication::translate("nubi::SheetCommands", "Untitled") : QFileInfo(path).fileName();
 }
 
 // The sheet's choices as the combo boxes list them.
@@ -63,36 +65,39 @@ void PrintSheet(QPrinter& printer, const SheetSource& source, const SheetOptions
 
 SheetDialog::SheetDialog(const SceneBank& bank, const SheetOptions& initial, bool choosePaper, QWidget* parent)
     : QDialog(parent), paperOfPrinter_(initial.paper) {
-    setWindowTitle(choosePaper ? QStringLiteral("Export Sheet") : QStringLiteral("Print"));
+    setWindowTitle(choosePaper ? QCoreApplication::translate("nubi::SheetCommands", "Export Sheet")
+                               : QCoreApplication::translate("nubi::SheetCommands", "Print"));
     auto* form = new QFormLayout(this);
 
     scenes_ = new QComboBox(this);
     scenes_->setObjectName(QStringLiteral("SheetScenes"));
     for (int n = 1; n <= SceneCount; ++n)
-        scenes_->addItem(QStringLiteral("Scene %1: %2").arg(n).arg(Latin1(NameOf(bank[n]))));
-    scenes_->addItem(QStringLiteral("All Scenes"));
+        scenes_->addItem(
+            QCoreApplication::translate("nubi::SheetCommands", "Scene %1: %2").arg(n).arg(Latin1(NameOf(bank[n]))));
+    scenes_->addItem(QCoreApplication::translate("nubi::SheetCommands", "All Scenes"));
     scenes_->setCurrentIndex(initial.scenes == SheetScenes::One ? initial.scene - 1 : AllScenesChoice);
-    form->addRow(QStringLiteral("&Scenes"), scenes_);
+    form->addRow(QCoreApplication::translate("nubi::SheetCommands", "&Scenes"), scenes_);
 
     layout_ = new QComboBox(this);
     layout_->setObjectName(QStringLiteral("SheetLayout"));
-    layout_->addItems({QStringLiteral("Four on one page"), QStringLiteral("A page each")});
+    layout_->addItems({QCoreApplication::translate("nubi::SheetCommands", "Four on one page"),
+                       QCoreApplication::translate("nubi::SheetCommands", "A page each")});
     layout_->setCurrentIndex(initial.scenes == SheetScenes::AllPageEach ? PageEach : OnOnePage);
-    form->addRow(QStringLiteral("&All Scenes"), layout_);
+    form->addRow(QCoreApplication::translate("nubi::SheetCommands", "&All Scenes"), layout_);
 
     mode_ = new QComboBox(this);
     mode_->setObjectName(QStringLiteral("SheetMode"));
-    for (std::string_view item : DisplayModeItems) mode_->addItem(Latin1(item));
+    for (std::string_view item : DisplayModeItems) mode_->addItem(SceneWord(item));
     mode_->setCurrentIndex(initial.mode);
-    form->addRow(QStringLiteral("&Display"), mode_);
+    form->addRow(QCoreApplication::translate("nubi::SheetCommands", "&Display"), mode_);
 
     if (choosePaper) {
         paper_ = new QComboBox(this);
         paper_->setObjectName(QStringLiteral("SheetPaper"));
         paper_->addItem(QStringLiteral("A4"), int(QPageSize::A4));
-        paper_->addItem(QStringLiteral("US Letter"), int(QPageSize::Letter));
+        paper_->addItem(QCoreApplication::translate("nubi::SheetCommands", "US Letter"), int(QPageSize::Letter));
         paper_->setCurrentIndex(initial.paper.id() == QPageSize::Letter ? 1 : 0);
-        form->addRow(QStringLiteral("&Paper"), paper_);
+        form->addRow(QCoreApplication::translate("nubi::SheetCommands", "&Paper"), paper_);
     }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -121,9 +126,9 @@ SheetOptions SheetDialog::Options() const {
 SheetCommands::SheetCommands(QMainWindow* window, QMenu* fileMenu, QAction* before, Prompts& prompts,
                              std::function<WindowState()> state)
     : QObject(window), window_(window), prompts_(prompts), state_(std::move(state)) {
-    ExportSheet1 = new QAction(QStringLiteral("&Export Sheet…"), window);
+    ExportSheet1 = new QAction(QCoreApplication::translate("nubi::SheetCommands", "&Export Sheet…"), window);
     ExportSheet1->setObjectName(QStringLiteral("ExportSheet1"));
-    Print1 = new QAction(QStringLiteral("&Print…"), window);
+    Print1 = new QAction(QCoreApplication::translate("nubi::SheetCommands", "&Print…"), window);
     Print1->setObjectName(QStringLiteral("Print1"));
     Print1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     Print1->setShortcutContext(Qt::WindowShortcut);
@@ -134,8 +139,9 @@ SheetCommands::SheetCommands(QMainWindow* window, QMenu* fileMenu, QAction* befo
             [this] { RunReported(window_, prompts_, [this] { ExportSheet1Click(); }); });
     connect(Print1, &QAction::triggered, this, [this] { RunReported(window_, prompts_, [this] { Print1Click(); }); });
 
-    exportDialog_.title = QStringLiteral("Export Sheet");
-    exportDialog_.filter = QStringLiteral("PDF document (*.pdf);;PNG image, 300 dpi (*.png);;SVG drawing (*.svg)");
+    exportDialog_.title = QCoreApplication::translate("nubi::SheetCommands", "Export Sheet");
+    exportDialog_.filter = QCoreApplication::translate(
+        "nubi::SheetCommands", "PDF document (*.pdf);;PNG image, 300 dpi (*.png);;SVG drawing (*.svg)");
     exportDialog_.defaultSuffix = QStringLiteral("pdf");
     exportDialog_.confirmOverwrite = true;
 }
@@ -178,9 +184,11 @@ void SheetCommands::ExportSheet1Click() {
     const SheetExport written = ExportSheet(chosen, Source(state), *options);
     if (!written.shortened.empty()) {
         // Never cut silently: the sheet shows an ellipsis, and this says where.
-        prompts_.Message(window_, Prompts::Kind::Information, QStringLiteral("Export Sheet"),
-                         QStringLiteral("Some captions are too long for their place on the sheet and end in \u2026."),
-                         Prompts::Buttons::Ok, DescribeShortened(written.shortened));
+        prompts_.Message(
+            window_, Prompts::Kind::Information, QCoreApplication::translate("nubi::SheetCommands", "Export Sheet"),
+            QCoreApplication::translate("nubi::SheetCommands",
+                                        "Some captions are too long for their place on the sheet and end in \u2026."),
+            Prompts::Buttons::Ok, DescribeShortened(written.shortened));
     }
 }
 

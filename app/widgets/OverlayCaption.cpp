@@ -1,5 +1,6 @@
 #include "app/widgets/OverlayCaption.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,7 +18,7 @@ QString ShownText(QString caption) {
 }  // namespace
 
 QString SpokenCaption(const QString& caption) {
-    if (caption == QLatin1String("---")) return QStringLiteral("none");
+    if (caption == QLatin1String("---")) return QCoreApplication::translate("nubi::OverlayCaption", "none");
     QString spoken = ShownText(caption);
     spoken.replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (spoken.startsWith(QLatin1String("CC# "))) spoken.remove(2, 1);

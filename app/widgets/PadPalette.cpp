@@ -1,5 +1,6 @@
 #include "app/widgets/PadPalette.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,7 +22,7 @@ QColor Shown(const PadPalette::Entry& entry) {
 PadPalette::PadPalette(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QStringLiteral("Pad colours"));
+    setAccessibleName(QCoreApplication::translate("nubi::PadPalette", "Pad colours"));
 }
 
 QRect PadPalette::SwatchRect(int index) const {

@@ -2,6 +2,7 @@
 
 #include "NubiVersion.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QKeyEvent>
@@ -37,13 +38,14 @@ QString TFormAbout::VersionLine() {
 #else
     const char* platform = "Unix";
 #endif
-    return QStringLiteral("Version " NUBI_VERSION " for %1").arg(QLatin1String(platform));
+    return QCoreApplication::translate("nubi::About", "Version %1 for %2")
+        .arg(QStringLiteral(NUBI_VERSION), QLatin1String(platform));
 }
 
 TFormAbout::TFormAbout(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("FormAbout"));
-    setWindowTitle(QStringLiteral("About Pavox Nubi"));
+    setWindowTitle(QCoreApplication::translate("nubi::About", "About Pavox Nubi"));
     setModal(true);
     setFixedSize(492, 388);
     setBackgroundRole(QPalette::Button);
@@ -60,9 +62,11 @@ TFormAbout::TFormAbout(QWidget* mainWindow)
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Pavox Nubi "), 16, 200, 13, true);
     Label3 = MakeLabel(this, "Label3", VersionLine(), 16, 220, 13, true);
-    Label2 = MakeLabel(this, "Label2",
-                       QStringLiteral("Copyright (C) 2004-2024 The Pavox Nubi editor developers. All rights reserved."),
-                       16, 240, 13, true);
+    Label2 =
+        MakeLabel(this, "Label2",
+                  QCoreApplication::translate(
+                      "nubi::About", "Copyright (C) 2004-2024 The Pavox Nubi editor developers. All rights reserved."),
+                  16, 240, 13, true);
     Label2->hide();
 
     Label5 = MakeLabel(this, "Label5", QStringLiteral(NUBI_WEB_URL), 16, 312, 13, false);

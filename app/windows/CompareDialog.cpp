@@ -1,8 +1,10 @@
 #include "app/windows/CompareDialog.h"
 
+#include "app/SceneWords.h"
 #include "scene/ControlMap.h"
 #include "scene/SettingTexts.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -86,16 +88,20 @@ CompareDialog::CompareDialog(const SceneBank& editor, SceneBank other, Other kin
     : QDialog(parent), editor_(editor), other_(std::move(other)), kind_(kind), notes_(notes), hooks_(std::move(hooks)) {
     const bool device = kind == Other::Device;
     setObjectName(QStringLiteral("CompareDialog"));
-    setWindowTitle(device ? QStringLiteral("Compare with Device") : QStringLiteral("Compare with File"));
+    setWindowTitle(device ? QCoreApplication::translate("nubi::CompareDialog", "Compare with Device")
+                          : QCoreApplication::translate("nubi::CompareDialog", "Compare with File"));
     setModal(false);
 
     summary_ = new QLabel(this);
     summary_->setTextFormat(Qt::PlainText);
     table_ = new QTableWidget(0, 5, this);
     table_->setObjectName(QStringLiteral("Differences"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Scene"), QStringLiteral("Control"), QStringLiteral("Setting"),
-                                       QStringLiteral("Editor"),
-                                       device ? QStringLiteral("Device") : QStringLiteral("File")});
+    table_->setHorizontalHeaderLabels({QCoreApplication::translate("nubi::CompareDialog", "Scene"),
+                                       QCoreApplication::translate("nubi::CompareDialog", "Control"),
+                                       QCoreApplication::translate("nubi::CompareDialog", "Setting"),
+                                       QCoreApplication::translate("nubi::CompareDialog", "Editor"),
+                                       device ? QCoreApplication::translate("nubi::CompareDialog", "Device")
+                                              : QCoreApplication::translate("nubi::CompareDialog", "File")});
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -104,12 +110,15 @@ CompareDialog::CompareDialog(const SceneBank& editor, SceneBank other, Other kin
     table_->setWordWrap(false);
 
     auto* buttons = new QDialogButtonBox(this);
-    use_ = buttons->addButton(device ? QStringLiteral("Use Device Values") : QStringLiteral("Use File Values"),
+    use_ = buttons->addButton(device ? QCoreApplication::translate("nubi::CompareDialog", "Use Device Values")
+                                     : QCoreApplication::translate("nubi::CompareDialog", "Use File Values"),
                               QDialogButtonBox::ActionRole);
     use_->setObjectName(QStringLiteral("UseValues"));
-    close_ = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    close_ =
+        buttons->addButton(QCoreApplication::translate("nubi::CompareDialog", "Close"), QDialogButtonBox::RejectRole);
     close_->setObjectName(QStringLiteral("Close"));
-    use_->setToolTip(QStringLiteral("Takes the values of the selected rows, or of all rows when none is selected."));
+    use_->setToolTip(QCoreApplication::translate(
+        "nubi::CompareDialog", "Takes the values of the selected rows, or of all rows when none is selected."));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
@@ -138,20 +147,27 @@ void CompareDialog::Fill() {
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
         const Difference& d = rows_[static_cast<std::size_t>(row)];
         const bool name = !d.Field && d.Setting == SceneNameCaption;
-        const QString a = name ? ShownName(Text(d.ValueA)) : Text(d.ValueA);
-        const QString b = name ? ShownName(Text(d.ValueB)) : Text(d.ValueB);
-        const QString cells[] = {QString::number(d.Scene), Text(d.Control), Text(d.Setting), a, b};
+        const QString a = name ? ShownName(Text(d.ValueA)) : SceneWord(d.ValueA);
+        const QString b = name ? ShownName(Text(d.ValueB)) : SceneWord(d.ValueB);
+        const QString cells[] = {QString::number(d.Scene), EntryWord(d.ListIndex), SceneWord(d.Setting), a, b};
         for (int column = 0; column < 5; ++column) table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
     table_->resizeColumnsToContents();
-    const QString other = kind_ == Other::Device ? QStringLiteral("device") : QStringLiteral("file");
+    const QString other = kind_ == Other::Device ? QCoreApplication::translate("nubi::CompareDialog", "device")
+                                                 : QCoreApplication::translate("nubi::CompareDialog", "file");
     if (rows_.empty())
-        summary_->setText(QStringLiteral("The editor and the %1 hold the same settings.").arg(other));
+        summary_->setText(
+            QCoreApplication::translate("nubi::CompareDialog", "The editor and the %1 hold the same settings.")
+                .arg(other));
     else if (rows_.size() == 1)
-        summary_->setText(QStringLiteral("1 setting differs between the editor and the %1.").arg(other));
+        summary_->setText(
+            QCoreApplication::translate("nubi::CompareDialog", "1 setting differs between the editor and the %1.")
+                .arg(other));
     else
         summary_->setText(
-            QStringLiteral("%1 settings differ between the editor and the %2.").arg(rows_.size()).arg(other));
+            QCoreApplication::translate("nubi::CompareDialog", "%1 settings differ between the editor and the %2.")
+                .arg(rows_.size())
+                .arg(other));
     if (!note_.isEmpty()) summary_->setText(summary_->text() + QLatin1Char('\n') + note_);
     use_->setEnabled(!rows_.empty());
 }

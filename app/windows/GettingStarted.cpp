@@ -1,6 +1,7 @@
 #include "app/windows/GettingStarted.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTextBrowser>
@@ -48,7 +49,7 @@ QString GettingStartedText(const QList<QAction*>& menuActions) { return ShippedG
 
 GettingStarted::GettingStarted(const QList<QAction*>& menuActions, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("GettingStarted"));
-    setWindowTitle(QStringLiteral("Getting Started"));
+    setWindowTitle(QCoreApplication::translate("nubi::GettingStarted", "Getting Started"));
     text_ = new QTextBrowser(this);
     text_->setObjectName(QStringLiteral("GettingStartedText"));
     text_->setOpenExternalLinks(true);

@@ -1,5 +1,8 @@
 #include "app/windows/MappingsDialog.h"
 
+#include "app/SceneWords.h"
+
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -11,16 +14,16 @@ namespace nubi {
 std::vector<MappingsDialog::Row> MappingRows(const MappingReport& report) {
     std::vector<MappingsDialog::Row> rows;
     for (const Clash& clash : report.Clashes)
-        rows.push_back({QString::fromStdString(ClashText(clash)), clash.Scene,
+        rows.push_back({QString::fromStdString(ClashText(clash, SceneWordUtf8)), clash.Scene,
                         clash.ListIndexes.empty() ? 0 : clash.ListIndexes.front()});
     for (const OutOfRange& value : report.OutOfRangeValues)
-        rows.push_back({QString::fromStdString(OutOfRangeText(value)), value.Scene, value.ListIndex});
+        rows.push_back({QString::fromStdString(OutOfRangeText(value, SceneWordUtf8)), value.Scene, value.ListIndex});
     return rows;
 }
 
 MappingsDialog::MappingsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("MappingsDialog"));
-    setWindowTitle(QStringLiteral("Check Mappings"));
+    setWindowTitle(QCoreApplication::translate("nubi::MappingsDialog", "Check Mappings"));
     setModal(false);
 
     summary_ = new QLabel(this);
@@ -30,7 +33,8 @@ MappingsDialog::MappingsDialog(QWidget* parent) : QDialog(parent) {
     list_->setObjectName(QStringLiteral("MappingRows"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     auto* buttons = new QDialogButtonBox(this);
-    close_ = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    close_ =
+        buttons->addButton(QCoreApplication::translate("nubi::MappingsDialog", "Close"), QDialogButtonBox::RejectRole);
     close_->setObjectName(QStringLiteral("Close"));
 
     auto* layout = new QVBoxLayout(this);
@@ -53,10 +57,11 @@ void MappingsDialog::Recompute(const SceneBank& bank) {
     for (const Row& row : rows_) list_->addItem(row.text);
     if (rows_.empty())
         summary_->setText(
-            QStringLiteral("No two controls of a scene send the same message, and every value lies "
-                           "within its range."));
+            QCoreApplication::translate("nubi::MappingsDialog",
+                                        "No two controls of a scene send the same message, and every value lies "
+                                        "within its range."));
     else
-        summary_->setText(QStringLiteral("Select a row to show its control."));
+        summary_->setText(QCoreApplication::translate("nubi::MappingsDialog", "Select a row to show its control."));
 }
 
 void MappingsDialog::RowSelected() {

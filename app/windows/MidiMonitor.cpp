@@ -1,7 +1,10 @@
 #include "app/windows/MidiMonitor.h"
 
+#include "app/SceneWords.h"
+
 #include "scene/MessageLookup.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -98,7 +101,7 @@ QString MonitorModel::Text(int row) const {
     const std::optional<int> control = entry.Control >= 0 ? std::optional<int>(entry.Control) : std::nullopt;
     return QStringLiteral("%1  %2  %3")
         .arg(TimeOfDay(entry.WallMs + utcOffsetMs_), QString::fromStdString(MessageBytesText(bytes)).leftJustified(8),
-             QString::fromStdString(DescribeMessage(control, entry.Scene, bytes, notes_)));
+             QString::fromStdString(DescribeMessage(control, entry.Scene, bytes, notes_, SceneWordUtf8)));
 }
 
 int MonitorModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
@@ -110,7 +113,7 @@ QVariant MonitorModel::data(const QModelIndex& index, int role) const {
 
 MidiMonitor::MidiMonitor(const NoteNames& notes, QWidget* parent) : QWidget(parent, Qt::Window), model_(notes, this) {
     setObjectName(QStringLiteral("MidiMonitor"));
-    setWindowTitle(QStringLiteral("MIDI Monitor"));
+    setWindowTitle(QCoreApplication::translate("nubi::MidiMonitor", "MIDI Monitor"));
     resize(520, 420);
 
     list_ = new QListView(this);
@@ -132,12 +135,13 @@ MidiMonitor::MidiMonitor(const NoteNames& notes, QWidget* parent) : QWidget(pare
     held_->setTextFormat(Qt::PlainText);
     held_->hide();
 
-    pause_ = new QPushButton(QStringLiteral("Pause"), this);
+    pause_ = new QPushButton(QCoreApplication::translate("nubi::MidiMonitor", "Pause"), this);
     pause_->setObjectName(QStringLiteral("MonitorPause"));
     pause_->setCheckable(true);
-    pause_->setToolTip(QStringLiteral("Holds what arrives until Resume, so that the rows stand still."));
+    pause_->setToolTip(QCoreApplication::translate("nubi::MidiMonitor",
+                                                   "Holds what arrives until Resume, so that the rows stand still."));
     connect(pause_, &QPushButton::toggled, this, &MidiMonitor::PauseToggled);
-    clear_ = new QPushButton(QStringLiteral("Clear"), this);
+    clear_ = new QPushButton(QCoreApplication::translate("nubi::MidiMonitor", "Clear"), this);
     clear_->setObjectName(QStringLiteral("MonitorClear"));
     connect(clear_, &QPushButton::clicked, this, [this] {
         pending_.clear();
@@ -191,8 +195,9 @@ void MidiMonitor::Flush() {
 
 QString MidiMonitor::HeldText() const {
     if (!Paused()) return {};
-    QString text = QStringLiteral("Paused — %1 held").arg(pending_.size());
-    if (heldDropped_ > 0) text += QStringLiteral(", %1 older ones let go").arg(heldDropped_);
+    QString text = QCoreApplication::translate("nubi::MidiMonitor", "Paused — %1 held").arg(pending_.size());
+    if (heldDropped_ > 0)
+        text += QCoreApplication::translate("nubi::MidiMonitor", ", %1 older ones let go").arg(heldDropped_);
     return text;
 }
 
@@ -203,7 +208,8 @@ void MidiMonitor::ShowHeld() {
 }
 
 void MidiMonitor::PauseToggled(bool paused) {
-    pause_->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    pause_->setText(paused ? QCoreApplication::translate("nubi::MidiMonitor", "Resume")
+                           : QCoreApplication::translate("nubi::MidiMonitor", "Pause"));
     if (!paused) {
         heldDropped_ = 0;
         Flush();

@@ -1,5 +1,6 @@
 #include "app/windows/TransferProgress.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -8,11 +9,16 @@ namespace nubi {
 
 QString TransferProgress::PhaseText(DeviceLink::Step step) {
     switch (step) {
-    case DeviceLink::Step::Read: return QStringLiteral("Reading the scenes from the device…");
-    case DeviceLink::Step::ReadAgain: return QStringLiteral("Reading the scenes again…");
-    case DeviceLink::Step::Write: return QStringLiteral("Sending scenes to the device…");
-    case DeviceLink::Step::ReadBack: return QStringLiteral("Checking what the device holds…");
-    case DeviceLink::Step::ReadBackAgain: return QStringLiteral("Checking what the device holds, again…");
+    case DeviceLink::Step::Read:
+        return QCoreApplication::translate("nubi::TransferProgress", "Reading the scenes from the device…");
+    case DeviceLink::Step::ReadAgain:
+        return QCoreApplication::translate("nubi::TransferProgress", "Reading the scenes again…");
+    case DeviceLink::Step::Write:
+        return QCoreApplication::translate("nubi::TransferProgress", "Sending scenes to the device…");
+    case DeviceLink::Step::ReadBack:
+        return QCoreApplication::translate("nubi::TransferProgress", "Checking what the device holds…");
+    case DeviceLink::Step::ReadBackAgain:
+        return QCoreApplication::translate("nubi::TransferProgress", "Checking what the device holds, again…");
     }
     return {};
 }
