@@ -538,20 +538,7 @@ void DeviceLink::Settle() {
     // First the replies the answering pair still owes, then a quiet spell
     // for those of the requests other pairs sent to the same output.
     while (ring_.Arrivals() - owedFrom_ < owed_ && Now() - start < SettleLimit) std::this_thread::yield();
-    Clock::time_point quietSince = Now();
-    std::uint32_t seen = ring_.Arrivals();
-    for (;;) {
-        const Clock::time_point now = Now();
-        const std::uint32_t arrivals = ring_.Arrivals();
-        if (arrivals != seen) {
-            seen = arrivals;
-            quietSince = now;
-        } else if (now - quietSince >= SettleQuiet) {
-            return;
-        }
-        if (now - start >= SettleLimit) return;
-        std::this_thread::yield();
-    }
+    WaitForQuiet(start, Now());
 }
 
 // Reads the message at next_, then checks that the callback has not since
@@ -643,7 +630,10 @@ bool DeviceLink::PauseTakingArrivals(int milliseconds) {
 
 void DeviceLink::LetArrivalsGoBy() {
     const Clock::time_point start = Now();
-    Clock::time_point quietSince = start;
+    WaitForQuiet(start, start);
+}
+
+void DeviceLink::WaitForQuiet(Clock::time_point start, Clock::time_point quietSince) {
     std::uint32_t seen = ring_.Arrivals();
     for (;;) {
         const Clock::time_point now = Now();

@@ -193,6 +193,9 @@ private:
     bool Identified(std::int32_t saved, std::int32_t expectedAnswer) const;
 
     void Settle();
+    // Until the input has been quiet for SettleQuiet since `quietSince` (or
+    // its last arrival), at most until SettleLimit after `start`.
+    void WaitForQuiet(Clock::time_point start, Clock::time_point quietSince);
     int Fail(Failure failure);
     int Read(std::int32_t length, TransferBuffer& buffer, std::chrono::milliseconds echoWait);
     bool TakeMessage(PackedMessage& message);
