@@ -162,7 +162,9 @@ chmod 755 "$root/init"
 export PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 out=/run/with-alsa-vm
 finish() { sync; echo o >/proc/sysrq-trigger; sleep 10; }
-mount -t tmpfs tmp /tmp
+# A fresh /tmp, unless the working folder lies in the host's: then the
+# overlay's own layer keeps /tmp writable and the folder in sight.
+case "$workdir/" in /tmp/*) ;; *) mount -t tmpfs tmp /tmp ;; esac
 mount -t tmpfs run /run/user 2>/dev/null || true
 mkdir -p /dev/pts /dev/shm && mount -t devpts devpts /dev/pts && mount -t tmpfs shm /dev/shm
 audio=$(getent group audio | cut -d: -f3)

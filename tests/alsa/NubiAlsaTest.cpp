@@ -53,7 +53,8 @@ protected:
     jacktest::ChildProcess device_;
 };
 
-TEST_F(NubiOverAlsa, PortsListsMidiThroughFirstAndFindsTheCardsClient) {
+// `ports` only lists, Midi Through first; `find` probes and finds the card's client.
+TEST_F(NubiOverAlsa, PortsListsMidiThroughFirstAndFindFindsTheCardsClient) {
     const Outcome ports = Nubi({"--api", "alsa", "ports"});
     ASSERT_EQ(ports.status, 0) << ports;
     EXPECT_NE(ports.out.find("MIDI system: ALSA"), std::string::npos) << ports;
@@ -61,10 +62,12 @@ TEST_F(NubiOverAlsa, PortsListsMidiThroughFirstAndFindsTheCardsClient) {
     const auto card = ports.out.find("Virtual Raw MIDI 0-0:VirMIDI 0-0 16:0");
     ASSERT_NE(through, std::string::npos) << ports;
     EXPECT_LT(through, card) << ports;
-    EXPECT_NE(ports.out.find("The device answers on output \"Virtual Raw MIDI 0-0:VirMIDI 0-0 16:0\" and input "
-                             "\"Virtual Raw MIDI 0-0:VirMIDI 0-0 16:0\"."),
-              std::string::npos)
-        << ports;
+
+    const Outcome found = Nubi({"--api", "alsa", "find"});
+    ASSERT_EQ(found.status, 0) << found;
+    EXPECT_EQ(found.out,
+              "output  Virtual Raw MIDI 0-0:VirMIDI 0-0 16:0\ninput   Virtual Raw MIDI 0-0:VirMIDI 0-0 16:0\n")
+        << found;
 }
 
 TEST_F(NubiOverAlsa, ReadAndSendAreExactAndTheSecondRunLeavesMidiThroughAlone) {
