@@ -56,9 +56,14 @@ for file in usr/bin/pavox-nubi usr/bin/nubi-virtual-device \
   usr/share/doc/pavox-nubi/copyright usr/share/doc/pavox-nubi/changelog.gz; do
   [ -f "$root/$file" ] || fail "$file is not in the package"
 done
-# The pictures are compiled in: the data folder holds the start-up files only.
-data_files=$(cd "$root/usr/share/pavox-nubi" && find . -mindepth 1 | sort | tr '\n' ' ')
-[ "$data_files" = "./DefPara.ini ./NotePara.ini " ] || fail "share/pavox-nubi holds more than the start-up files: $data_files"
+# The pictures are compiled in: the data folder holds what the programs read
+# there, the start-up files, the JSON form's schema and the library's
+# templates, and nothing else.
+data_files=$(cd "$root/usr/share/pavox-nubi" && find . -mindepth 1 -not -path './templates/*' | sort | tr '\n' ' ')
+[ "$data_files" = "./DefPara.ini ./NotePara.ini ./nubi-scenes.schema.json ./templates " ] ||
+  fail "share/pavox-nubi holds more than the programs read: $data_files"
+templates=$(find "$root/usr/share/pavox-nubi/templates" -name '*.json' | wc -l)
+[ "$templates" -ge 4 ] || fail "the library's templates are not all in the package ($templates)"
 grep -qF "<launchable type=\"desktop-id\">$appstream_id.desktop</launchable>" \
   "$root/usr/share/metainfo/$appstream_id.metainfo.xml" || fail "the metainfo does not launch $appstream_id.desktop"
 version=$(dpkg-deb -f "$deb" Version)
@@ -211,7 +216,9 @@ run_editor() {
 
 scenes=$scratch/files/live-set.nubi
 mkdir -p "$(dirname "$scenes")"
-head -c 3920 /dev/zero >"$scenes"
+# The shipped default scenes, by the package's own nubi: an all-zero file
+# holds values no editor offers, and the editor rightly warns about it.
+"$root/usr/bin/nubi" --quiet new "$scenes" || fail "the package's nubi could not write the default scenes"
 
 echo "-- the unpacked editor opens $(basename "$scenes") as a double click does"
 run_editor good "$root" "$scenes"

@@ -121,10 +121,11 @@ void RawMidiPort::Run(const std::atomic<bool>& stop, const std::function<void(Pa
         const int ready = poll(&watch, 1, 100);
         if (ready < 0 && errno == EINTR) continue;
         std::uint8_t bytes[256];
+        static_assert(sizeof bytes == 256, "readChunk_ is its size");
         ssize_t count = 0;
         bool gone = ready < 0;
         if (ready > 0) {
-            count = read(fd, bytes, sizeof bytes);
+            count = read(fd, bytes, readChunk_);
             if (count < 0) {
                 gone = errno != EAGAIN && errno != EINTR;
             } else if (count == 0) {

@@ -3,6 +3,7 @@
 #include "device/MidiSystem.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -51,6 +52,9 @@ public:
 
 private:
     std::string path_;
+    // How much one read takes: the size of its buffer. Not a constant the
+    // compiler sees, so the read is the checked (fortified) one.
+    std::size_t readChunk_ = 256;
     std::mutex fdMutex_;
     int fd_ = -1;
 };
