@@ -57,7 +57,10 @@ section "build: mingw"
 cmake --preset mingw
 cmake --build --preset mingw -j "$jobs"
 section "tests: mingw (Wine)"
-ctest --preset mingw -j "$jobs"
+# Under load Wine now and then fails to start a test program at all (it ends
+# in a hundredth of a second with no output); a second run tells that apart
+# from a test that fails.
+ctest --preset mingw -j "$jobs" --repeat until-pass:2
 
 section "build: tsan"
 cmake --preset tsan
