@@ -1,5 +1,6 @@
 // nubi: the device and the scene files from the command line.
 #include "NubiVersion.h"
+#include "scene/StartupFiles.h"
 #include "tools/nubi/Commands.h"
 
 #include <CLI/CLI.hpp>
@@ -14,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace nubi::cli;
-
-fs::path ProgramFolder(const char* argv0) {
-    std::error_code error;
-    fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (error) self = fs::absolute(argv0, error);
-    return self.parent_path();
-}
 
 // Where the schema is: beside the program in a build, else in the data folder.
 fs::path SchemaPath(const std::vector<fs::path>& dataFolders) {
@@ -55,8 +49,7 @@ std::string Description(const fs::path& schema) {
 
 int main(int argc, char** argv) {
     Options options;
-    const fs::path programFolder = ProgramFolder(argv[0]);
-    options.dataFolders = {programFolder, (programFolder / NUBI_DATA_FROM_BIN).lexically_normal()};
+    options.dataFolders = nubi::ToolDataFolders(argv[0], NUBI_DATA_FROM_BIN);
 
     CLI::App app(Description(SchemaPath(options.dataFolders)), "nubi");
     app.add_flag_callback(
