@@ -2,6 +2,7 @@
 
 #include "app/CaptionLayout.h"
 #include "app/FormMainParts.h"
+#include "app/widgets/OverlayCaption.h"
 #include "app/SceneWords.h"
 #include "scene/CaptionText.h"
 
@@ -70,10 +71,7 @@ void ScenePreview::paintEvent(QPaintEvent*) {
         if (place.kind == CaptionKind::Pad) {
             const std::size_t pad = static_cast<std::size_t>(place.number - 1);
             const QColor light = PadLightColour(record_->PadCR[pad], record_->PadCG[pad], record_->PadCB[pad]);
-            const QColor pale((light.red() + 255) / 2, (light.green() + 255) / 2, (light.blue() + 255) / 2);
-            painter.setPen(QPen(light, 3));
-            painter.setBrush(pale);
-            painter.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
+            PaintPadLight(painter, box.adjusted(1.5, 1.5, -1.5, -1.5), light);
         }
         painter.setPen(IsLime(place.kind) ? QColor(0, 255, 0) : QColor(Qt::black));
         painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, CaptionOf(i + 1));

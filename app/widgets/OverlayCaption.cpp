@@ -17,6 +17,13 @@ QString ShownText(QString caption) {
 
 }  // namespace
 
+void PaintPadLight(QPainter& painter, const QRectF& face, const QColor& light, bool ringOnly) {
+    const QColor pale((light.red() + 255) / 2, (light.green() + 255) / 2, (light.blue() + 255) / 2);
+    painter.setPen(QPen(light, 3));
+    painter.setBrush(ringOnly ? QBrush(Qt::NoBrush) : QBrush(pale));
+    painter.drawRoundedRect(face, 6, 6);
+}
+
 QString SpokenCaption(const QString& caption) {
     if (caption == QLatin1String("---")) return QCoreApplication::translate("nubi::OverlayCaption", "none");
     QString spoken = ShownText(caption);
@@ -90,12 +97,7 @@ void OverlayCaption::paintEvent(QPaintEvent* event) {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const qreal inset = highlighted_ ? 5.5 : 1.5;
-        const QRectF face = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-        QColor pale = light_;
-        pale.setRgb((light_.red() + 255) / 2, (light_.green() + 255) / 2, (light_.blue() + 255) / 2);
-        painter.setPen(QPen(light_, 3));
-        painter.setBrush(highlighted_ ? QBrush(Qt::NoBrush) : QBrush(pale));
-        painter.drawRoundedRect(face, 6, 6);
+        PaintPadLight(painter, QRectF(rect()).adjusted(inset, inset, -inset, -inset), light_, highlighted_);
     }
     QLabel::paintEvent(event);
     if (!differs_ && !clashes_) return;

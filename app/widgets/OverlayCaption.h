@@ -4,9 +4,14 @@
 #include <QLabel>
 
 class QMouseEvent;
+class QPainter;
 class QPaintEvent;
 
 namespace nubi {
+
+// A lit pad under a caption: a pale face and a rim of the full colour, which
+// keep black text readable on any colour; with `ringOnly` the rim alone.
+void PaintPadLight(QPainter& painter, const QRectF& face, const QColor& light, bool ringOnly = false);
 
 // A caption as a screen reader says it: lines joined by a blank, "CC#" as
 // "CC", and "---" (nothing to show) as "none".
