@@ -114,8 +114,8 @@ DeviceLink::~DeviceLink() {
     if (midi_.IsInputOpen()) midi_.CloseInput();
 }
 
-bool DeviceLink::Identified(std::int32_t saved, std::int32_t expectedAnswer) const {
-    return ring_.WaitForArrivals(saved, 2, DetectWaitAtLeast) && ring_.Slot(saved) == CmdIdentify &&
+bool DeviceLink::Identified(std::int32_t saved, std::int32_t expectedAnswer, std::chrono::milliseconds wait) const {
+    return ring_.WaitForArrivals(saved, 2, wait) && ring_.Slot(saved) == CmdIdentify &&
            ring_.Slot(saved + 1) == static_cast<PackedMessage>(expectedAnswer);
 }
 
@@ -301,6 +301,8 @@ struct DeviceLink::Listener {
     std::uint32_t From = 0;
     // The arrival count the try under way saved after its CmdIdentify.
     std::uint32_t Saved = 0;
+    // Every try so far: the arrival count it saved, and its output.
+    std::vector<std::pair<std::uint32_t, int>> Tries;
 
     // The device's echo and answer in the two slots from Saved on.
     bool AnsweredAtSaved(PackedMessage answer) const {
@@ -310,9 +312,9 @@ struct DeviceLink::Listener {
                Ring.Slot(static_cast<int>((Saved + 1) % ReplySlotCount)) == answer;
     }
 
-    // True when the device's echo and answer came in one after the other
+    // The arrival number of the first echo followed by the device's answer
     // since From, among the messages still in the ring.
-    bool Answered(PackedMessage answer) const {
+    std::optional<std::uint32_t> Answered(PackedMessage answer) const {
         const std::uint32_t arrivals = Ring.Arrivals();
         std::uint32_t first = arrivals - From > static_cast<std::uint32_t>(ReplyHistory)
                                   ? arrivals - static_cast<std::uint32_t>(ReplyHistory)
@@ -320,9 +322,17 @@ struct DeviceLink::Listener {
         for (std::uint32_t n = first; n + 1 < arrivals; ++n) {
             if (Ring.Slot(static_cast<int>(n % ReplySlotCount)) == CmdIdentify &&
                 Ring.Slot(static_cast<int>((n + 1) % ReplySlotCount)) == answer)
-                return true;
+                return n;
         }
-        return false;
+        return std::nullopt;
+    }
+
+    // The output of the last try made before arrival number `echo`.
+    int OutputBefore(std::uint32_t echo) const {
+        int output = -1;
+        for (const auto& [saved, o] : Tries)
+            if (echo - From >= saved - From) output = o;
+        return output;
     }
 };
 
@@ -376,17 +386,22 @@ void DeviceLink::SearchListening(Search& search, std::int32_t expectedAnswer) {
         }
         listeners.push_back(std::move(listener));
     }
-    const auto answering = [&]() -> int {
-        for (const auto& listener : listeners) {
-            if (listener->Answered(answer)) return listener->Input;
-        }
-        return -1;
+    // The input an answer came on, and the output of the try just before it.
+    struct Heard {
+        Listener* On = nullptr;
+        int Output = -1;
     };
-    const auto waitForAnswer = [&](std::chrono::milliseconds wait) {
-        const SteadyClock::time_point end = SteadyClock::now() + wait;
+    const auto answering = [&]() -> Heard {
+        for (const auto& listener : listeners) {
+            if (const std::optional<std::uint32_t> echo = listener->Answered(answer))
+                return {listener.get(), listener->OutputBefore(*echo)};
+        }
+        return {};
+    };
+    const auto waitForAnswer = [&](SteadyClock::time_point end) {
         for (;;) {
-            if (const int input = answering(); input >= 0) return input;
-            if (SteadyClock::now() >= end) return -1;
+            if (const Heard heard = answering(); heard.On != nullptr) return heard;
+            if (SteadyClock::now() >= end) return Heard{};
             std::this_thread::yield();
         }
     };
@@ -395,13 +410,18 @@ void DeviceLink::SearchListening(Search& search, std::int32_t expectedAnswer) {
     // still be accepted, each round over every output. An answer in the two
     // slots a try saved on some input, as the one-pair check has it, names
     // the pair; an answer that came later than that leaves the input known
-    // and its output to be found.
+    // and its output to be found. No reply counts as missing before
+    // SearchAnswerWait has passed since the first round's tries (a slow
+    // device answers the first one), nor before LateAnswerWait since the
+    // last try (a busy one may have answered only a retry).
     std::vector<bool> outputFailed(static_cast<std::size_t>(outputCount), false);
-    int heard = -1;
-    int pairedOutput = -1;
+    Heard heard;
+    bool atSaved = false;
     bool late = false;
-    for (int round = 0; round <= LastAcceptedRetry + 1 && heard < 0 && !listeners.empty(); ++round) {
-        for (int o = 0; o < outputCount && heard < 0; ++o) {
+    SteadyClock::time_point firstRoundDone{};
+    SteadyClock::time_point lastTry = SteadyClock::now();
+    for (int round = 0; round <= LastAcceptedRetry + 1 && heard.On == nullptr && !listeners.empty(); ++round) {
+        for (int o = 0; o < outputCount && heard.On == nullptr; ++o) {
             if (outputFailed[static_cast<std::size_t>(o)]) continue;
             if (o != openOutput_) {
                 if (midi_.IsOutputOpen()) midi_.CloseOutput();
@@ -418,40 +438,68 @@ void DeviceLink::SearchListening(Search& search, std::int32_t expectedAnswer) {
                 search.PortFailed = true;
                 continue;
             }
-            for (const auto& listener : listeners) listener->Saved = listener->Ring.Arrivals();
+            for (const auto& listener : listeners) {
+                listener->Saved = listener->Ring.Arrivals();
+                listener->Tries.emplace_back(listener->Saved, o);
+            }
             if (!ProbeSend(IdentifyChallenge)) {
                 search.PortFailed = true;
                 continue;
             }
-            const SteadyClock::time_point end = SteadyClock::now() + ListenTryWait;
+            lastTry = SteadyClock::now();
+            const SteadyClock::time_point end = lastTry + ListenTryWait;
             for (;;) {
                 for (const auto& listener : listeners) {
                     if (listener->AnsweredAtSaved(answer)) {
-                        heard = listener->Input;
-                        pairedOutput = o;
+                        heard = {listener.get(), o};
+                        atSaved = true;
                         break;
                     }
                 }
-                if (heard < 0) heard = answering();
-                if (heard >= 0 || SteadyClock::now() >= end) break;
+                if (heard.On == nullptr) heard = answering();
+                if (heard.On != nullptr || SteadyClock::now() >= end) break;
                 std::this_thread::yield();
             }
             late = late || round > 0;
         }
-        if (heard < 0 && (round == 0 || round == LastAcceptedRetry + 1)) {
-            heard = waitForAnswer(LateAnswerWait);
-            late = late || heard >= 0;
+        if (round == 0) firstRoundDone = SteadyClock::now();
+        if (heard.On == nullptr && round == 0) heard = waitForAnswer(firstRoundDone + LateAnswerWait);
+    }
+    if (heard.On == nullptr && !listeners.empty())
+        heard = waitForAnswer(std::max(firstRoundDone + SearchAnswerWait, lastTry + LateAnswerWait));
+    if (heard.On != nullptr && late) {
+        // After the first round a device that answers late may still be
+        // answering the tries of later ones, and the first of those replies
+        // lands in the slots of whatever try is under way; one landing in a
+        // single try's slots would pair its input with the wrong output. They
+        // come as far apart as the tries went out: a round apart, and the
+        // first wait after round 0.
+        const auto quietEnough = outputCount * ListenTryWait + LateAnswerWait + SettleQuiet;
+        const SteadyClock::time_point limit = lastTry + SearchAnswerWait;
+        std::uint32_t seen = heard.On->Ring.Arrivals();
+        SteadyClock::time_point quietSince = SteadyClock::now();
+        for (SteadyClock::time_point now = quietSince; now < limit && now - quietSince < quietEnough;
+             now = SteadyClock::now()) {
+            if (const std::uint32_t arrivals = heard.On->Ring.Arrivals(); arrivals != seen) {
+                seen = arrivals;
+                quietSince = now;
+            }
+            std::this_thread::yield();
         }
     }
+    late = late || !atSaved;
+    const int input = heard.On != nullptr ? heard.On->Input : -1;
+    const int guess = heard.Output;
     midi_.CloseListeners();
     listeners.clear();
-    if (heard < 0) return;
+    if (input < 0) return;
 
-    // The input is known. An answer in the saved slots may still be a late
-    // one to an earlier output's try, so the output it came during gets one
-    // single try on that input; if that does not pass, the output is the
-    // first one whose single try the input answers.
-    if (!midi_.OpenInput(heard, [this](PackedMessage message) { ring_.MidiInCallback(message); })) {
+    // The input is known. The output it was heard after gets the first
+    // single try on that input (an answer in the saved slots may still be a
+    // late one to an earlier output's try); if that does not pass, the
+    // output is the first one whose single try the input answers. A single
+    // try that is not answered in SingleTryWait is not the device's.
+    if (!midi_.OpenInput(input, [this](PackedMessage message) { ring_.MidiInCallback(message); })) {
         search.PortFailed = true;
         return;
     }
@@ -468,17 +516,17 @@ void DeviceLink::SearchListening(Search& search, std::int32_t expectedAnswer) {
         return ring_.WaitForArrivals(saved, 2, SingleTryWait) && ring_.Slot(saved) == CmdIdentify &&
                ring_.Slot(saved + 1) == answer;
     };
-    if (pairedOutput >= 0 && singleTry(pairedOutput)) {
+    if (guess >= 0 && singleTry(guess)) {
         owed_ = 0;
         owedFrom_ = ring_.Arrivals();
-        Accept(search, pairedOutput, heard, late);
+        Accept(search, guess, input, late);
         return;
     }
     for (int o = 0; o < outputCount; ++o) {
-        if (outputFailed[static_cast<std::size_t>(o)] || o == pairedOutput || !singleTry(o)) continue;
+        if (outputFailed[static_cast<std::size_t>(o)] || o == guess || !singleTry(o)) continue;
         owed_ = 0;
         owedFrom_ = ring_.Arrivals();
-        Accept(search, o, heard, true);
+        Accept(search, o, input, true);
         return;
     }
 }
@@ -519,13 +567,14 @@ DeviceLink::Probe DeviceLink::ProbePair(std::int32_t expectedAnswer, int retries
     if (!ProbeSend(CmdIdentify)) return Probe::SendFailed;
     const std::int32_t saved = ring_.ReplyIndex();
     if (!ProbeSend(IdentifyChallenge)) return Probe::SendFailed;
-    if (Identified(saved, expectedAnswer)) return Probe::FoundAtFirstTry;
-    // A device that is still busy gets more chances, but one that only
-    // answers after many of them is not trusted on this pair.
+    // A slow device answers the first try in time; a busy one that missed
+    // it gets more chances, but one that only answers after many of them is
+    // not trusted on this pair.
+    if (Identified(saved, expectedAnswer, SingleTryWait)) return Probe::FoundAtFirstTry;
     for (int retry = 0; retry < retries; ++retry) {
         ++tries_;
         if (!ProbeSend(CmdIdentify) || !ProbeSend(IdentifyChallenge)) continue;
-        if (!Identified(saved, expectedAnswer)) continue;
+        if (!Identified(saved, expectedAnswer, DetectWaitAtLeast)) continue;
         return retry <= LastAcceptedRetry ? Probe::FoundOnRetry : Probe::NotFound;
     }
     return Probe::NotFound;

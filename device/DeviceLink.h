@@ -150,22 +150,27 @@ public:
     std::chrono::milliseconds ReplyWait = TransferWaitAtLeast;
     // How long a read back waits for an echo before it asks again.
     std::chrono::milliseconds ReadBackEchoWait{250};
-    // The same floor for each wait of the identify exchange.
+    // The floor of each retry's wait in the identify exchange.
     static constexpr std::chrono::milliseconds DetectWaitAtLeast{10};
+    // The search's reply that has not come counts as missing only after
+    // this long, as a transfer's does: the first try on a pair waits for
+    // it, and so does each single try that pairs the answering input with
+    // its output; each ends as soon as the answer is in.
+    static constexpr std::chrono::milliseconds SearchAnswerWait = TransferWaitAtLeast;
+    static constexpr std::chrono::milliseconds SingleTryWait = SearchAnswerWait;
     // Before a transfer whose detection left identify requests unanswered,
     // their late replies are let in and dropped: those the answering pair
     // still owes, then whatever comes until the input has been quiet this
     // long; all within SettleLimit.
     static constexpr std::chrono::milliseconds SettleQuiet{50};
     static constexpr std::chrono::milliseconds SettleLimit{1000};
-    // While all inputs listen: how long one try on an output waits for an
-    // answer, and how long the first and the last round then wait for late
-    // answers (a loaded MIDI server can take that long).
+    // While all inputs listen, one try on an output waits this long for an
+    // answer before the next output's try; it paces the rounds. After the
+    // first round, and after the last try, late answers are waited for at
+    // least LateAnswerWait, and nothing is missing before SearchAnswerWait
+    // has passed since the first round.
     static constexpr std::chrono::milliseconds ListenTryWait{20};
     static constexpr std::chrono::milliseconds LateAnswerWait{300};
-    // Each single try that pairs the answering input with its output; it
-    // ends as soon as the answer is in.
-    static constexpr std::chrono::milliseconds SingleTryWait{300};
 
 private:
     enum class Probe { FoundAtFirstTry, FoundOnRetry, NotFound, SendFailed };
@@ -190,7 +195,7 @@ private:
     // Note Offs for every note sent during the search to the outputs other
     // than `device` (-1: all of them); the output open before stays open.
     void ReleaseNotes(int device);
-    bool Identified(std::int32_t saved, std::int32_t expectedAnswer) const;
+    bool Identified(std::int32_t saved, std::int32_t expectedAnswer, std::chrono::milliseconds wait) const;
 
     void Settle();
     // Until the input has been quiet for SettleQuiet since `quietSince` (or

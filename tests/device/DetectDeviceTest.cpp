@@ -412,6 +412,7 @@ struct ListenCase {
     std::optional<std::pair<int, int>> found;  // none: the device is absent
     std::vector<int> probed;                   // outputs that are not the device and get tries
     std::vector<int> untouched;                // outputs that must get nothing
+    int mostNoteOns = 4;                       // to each probed output, when found
 };
 
 void PrintTo(const ListenCase& listen, std::ostream* out) { *out << listen.name; }
@@ -431,7 +432,9 @@ TEST_P(DetectDeviceListening, FindsTheFirstAnsweringPairAndLeavesNoNoteSounding)
     ASSERT_EQ(result, row.found ? 0 : 1);
     for (int output : row.probed) {
         SCOPED_TRACE("output " + std::to_string(output));
-        if (row.found) EXPECT_LE(midi.SentOn(output, 0x9C), 4);
+        if (row.found) {
+            EXPECT_LE(midi.SentOn(output, 0x9C), row.mostNoteOns);
+        }
         EXPECT_FALSE(NotesOn(midi, output, true).empty());
         EXPECT_EQ(NotesOn(midi, output, false), NotesOn(midi, output, true));
         const auto last = std::find_if(midi.Sent().rbegin(), midi.Sent().rend(),
@@ -513,6 +516,34 @@ INSTANTIATE_TEST_SUITE_P(
                                std::pair{0, 0},
                                {1},
                                {}},
+                    // Answers long after every try has given up, while later rounds go
+                    // to every output: still found, and the read after the search does
+                    // not take the answers to those rounds for data.
+                    ListenCase{"DeviceAnswering600MsLateBehindTwoPairs",
+                               {.Outputs = 3,
+                                .Inputs = 3,
+                                .DeviceOutput = 2,
+                                .DeviceInput = 2,
+                                .ThreadedReplies = true,
+                                .ReplyDelay = std::chrono::microseconds(50),
+                                .IdentifyReplyDelay = std::chrono::milliseconds(600),
+                                .EchoPairs = {{0, 0}}},
+                               std::pair{2, 2},
+                               {0, 1},
+                               {},
+                               2 * 12},
+                    ListenCase{"DeviceAnswering900MsLateBeforeASilentOutput",
+                               {.Outputs = 2,
+                                .Inputs = 2,
+                                .DeviceOutput = 0,
+                                .DeviceInput = 0,
+                                .ThreadedReplies = true,
+                                .ReplyDelay = std::chrono::microseconds(50),
+                                .IdentifyReplyDelay = std::chrono::milliseconds(900)},
+                               std::pair{0, 0},
+                               {1},
+                               {},
+                               2 * 12},
                     ListenCase{"DeviceAbsent",
                                {.Outputs = 3,
                                 .Inputs = 2,
@@ -524,6 +555,55 @@ INSTANTIATE_TEST_SUITE_P(
                                {0, 1, 2},
                                {}}),
     [](const testing::TestParamInfo<ListenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace nubi
+
+namespace nubi {
+namespace {
+
+struct LateCase {
+    const char* name;
+    bool oneInputOnly;
+    bool remembered;
+};
+
+void PrintTo(const LateCase& late, std::ostream* out) { *out << late.name; }
+
+class DetectDeviceLate : public testing::TestWithParam<LateCase> {};
+
+// A device that answers the identify exchange 900 ms late is found one pair
+// at a time and on the remembered pair too, where the first try waits for
+// it; the transfers after each search find only their own replies.
+TEST_P(DetectDeviceLate, FindsADeviceThatAnswersLate) {
+    InProcessMidi midi({.Outputs = 2,
+                        .Inputs = 2,
+                        .DeviceOutput = 1,
+                        .DeviceInput = 1,
+                        .ThreadedReplies = true,
+                        .ReplyDelay = std::chrono::microseconds(50),
+                        .IdentifyReplyDelay = std::chrono::milliseconds(900),
+                        .EchoPairs = {{0, 0}},
+                        .OneInputOnly = GetParam().oneInputOnly});
+    DeviceLink link(midi);
+    link.Sleep = [](int) {};
+    TransferBuffer buffer{};
+    if (GetParam().remembered) {
+        ASSERT_EQ(link.DetectDevice(Answer), 0);
+        ASSERT_EQ(link.ReadDeviceData(1012, buffer), 0);
+        midi.ClearLogs();
+    }
+    ASSERT_EQ(link.DetectDevice(Answer), 0);
+    EXPECT_EQ(midi.OpenOutputPort(), 1);
+    EXPECT_EQ(midi.OpenInputPort(), 1);
+    if (GetParam().remembered) EXPECT_EQ(midi.SentOn(0), 0);
+    EXPECT_EQ(link.ReadDeviceData(1012, buffer), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DetectDeviceTest, DetectDeviceLate,
+                         testing::Values(LateCase{"OnePairAtATime", true, false},
+                                         LateCase{"RememberedPair", false, true}),
+                         [](const testing::TestParamInfo<LateCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace nubi
