@@ -8,7 +8,10 @@
 #   scripts/with-jack.sh COMMAND [ARGS...]
 #
 # The command sees JACK_DEFAULT_SERVER (the server's name, nubi-test-1..8) and
-# JACK_NO_START_SERVER=1. Its exit status is the script's.
+# JACK_NO_START_SERVER=1. To see what a restart of the server does, it may
+# signal NUBI_JACK_CONTROL (this script's process id): SIGUSR1 stops the
+# server, SIGUSR2 starts it again under the same name. Whatever happens, the
+# server is stopped when the command ends. Its exit status is the script's.
 set -euo pipefail
 
 if [ $# -eq 0 ]; then
@@ -26,6 +29,7 @@ cpu=${last##*-}
 
 log=$(mktemp "${TMPDIR:-/tmp}/with-jack.XXXXXX")
 jack_pid=""
+command_pid=""
 
 stop_server() {
   if [ -n "$jack_pid" ] && kill -0 "$jack_pid" 2>/dev/null; then
@@ -37,9 +41,38 @@ stop_server() {
     kill -KILL "$jack_pid" 2>/dev/null || true
     wait "$jack_pid" 2>/dev/null || true
   fi
+  jack_pid=""
+}
+
+# Starts a server under JACK_DEFAULT_SERVER; true once it answers and still
+# runs (a server that lost the name to another run exits at once: the one
+# that answered was not ours).
+start_server() {
+  taskset -c "$cpu" jackd -n "$JACK_DEFAULT_SERVER" -R -S -d dummy -r 48000 -p 32 >"$log" 2>&1 &
+  jack_pid=$!
+  for _ in $(seq 100); do
+    kill -0 "$jack_pid" 2>/dev/null || break
+    if jack_lsp >/dev/null 2>&1; then
+      sleep 0.2
+      kill -0 "$jack_pid" 2>/dev/null && return 0
+      break
+    fi
+    sleep 0.1
+  done
+  kill -TERM "$jack_pid" 2>/dev/null || true
+  wait "$jack_pid" 2>/dev/null || true
+  jack_pid=""
+  return 1
+}
+
+finish() {
+  if [ -n "$command_pid" ] && kill -0 "$command_pid" 2>/dev/null; then
+    kill -TERM "$command_pid" 2>/dev/null || true
+  fi
+  stop_server
   rm -f "$log"
 }
-trap stop_server EXIT
+trap finish EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
@@ -54,28 +87,10 @@ for slot in 1 2 3 4 5 6 7 8; do
   if jack_lsp >/dev/null 2>&1; then
     continue
   fi
-  taskset -c "$cpu" jackd -n "$JACK_DEFAULT_SERVER" -R -S -d dummy -r 48000 -p 32 >"$log" 2>&1 &
-  jack_pid=$!
-  for _ in $(seq 100); do
-    if ! kill -0 "$jack_pid" 2>/dev/null; then
-      break
-    fi
-    if jack_lsp >/dev/null 2>&1; then
-      ready=1
-      break
-    fi
-    sleep 0.1
-  done
-  # A server that lost the name to another run exits at once: the one that
-  # answered was not ours.
-  sleep 0.2
-  if [ "$ready" -eq 1 ] && kill -0 "$jack_pid" 2>/dev/null; then
+  if start_server; then
+    ready=1
     break
   fi
-  ready=0
-  kill -TERM "$jack_pid" 2>/dev/null || true
-  wait "$jack_pid" 2>/dev/null || true
-  jack_pid=""
 done
 if [ "$ready" -ne 1 ]; then
   echo "$0: the JACK server did not start:" >&2
@@ -83,6 +98,21 @@ if [ "$ready" -ne 1 ]; then
   exit 1
 fi
 
+signalled=0
+trap 'signalled=1; stop_server' USR1
+trap 'signalled=1; start_server || { echo "$0: the JACK server did not start again:" >&2; cat "$log" >&2; }' USR2
+export NUBI_JACK_CONTROL=$$
+
+# In the background, so that the signals above are taken while it runs; a
+# wait that one of them cut short is waited again (bash keeps the status of
+# a command that ended meanwhile). Standard input stays the command's.
+taskset -c "$cpu" "$@" <&0 &
+command_pid=$!
 status=0
-taskset -c "$cpu" "$@" || status=$?
+while :; do
+  signalled=0
+  if wait "$command_pid"; then status=0; else status=$?; fi
+  [ "$signalled" -eq 1 ] && [ "$status" -gt 128 ] || break
+done
+command_pid=""
 exit "$status"

@@ -1,0 +1,163 @@
+// Follow Device and the MIDI Monitor, offscreen, while the JACK server they
+// listen through is stopped and started again under the same name, with
+// nubi-virtual-device behind it. Runs through scripts/with-jack.sh, which
+// serves the private server and restarts it when signalled.
+#include "app/TFormMain.h"
+#include "app/commands/DeviceFollow.h"
+#include "device/rtmidi/RtMidiSystem.h"
+#include "tests/app/FormMainFixture.h"
+#include "tests/app/FormMainProbe.h"
+#include "tests/app/ScriptedPrompts.h"
+#include "tests/app/TemporarySettings.h"
+#include "tests/app/commands/TestScenes.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QtTest/QTest>
+
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+
+#include <sys/types.h>
+
+using namespace nubi;
+using nubi::testing::ScriptedOptions;
+using nubi::testing::Shown;
+
+namespace {
+
+constexpr int PatienceMs = 20'000;  // a hung peer, not a measure of speed
+
+// The harness's process id, which stops and starts the server on a signal;
+// 0 when the test was not started through it.
+pid_t ServerControl() {
+    const char* server = std::getenv("JACK_DEFAULT_SERVER");
+    const char* control = std::getenv("NUBI_JACK_CONTROL");
+    if (!server || !*server || !std::getenv("JACK_NO_START_SERVER") || !control) return 0;
+    return static_cast<pid_t>(std::atol(control));
+}
+
+// Asks the harness to stop (SIGUSR1) or start (SIGUSR2) the server and waits
+// until it is gone or answers, keeping the window's timers running.
+bool SetServerRunning(bool running) {
+    if (kill(ServerControl(), running ? SIGUSR2 : SIGUSR1) != 0) return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (RtMidiSystem::JackAnswers() != running) {
+        if (waited.elapsed() > PatienceMs) return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+// The device's ports as a client of the new server sees them.
+bool DevicePortsListed() {
+    RtMidiSystem midi(RtMidiSystem::Api::Jack, "Nubi Test Watcher");
+    const auto listed = [](int count, const auto& name) {
+        for (int i = 0; i < count; ++i)
+            if (name(i).rfind("Nubi Virtual Device", 0) == 0) return true;
+        return false;
+    };
+    return listed(midi.OutputCount(), [&](int i) { return midi.OutputName(i); }) &&
+           listed(midi.InputCount(), [&](int i) { return midi.InputName(i); });
+}
+
+// nubi-virtual-device as a child process, killed by its id at the end.
+class VirtualDevice {
+public:
+    VirtualDevice() {
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start(QStringLiteral(NUBI_VIRTUAL_DEVICE), {"--api", "jack"});
+        process_.waitForStarted();
+    }
+    ~VirtualDevice() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+    bool Listed() {
+        QElapsedTimer waited;
+        waited.start();
+        while (process_.state() == QProcess::Running && waited.elapsed() < PatienceMs) {
+            if (DevicePortsListed()) return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+    void Play(const QByteArray& line) {
+        QCOMPARE(process_.write(line + "\n"), line.size() + 1);
+        QVERIFY(process_.waitForBytesWritten(PatienceMs));
+    }
+
+    QString Log() { return QString::fromLocal8Bit(process_.readAll()); }
+
+private:
+    QProcess process_;
+};
+
+}  // namespace
+
+class FollowAcrossJackRestartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        if (ServerControl() <= 0) QSKIP("run through scripts/with-jack.sh");
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void init() { nubi::testing::UseTemporarySettings(); }
+
+    // The server goes away under the listening input: both say the port is
+    // gone, stay so while the server is back without the device, and hear
+    // the device again once its ports return, with no command and no search.
+    void listeningComesBackAfterTheServerRestarted() {
+        const WorkingFolder folder;
+        QVERIFY(folder.IsValid());
+        RtMidiSystem midi(RtMidiSystem::Api::Jack);
+        QCOMPARE(midi.CurrentApi(), RtMidiSystem::Api::Jack);
+        ScriptedPrompts prompts;
+        TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
+        QVERIFY(Shown(window));
+        auto device = std::make_unique<VirtualDevice>();
+        QVERIFY2(device->Listed(), qPrintable(device->Log()));
+
+        // A read finds the device and remembers its ports; window and device
+        // then hold the same scenes.
+        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        Ui(window).ReadSceneData1->trigger();
+        QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to read data from device?", "Read data OK."}));
+        Ui(window).FollowDevice1->trigger();
+        Ui(window).MIDIMonitor1->trigger();
+        DeviceInput& input = Probe(window).Follow().Input();
+        MidiMonitor* monitor = Probe(window).Follow().Monitor();
+        QCOMPARE(input.CurrentState(), DeviceInput::State::Listening);
+        const QString listening = monitor->Status();
+
+        QVERIFY(SetServerRunning(false));
+        QTRY_COMPARE_WITH_TIMEOUT(input.CurrentState(), DeviceInput::State::PortGone, PatienceMs);
+        QCOMPARE(monitor->Status(), QStringLiteral("Not listening: the device's port is gone."));
+        device.reset();
+
+        QVERIFY(SetServerRunning(true));
+        QTest::qWait(DeviceInput::RetryIntervalMs + DeviceInput::WatchIntervalMs);
+        QCOMPARE(input.CurrentState(), DeviceInput::State::PortGone);
+
+        device = std::make_unique<VirtualDevice>();
+        QVERIFY2(device->Listed(), qPrintable(device->Log()));
+        QTRY_COMPARE_WITH_TIMEOUT(input.CurrentState(), DeviceInput::State::Listening, PatienceMs);
+        QCOMPARE(monitor->Status(), listening);
+        device->Play("knob 2 10");
+        QTRY_COMPARE_WITH_TIMEOUT(monitor->Model().rowCount(), 1, PatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.SelectedEntry(), 6, PatienceMs);
+        QCOMPARE(prompts.Texts().size(), 2);
+        QVERIFY(!device->Log().contains("Answered an identify request."));
+    }
+};
+
+QTEST_MAIN(FollowAcrossJackRestartTest)
+#include "FollowAcrossJackRestartTest.moc"
