@@ -23,8 +23,7 @@ namespace nubi::jackbench {
 
 inline constexpr const char* DeviceClient = "Nubi Virtual Device";
 
-inline bool DeviceListed() {
-    RtMidiSystem probe(RtMidiSystem::Api::Jack, "Bench Probe");
+inline bool DeviceListed(RtMidiSystem& probe) {
     bool output = false;
     bool input = false;
     for (int i = 0, n = probe.OutputCount(); i < n; ++i) output |= probe.OutputName(i).rfind(DeviceClient, 0) == 0;
@@ -52,10 +51,13 @@ inline pid_t StartVirtualDevice() {
     return device;
 }
 
-// Up to ten seconds for the device's ports to show.
+// Up to ten seconds for the device's ports to show. One client looks each
+// time: clients made and closed one after another while the device starts
+// have kept its replies from being heard.
 inline bool WaitForDevice() {
+    RtMidiSystem probe(RtMidiSystem::Api::Jack, "Bench Probe");
     bool listed = false;
-    for (int attempt = 0; attempt < 400 && !(listed = DeviceListed()); ++attempt)
+    for (int attempt = 0; attempt < 400 && !(listed = DeviceListed(probe)); ++attempt)
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     return listed;
 }
