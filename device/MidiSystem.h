@@ -34,6 +34,11 @@ public:
     virtual void CloseInput() = 0;
     virtual bool IsOutputOpen() const = 0;
     virtual bool IsInputOpen() const = 0;
+    // False when the open input is known to hear its port no more, though a
+    // port of that name is listed: the port went away and came back between
+    // two looks at the list, and the connection to it went with it. True
+    // where the layer cannot tell.
+    virtual bool InputConnected() { return true; }
 
     // True when the message went out; false also when no output is open.
     virtual bool Send(PackedMessage message) = 0;

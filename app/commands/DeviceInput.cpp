@@ -99,8 +99,31 @@ bool DeviceInput::PortListed() {
 }
 
 void DeviceInput::Watch() {
-    if (!open_ || PortListed()) return;
-    Close();
+    if (!open_) return;
+    if (!PortListed()) {
+        Close();
+        SetState(State::PortGone);
+        return;
+    }
+    if (!midi_->InputConnected()) Reconnect();
+}
+
+// The port went away and came back between two looks at the list: the same
+// name, but the connection is gone. The input is opened on it again; what
+// came in before still counts.
+void DeviceInput::Reconnect() {
+    int port = -1;
+    for (int i = 0, count = midi_->InputCount(); i < count && port < 0; ++i)
+        if (midi_->InputName(i) == portName_) port = i;
+    midi_->CloseInput();
+    Drain();
+    InputQueue* queue = queue_.get();
+    if (port >= 0 &&
+        midi_->OpenInput(port, [queue](PackedMessage message) { queue->Push(message, SteadyNanoseconds()); }))
+        return;
+    open_ = false;
+    timer_.stop();
+    watch_.stop();
     SetState(State::PortGone);
 }
 

@@ -68,8 +68,9 @@ public:
     // that a device plugged in later is heard without another command.
     static constexpr int RetryIntervalMs = 2000;
     // How often, while listening, the port list is looked at for the port
-    // going away (unplugged, the MIDI server restarted). RtMidi tells no
-    // port changes, so the list is polled.
+    // going away (unplugged, the MIDI server restarted), and the input for
+    // a connection lost to a port that went and came back in between.
+    // RtMidi tells no port changes, so the list is polled.
     static constexpr int WatchIntervalMs = 250;
 
 private:
@@ -78,6 +79,7 @@ private:
     // True while the input that is open is still listed under its name.
     bool PortListed();
     void Watch();
+    void Reconnect();
     void SetState(State state);
 
     std::function<MidiSystem&()> midiSource_;

@@ -387,6 +387,7 @@ bool RtMidiSystem::OpenInput(int port, InputCallback callback) {
         callback_ = std::move(callback);
         inputLive_ = true;
         in_->openPort(static_cast<unsigned>(index), "In");
+        inputPort_ = InputName(port);
         if (in_->isPortOpen()) return true;
     } catch (const std::exception&) {}
     CloseInput();
@@ -432,6 +433,24 @@ void RtMidiSystem::CloseInput() {
     try {
         in_->closePort();
     } catch (const std::exception&) {}
+}
+
+bool RtMidiSystem::InputConnected() {
+#if defined(__linux__)
+    if (api_ != Api::Jack || jackLost_ || jackWatch_ == nullptr || virtualInput_ || !IsInputOpen()) return true;
+    auto* client = static_cast<jack_client_t*>(jackWatch_);
+    const jack_port_t* port = jack_port_by_name(client, inputPort_.c_str());
+    // A port that is not listed is the port list's to tell.
+    if (port == nullptr) return true;
+    const char** connections = jack_port_get_all_connections(client, port);
+    bool connected = false;
+    for (const char** name = connections; name != nullptr && *name != nullptr && !connected; ++name)
+        connected = IsOwnPort(*name);
+    jack_free(static_cast<void*>(connections));
+    return connected;
+#else
+    return true;
+#endif
 }
 
 bool RtMidiSystem::IsOutputOpen() const { return out_ && (virtualOutput_ || out_->isPortOpen()); }

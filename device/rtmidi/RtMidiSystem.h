@@ -53,6 +53,10 @@ public:
     void CloseInput() override;
     bool IsOutputOpen() const override;
     bool IsInputOpen() const override;
+    // On JACK: whether our input is still among the connections of the port
+    // it was opened on. Elsewhere true (on ALSA a port that comes back under
+    // another client number has another name).
+    bool InputConnected() override;
 
     bool Send(PackedMessage message) override;
 
@@ -95,6 +99,8 @@ private:
     bool virtualInput_ = false;
 
     InputCallback callback_;
+    // The name of the port the input was opened on.
+    std::string inputPort_;
     // Deliver runs callback_ only while inputLive_ is set; CloseInput clears
     // it and waits until no delivery is inside, so callback_ can be replaced.
     std::atomic<bool> inputLive_{false};

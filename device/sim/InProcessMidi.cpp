@@ -145,6 +145,11 @@ void InProcessMidi::CloseInput() {
     callback_ = nullptr;
 }
 
+bool InProcessMidi::InputConnected() {
+    const std::lock_guard lock(mutex_);
+    return !(staleInput_ && input_ == layout_.DeviceInput);
+}
+
 bool InProcessMidi::IsInputOpen() const {
     const std::lock_guard lock(mutex_);
     return input_ >= 0;

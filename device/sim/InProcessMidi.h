@@ -79,6 +79,7 @@ public:
     void CloseInput() override;
     bool IsOutputOpen() const override { return output_ >= 0; }
     bool IsInputOpen() const override;
+    bool InputConnected() override;
     bool Send(PackedMessage message) override;
     bool ListensToMany() const override { return !layout_.OneInputOnly; }
     bool OpenListener(int port, InputCallback callback) override;

@@ -316,6 +316,36 @@ private slots:
         QVERIFY(midi->Sent().empty());
     }
 
+    // The device's port goes away and comes back between two looks at the
+    // port list: its name is listed all along, but the connection went with
+    // the port. The input is opened on it again, and nothing says otherwise.
+    void aPortBackBeforeTheNextLookIsHeardAgain() {
+        Start();
+        Ui(Form()).FollowDevice1->trigger();
+        Ui(Form()).MIDIMonitor1->trigger();
+        MidiMonitor* monitor = Probe(Form()).Follow().Monitor();
+        DeviceInput& input = Probe(Form()).Follow().Input();
+        QCOMPARE(input.CurrentState(), DeviceInput::State::Listening);
+        const QString listening = monitor->Status();
+        int changes = 0;
+        const auto told = input.OnStateChange;
+        input.OnStateChange = [&] {
+            ++changes;
+            if (told) told();
+        };
+
+        midi->Unplug();
+        midi->Plug();
+        QTRY_VERIFY_WITH_TIMEOUT(midi->InputConnected(), 4 * DeviceInput::WatchIntervalMs);
+        midi->Model().Play(Move("knob 3 1"));
+        QTRY_COMPARE(Form().SelectedEntry(), 7);
+        QTRY_COMPARE(monitor->Model().rowCount(), 1);
+        QCOMPARE(input.CurrentState(), DeviceInput::State::Listening);
+        QCOMPARE(monitor->Status(), listening);
+        QCOMPARE(changes, 0);
+        QVERIFY(midi->Sent().empty());
+    }
+
     // Follow Device is remembered: the next window listens from the start.
     void theChoiceIsRemembered() {
         Start();

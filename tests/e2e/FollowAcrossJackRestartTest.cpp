@@ -1,7 +1,8 @@
-// Follow Device and the MIDI Monitor, offscreen, while the JACK server they
-// listen through is stopped and started again under the same name, with
-// nubi-virtual-device behind it. Runs through scripts/with-jack.sh, which
-// serves the private server and restarts it when signalled.
+// Follow Device and the MIDI Monitor, offscreen, with nubi-virtual-device
+// behind them, while the JACK server they listen through is stopped and
+// started again under the same name, and while the device's ports go and
+// come back unseen. Runs through scripts/with-jack.sh, which serves the
+// private server and restarts it when signalled.
 #include "app/TFormMain.h"
 #include "app/commands/DeviceFollow.h"
 #include "device/rtmidi/RtMidiSystem.h"
@@ -16,9 +17,11 @@
 #include <QProcess>
 #include <QtTest/QTest>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include <sys/types.h>
 
@@ -52,9 +55,7 @@ bool SetServerRunning(bool running) {
     return true;
 }
 
-// The device's ports as a client of the new server sees them.
-bool DevicePortsListed() {
-    RtMidiSystem midi(RtMidiSystem::Api::Jack, "Nubi Test Watcher");
+bool DevicePortsListed(RtMidiSystem& midi) {
     const auto listed = [](int count, const auto& name) {
         for (int i = 0; i < count; ++i)
             if (name(i).rfind("Nubi Virtual Device", 0) == 0) return true;
@@ -79,12 +80,19 @@ public:
         }
     }
 
-    bool Listed() {
+    // With `holdTheWindow` the window's timers do not run meanwhile.
+    bool Listed(bool holdTheWindow = false) {
+        // One client for all the looks: clients made and closed one after
+        // another while the device starts have kept it from being heard.
+        RtMidiSystem watcher(RtMidiSystem::Api::Jack, "Nubi Test Watcher");
         QElapsedTimer waited;
         waited.start();
         while (process_.state() == QProcess::Running && waited.elapsed() < PatienceMs) {
-            if (DevicePortsListed()) return true;
-            QTest::qWait(50);
+            if (DevicePortsListed(watcher)) return true;
+            if (holdTheWindow)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            else
+                QTest::qWait(50);
         }
         return false;
     }
@@ -130,7 +138,7 @@ private slots:
         // then hold the same scenes.
         prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
         Ui(window).ReadSceneData1->trigger();
-        QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to read data from device?", "Read data OK."}));
+        QCOMPARE(prompts.Texts().join(" / "), QStringLiteral("Are you sure to read data from device? / Read data OK."));
         Ui(window).FollowDevice1->trigger();
         Ui(window).MIDIMonitor1->trigger();
         DeviceInput& input = Probe(window).Follow().Input();
@@ -156,6 +164,47 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window.SelectedEntry(), 6, PatienceMs);
         QCOMPARE(prompts.Texts().size(), 2);
         QVERIFY(!device->Log().contains("Answered an identify request."));
+    }
+
+    // The device stops and starts again while the window looks at nothing
+    // (its timers held): its ports are listed under the same names all
+    // along, but the connection went with them. The input notices, opens
+    // again and hears the device, still saying it listens.
+    void listeningComesBackAfterThePortsWentUnseen() {
+        const WorkingFolder folder;
+        QVERIFY(folder.IsValid());
+        RtMidiSystem midi(RtMidiSystem::Api::Jack);
+        ScriptedPrompts prompts;
+        TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
+        QVERIFY(Shown(window));
+        auto device = std::make_unique<VirtualDevice>();
+        QVERIFY2(device->Listed(), qPrintable(device->Log()));
+        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        Ui(window).ReadSceneData1->trigger();
+        QCOMPARE(prompts.Texts().join(" / "), QStringLiteral("Are you sure to read data from device? / Read data OK."));
+        Ui(window).FollowDevice1->trigger();
+        Ui(window).MIDIMonitor1->trigger();
+        DeviceInput& input = Probe(window).Follow().Input();
+        MidiMonitor* monitor = Probe(window).Follow().Monitor();
+        QCOMPARE(input.CurrentState(), DeviceInput::State::Listening);
+        const QString listening = monitor->Status();
+        int changes = 0;
+        const auto told = input.OnStateChange;
+        input.OnStateChange = [&] {
+            ++changes;
+            if (told) told();
+        };
+
+        device.reset();
+        device = std::make_unique<VirtualDevice>();
+        QVERIFY2(device->Listed(true), qPrintable(device->Log()));
+        QTRY_VERIFY_WITH_TIMEOUT(midi.InputConnected(), PatienceMs);
+        device->Play("knob 2 10");
+        QTRY_COMPARE_WITH_TIMEOUT(monitor->Model().rowCount(), 1, PatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.SelectedEntry(), 6, PatienceMs);
+        QCOMPARE(input.CurrentState(), DeviceInput::State::Listening);
+        QCOMPARE(monitor->Status(), listening);
+        QCOMPARE(changes, 0);
     }
 };
 
