@@ -596,7 +596,9 @@ TEST_P(DetectDeviceLate, FindsADeviceThatAnswersLate) {
     ASSERT_EQ(link.DetectDevice(Answer), 0);
     EXPECT_EQ(midi.OpenOutputPort(), 1);
     EXPECT_EQ(midi.OpenInputPort(), 1);
-    if (GetParam().remembered) EXPECT_EQ(midi.SentOn(0), 0);
+    if (GetParam().remembered) {
+        EXPECT_EQ(midi.SentOn(0), 0);
+    }
     EXPECT_EQ(link.ReadDeviceData(1012, buffer), 0);
 }
 
