@@ -2,10 +2,14 @@
 
 #include "app/FormMainUi.h"
 #include "app/windows/GettingStarted.h"
+#include "app/windows/GuidePieces.h"
 #include "tests/app/FormMainFixture.h"
 
+#include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTranslator>
 
 using namespace nubi;
 using namespace nubi::testing;
@@ -20,6 +24,30 @@ std::unique_ptr<TFormMain> Started(ScriptedPrompts& prompts, const QTemporaryDir
     if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
     return window;
 }
+
+// What the guide says in English: the README's blocks between a "<!-- help"
+// line and "<!-- /help -->", in order, under a heading of its own.
+QString ReadmeHelpBlocks() {
+    QFile readme(QStringLiteral(NUBI_README));
+    if (!readme.open(QIODevice::ReadOnly)) return {};
+    const QString text = QString::fromUtf8(readme.readAll());
+    QString guide = QStringLiteral("# Getting Started\n\n");
+    static const QRegularExpression block(QStringLiteral("<!-- help[^\n]*\n(.*?)<!-- /help -->"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    for (const QRegularExpressionMatch& match : block.globalMatch(text)) guide += match.captured(1) + QLatin1Char('\n');
+    return guide;
+}
+
+// A translation of some texts of one context, for a small guide of our own.
+class SomeTexts : public QTranslator {
+public:
+    QMap<QString, QString> texts;
+    bool isEmpty() const override { return texts.isEmpty(); }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QLatin1String(context) != QLatin1String("nubi::GettingStarted")) return {};
+        return texts.value(QString::fromUtf8(source));
+    }
+};
 
 }  // namespace
 
@@ -53,6 +81,48 @@ private slots:
         }
         QTest::keyClick(guide, Qt::Key_Escape);
         QVERIFY(!guide->isVisible());
+    }
+
+    // The README is the one source: in English the guide is its help blocks
+    // to the byte, line breaks and all, before the shortcut table.
+    void theEnglishGuideIsTheReadmesHelpBlocks() {
+        const QString expected = ReadmeHelpBlocks();
+        QVERIFY(expected.contains(QStringLiteral("## Command line")));
+        const QString guide = GettingStartedText({});
+        QVERIFY2(
+            guide.startsWith(expected + QStringLiteral("\n## Keyboard shortcuts\n")),
+            qPrintable(QStringLiteral("differs from the README from: ") +
+                       guide.mid(std::mismatch(guide.begin(), guide.end(), expected.begin(), expected.end()).first -
+                                     guide.begin(),
+                                 200)));
+    }
+
+    // A piece the translation lacks (its README text changed, say) shows as
+    // the README has it; the Markdown around the pieces stays as it is.
+    void aPieceWithoutTranslationShowsAsTheReadmeHasIt() {
+        const GuidePiece pieces[] = {
+            {"## ", "Editing", nullptr},
+            {"\n\n", "Number fields take only numbers. A drop-down list takes the wheel.",
+             "Number fields take only numbers.\nA drop-down list takes the wheel."},
+            {"\n\n    nubi read --port 2 > scenes.nubi\n\n- ", "First item of a list, on two lines.",
+             "First item of a list,\n  on two lines."},
+            {"\n- ", "Second item.", nullptr},
+            {"\n\n| ", "Keys", nullptr},
+            {" | `Ctrl+L` |\n", nullptr, nullptr},
+        };
+        SomeTexts german;
+        german.texts = {{"Editing", "Bearbeiten"},
+                        {"First item of a list, on two lines.", "Erster Punkt einer Liste,\nauf zwei Zeilen."},
+                        {"Keys", "Tasten"}};
+        QCoreApplication::installTranslator(&german);
+        const QString guide = GuideText(pieces);
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(guide, QStringLiteral("## Bearbeiten\n\n"
+                                       "Number fields take only numbers.\nA drop-down list takes the wheel.\n\n"
+                                       "    nubi read --port 2 > scenes.nubi\n\n"
+                                       "- Erster Punkt einer Liste, auf zwei Zeilen.\n"
+                                       "- Second item.\n\n"
+                                       "| Tasten | `Ctrl+L` |\n"));
     }
 
     void theFirstStartShowsAHintOnce() {
