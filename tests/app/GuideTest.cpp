@@ -49,6 +49,27 @@ public:
     }
 };
 
+// The editor's translation of `code`, installed for one scope.
+class InstalledLanguage {
+public:
+    explicit InstalledLanguage(const QString& code) {
+        loaded = translator_.load(QStringLiteral(":/i18n/pavox-nubi_") + code);
+        if (loaded) QCoreApplication::installTranslator(&translator_);
+    }
+    ~InstalledLanguage() { QCoreApplication::removeTranslator(&translator_); }
+    bool loaded = false;
+
+private:
+    QTranslator translator_;
+};
+
+QString OpenedGuideText(TFormMain& window) {
+    QTest::keyClick(&window, Qt::Key_F1);
+    auto* guide = window.findChild<GettingStarted*>();
+    if (!guide || !QTest::qWaitForWindowExposed(guide)) return {};
+    return guide->Text()->toPlainText();
+}
+
 }  // namespace
 
 class GuideTest : public QObject {
@@ -95,6 +116,72 @@ private slots:
                        guide.mid(std::mismatch(guide.begin(), guide.end(), expected.begin(), expected.end()).first -
                                      guide.begin(),
                                  200)));
+    }
+
+    void theGuideOpensInTheWindowsLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("heading");    // "Unsaved changes and undo"
+        QTest::addColumn<QString>("paragraph");  // the start of "The last writes a sheet (below) …"
+        QTest::addColumn<QString>("shortcuts");  // "Keyboard shortcuts"
+        QTest::newRow("de") << "de"
+                            << "Ungespeicherte Änderungen und Rückgängig"
+                            << "Die letzte schreibt"
+                            << "Tastenkürzel";
+        QTest::newRow("fr") << "fr"
+                            << "Modifications non enregistrées et annulation"
+                            << "La dernière écrit"
+                            << "Raccourcis clavier";
+        QTest::newRow("es") << "es"
+                            << "Cambios sin guardar y deshacer"
+                            << "La última escribe"
+                            << "Atajos de teclado";
+        QTest::newRow("it") << "it"
+                            << "Modifiche non salvate e annullamento"
+                            << "L’ultima scrive"
+                            << "Scorciatoie da tastiera";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "Alterações não salvas e desfazer"
+                               << "A última grava"
+                               << "Atalhos de teclado";
+        QTest::newRow("ja") << "ja"
+                            << "未保存の変更と元に戻す"
+                            << "最後のコマンドは"
+                            << "キーボードショートカット";
+    }
+
+    // Headings and paragraphs in the language, the commands as they are typed.
+    void theGuideOpensInTheWindowsLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, heading);
+        QFETCH(QString, paragraph);
+        QFETCH(QString, shortcuts);
+        InstalledLanguage language(code);
+        QVERIFY2(language.loaded, qPrintable(code));
+        QTemporaryDir folder;
+        ScriptedPrompts prompts;
+        prompts.answers << Prompts::Answer::Ok << Prompts::Answer::Ok;  // no start-up files
+        const auto window = Started(prompts, folder, false);
+        QVERIFY(window);
+        const QString text = OpenedGuideText(*window);
+        QVERIFY2(text.contains(heading), qPrintable(text.left(400)));
+        QVERIFY(text.contains(paragraph));
+        QVERIFY(text.contains(shortcuts));
+        QVERIFY(!text.contains(QStringLiteral("Unsaved changes and undo")));
+        QVERIFY(!text.contains(QStringLiteral("The last writes a sheet")));
+        // Every emphasis of the translations opens and closes as Markdown has it.
+        const qsizetype stray = text.indexOf(QStringLiteral("**"));
+        QVERIFY2(stray < 0, qPrintable(text.mid(stray - 60, 120)));
+        const QStringList commands{
+            QStringLiteral("pavox-nubi [FILE.nubi]     # opens the scene file after start, as File → Open does"),
+            QStringLiteral("pavox-nubi --export-sheet OUT FILE.nubi [--scene N|all] [--page-each] [--mode MODE] "
+                           "[--paper A4|Letter]")};
+        for (const QString& command : commands) QVERIFY2(text.contains(command), qPrintable(command));
+        // The shortcut table names the commands as the translated menus do.
+        const QAction* save = Ui(*window).Save1;
+        const QString row = save->shortcut().toString(QKeySequence::NativeText) + QLatin1Char('\n') +
+                            save->text().remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove('&') +
+                            QLatin1Char('\n');
+        QVERIFY2(text.contains(row), qPrintable(row));
     }
 
     // A piece the translation lacks (its README text changed, say) shows as
