@@ -62,6 +62,7 @@ private slots:
             QStringLiteral("Keys"),
             QStringLiteral("Command"),
             QStringLiteral("Read the scenes \\| or not"),
+            QStringLiteral("Semicolons; [brackets and ${HOME} stay text."),
             QStringLiteral("Last words."),
         };
         QCOMPARE(Sources(), expected);
@@ -93,6 +94,8 @@ private slots:
                                 "```\n"
                                 "\n"
                                 "    indented code \\t \"quoted\"\n"
+                                "\n"
+                                "Semicolons; [brackets and ${HOME} stay text.\n"
                                 "\n"
                                 "Last words.\n"
                                 "\n"));
