@@ -12,7 +12,8 @@ class QTextBrowser;
 namespace nubi {
 
 // Help → Getting Started: the user's sections of the README, shipped with the
-// program in every language it has, and a list of the keyboard shortcuts as the menus have them now.
+// program in each of its languages, and a list of the keyboard shortcuts as the
+// menus have them now.
 class GettingStarted : public QWidget {
     Q_OBJECT
 
