@@ -1,1138 +1,1138 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
-    <context>
-        <name>nubi::About</name>
-        <message>
-            <source>Version %1 for %2</source>
-            <translation>Versão %1 para %2</translation>
-        </message>
-        <message>
-            <source>About Pavox Nubi</source>
-            <translation>Sobre o Pavox Nubi</translation>
-        </message>
-        <message>
-            <source>Copyright (C) 2004-2024 The Pavox Nubi editor developers. All rights reserved.</source>
-            <translation>Copyright (C) 2004-2024 Os desenvolvedores do editor Pavox Nubi. Todos os direitos reservados.</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::CompareDialog</name>
-        <message>
-            <source>Compare with Device</source>
-            <translation>Comparar com o dispositivo</translation>
-        </message>
-        <message>
-            <source>Compare with File</source>
-            <translation>Comparar com arquivo</translation>
-        </message>
-        <message>
-            <source>Scene</source>
-            <translation>Cena</translation>
-        </message>
-        <message>
-            <source>Control</source>
-            <translation>Controle</translation>
-        </message>
-        <message>
-            <source>Setting</source>
-            <translation>Ajuste</translation>
-        </message>
-        <message>
-            <source>Editor</source>
-            <translation>Editor</translation>
-        </message>
-        <message>
-            <source>Device</source>
-            <translation>Dispositivo</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>Arquivo</translation>
-        </message>
-        <message>
-            <source>Use Device Values</source>
-            <translation>Usar valores do dispositivo</translation>
-        </message>
-        <message>
-            <source>Use File Values</source>
-            <translation>Usar valores do arquivo</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Fechar</translation>
-        </message>
-        <message>
-            <source>Takes the values of the selected rows, or of all rows when none is selected.</source>
-            <translation>Usa os valores das linhas selecionadas, ou de todas as linhas quando nenhuma está selecionada.</translation>
-        </message>
-        <message>
-            <source>device</source>
-            <translation>o dispositivo</translation>
-        </message>
-        <message>
-            <source>file</source>
-            <translation>o arquivo</translation>
-        </message>
-        <message>
-            <source>The editor and the %1 hold the same settings.</source>
-            <translation>O editor e %1 têm os mesmos ajustes.</translation>
-        </message>
-        <message>
-            <source>1 setting differs between the editor and the %1.</source>
-            <translation>1 ajuste difere entre o editor e %1.</translation>
-        </message>
-        <message>
-            <source>%1 settings differ between the editor and the %2.</source>
-            <translation>%1 ajustes diferem entre o editor e %2.</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::Comparison</name>
-        <message>
-            <source>Compare with File</source>
-            <translation>Comparar com arquivo</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Informação</translation>
-        </message>
-        <message>
-            <source>The editor and the device hold the same scenes.</source>
-            <translation>O editor e o dispositivo têm as mesmas cenas.</translation>
-        </message>
-        <message>
-            <source>The editor and the file hold the same scenes.</source>
-            <translation>O editor e o arquivo têm as mesmas cenas.</translation>
-        </message>
-        <message>
-            <source>Use Device Values</source>
-            <translation>Usar valores do dispositivo</translation>
-        </message>
-        <message>
-            <source>Use File Values</source>
-            <translation>Usar valores do arquivo</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::DeviceCommands</name>
-        <message>
-            <source>Warning</source>
-            <translation>Aviso</translation>
-        </message>
-        <message>
-            <source>Confirm</source>
-            <translation>Confirmar</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Informação</translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Erro</translation>
-        </message>
-        <message>
-            <source>SceneDataLen must lie between %1 and %2.</source>
-            <translation>SceneDataLen deve estar entre %1 e %2.</translation>
-        </message>
-        <message>
-            <source>Pavox Nubi Device is not exist.</source>
-            <translation>Nenhum dispositivo Pavox Nubi encontrado.</translation>
-        </message>
-        <message>
-            <source>%1 failed.</source>
-            <translation>%1 falhou.</translation>
-        </message>
-        <message>
-            <source>Are you sure to read data from device?</source>
-            <translation>Deseja mesmo ler os dados do dispositivo?</translation>
-        </message>
-        <message>
-            <source>Read data</source>
-            <translation>Leitura de dados</translation>
-        </message>
-        <message>
-            <source>Read data OK.</source>
-            <translation>Dados lidos com sucesso.</translation>
-        </message>
-        <message>
-            <source>Are you sure to send data?</source>
-            <translation>Deseja mesmo enviar os dados?</translation>
-        </message>
-        <message>
-            <source>Send data</source>
-            <translation>Envio de dados</translation>
-        </message>
-        <message>
-            <source>Send data OK.</source>
-            <translation>Dados enviados com sucesso.</translation>
-        </message>
-        <message>
-            <source>1 setting differs</source>
-            <translation>1 ajuste difere</translation>
-        </message>
-        <message>
-            <source>%1 settings differ</source>
-            <translation>%1 ajustes diferem</translation>
-        </message>
-        <message>
-            <source>Other MIDI messages arrived during the read (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
-            <translation>Outras mensagens MIDI chegaram durante a leitura (um controle foi movido ou outro programa enviou MIDI). Tente de novo sem tocar no dispositivo.</translation>
-        </message>
-        <message>
-            <source>Other MIDI messages arrived during the send (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
-            <translation>Outras mensagens MIDI chegaram durante o envio (um controle foi movido ou outro programa enviou MIDI). Tente de novo sem tocar no dispositivo.</translation>
-        </message>
-        <message>
-            <source>The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it happens again, unplug the device and plug it in again.</source>
-            <translation>O dispositivo parou de responder no byte %1 de %2. Verifique o cabo USB e tente de novo; se acontecer outra vez, desconecte o dispositivo e conecte-o novamente.</translation>
-        </message>
-        <message>
-            <source>The device stopped answering. Check the USB cable and try again.</source>
-            <translation>O dispositivo parou de responder. Verifique o cabo USB e tente de novo.</translation>
-        </message>
-        <message>
-            <source>The device answered out of turn.</source>
-            <translation>O dispositivo respondeu fora de hora.</translation>
-        </message>
-        <message>
-            <source>The MIDI system did not take a message.</source>
-            <translation>O sistema MIDI não aceitou uma mensagem.</translation>
-        </message>
-        <message>
-            <source>Reading again: %p%</source>
-            <translation>Lendo de novo: %p%</translation>
-        </message>
-        <message>
-            <source>Checking: %p%</source>
-            <translation>Verificando: %p%</translation>
-        </message>
-        <message>
-            <source>Checking again: %p%</source>
-            <translation>Verificando de novo: %p%</translation>
-        </message>
-        <message>
-            <source>The scenes could not be read back for checking.</source>
-            <translation>Não foi possível ler as cenas de volta para verificação.</translation>
-        </message>
-        <message>
-            <source>Send Again</source>
-            <translation>Enviar de novo</translation>
-        </message>
-        <message>
-            <source>Show Differences</source>
-            <translation>Mostrar diferenças</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Fechar</translation>
-        </message>
-        <message>
-            <source>Send data failed.</source>
-            <translation>Falha no envio.</translation>
-        </message>
-        <message>
-            <source>%1 on the device: it did not store what was sent. Sending again often helps.</source>
-            <translation>%1 no dispositivo: ele não gravou o que foi enviado. Enviar de novo costuma ajudar.</translation>
-        </message>
-        <message>
-            <source>Only the first %1 of the device's %2 bytes were read (SceneDataLen); the settings after them were not compared.</source>
-            <translation>Só os primeiros %1 dos %2 bytes do dispositivo foram lidos (SceneDataLen); os ajustes seguintes não foram comparados.</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::DeviceFollow</name>
-        <message>
-            <source>No device has been found yet.</source>
-            <translation>Nenhum dispositivo foi encontrado ainda.</translation>
-        </message>
-        <message>
-            <source>The device's input "%1" is not there.</source>
-            <translation>A entrada “%1” do dispositivo não existe.</translation>
-        </message>
-        <message>
-            <source>The device's input "%1" did not open.</source>
-            <translation>Não foi possível abrir a entrada “%1” do dispositivo.</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Informação</translation>
-        </message>
-        <message>
-            <source> Follow Device listens once Read or Send Scene Data has found it.</source>
-            <translation> “Seguir dispositivo” escuta assim que “Ler” ou “Enviar dados da cena” o encontrar.</translation>
-        </message>
-        <message>
-            <source>Listening to "%1".</source>
-            <translation>Escutando “%1”.</translation>
-        </message>
-        <message>
-            <source>Not listening.</source>
-            <translation>Sem escutar.</translation>
-        </message>
-        <message>
-            <source>Not listening: no device has been found yet; Read or Send Scene Data finds it.</source>
-            <translation>Sem escutar: nenhum dispositivo encontrado ainda; “Ler” ou “Enviar dados da cena” o encontra.</translation>
-        </message>
-        <message>
-            <source>Not listening: the device's input "%1" is not there.</source>
-            <translation>Sem escutar: a entrada “%1” do dispositivo não existe.</translation>
-        </message>
-        <message>
-            <source>Not listening: the device's input "%1" did not open.</source>
-            <translation>Sem escutar: não foi possível abrir a entrada “%1” do dispositivo.</translation>
-        </message>
-        <message>
-            <source>Not listening while a transfer runs.</source>
-            <translation>Sem escutar durante uma transferência.</translation>
-        </message>
-        <message>
-            <source> %1 messages came faster than the window could take them and were lost.</source>
-            <translation> %1 mensagens chegaram mais rápido do que a janela podia recebê-las e foram perdidas.</translation>
-        </message>
-        <message>
-            <source>The device's port is gone.</source>
-            <translation>A porta do dispositivo sumiu.</translation>
-        </message>
-        <message>
-            <source>Not listening: the device's port is gone.</source>
-            <translation>Sem escutar: a porta do dispositivo sumiu.</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::FileCommands</name>
-        <message>
-            <source>Open</source>
-            <translation>Abrir</translation>
-        </message>
-        <message>
-            <source>Save As</source>
-            <translation>Salvar como</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>Aviso</translation>
-        </message>
-        <message>
-            <source>Do you want to save changes?</source>
-            <translation>Deseja salvar as alterações?</translation>
-        </message>
-        <message>
-            <source>Untitled</source>
-            <translation>Sem título</translation>
-        </message>
-        <message>
-            <source>*.nubi Pavox nubi File (*.nubi)</source>
-            <translation>*.nubi Arquivo Pavox nubi (*.nubi)</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::FormMainCommands</name>
-        <message>
-            <source>New</source>
-            <translation>Novo</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <translation>Abrir</translation>
-        </message>
-        <message>
-            <source>Paste onto %1</source>
-            <translation>Colar em %1</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Colar</translation>
-        </message>
-        <message>
-            <source>Read Scene Data</source>
-            <translation>Ler dados da cena</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>Aviso</translation>
-        </message>
-        <message>
-            <source>The scenes hold %1 values outside their ranges, as read from a file that may not be a scene file. Send them to the device anyway?</source>
-            <translation>As cenas têm %1 valores fora de suas faixas, lidos de um arquivo que talvez não seja um arquivo de cenas. Enviá-los ao dispositivo mesmo assim?</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::FormMainCompanion</name>
-        <message>
-            <source>Check Mappings</source>
-            <translation>Verificar atribuições</translation>
-        </message>
-        <message>
-            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
-            <translation>Nenhum par de controles de uma cena envia a mesma mensagem, e todo valor está dentro de sua faixa.</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::FormMainGuide</name>
-        <message>
-            <source>To bring your device's scenes into the editor, connect it by USB and choose Communication → Read Scene Data (Ctrl+L). No device at hand? Start nubi-virtual-device in a terminal and read from it. Help → Getting Started (F1) tells more.</source>
-            <translation>Para trazer as cenas do seu dispositivo para o editor, conecte-o por USB e escolha Comunicação → Ler dados da cena (Ctrl+L). Sem dispositivo à mão? Inicie o nubi-virtual-device em um terminal e leia dele. Ajuda → Primeiros passos (F1) explica mais.</translation>
-        </message>
-        <message>
-            <source>Got it</source>
-            <translation>Entendi</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::FormMainLibrary</name>
-        <message>
-            <source>Load %1 into Scene %2</source>
-            <translation>Carregar %1 na cena %2</translation>
-        </message>
-        <message>
-            <source>Scene Library Folder</source>
-            <translation>Pasta da biblioteca de cenas</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::FormMainOverlay</name>
-        <message>
-            <source>Scene %1</source>
-            <translation>Cena %1</translation>
-        </message>
-        <message>
-            <source>Scene %1: %2</source>
-            <translation>Cena %1: %2</translation>
-        </message>
-        <message>
-            <source>Red %1, green %2, blue %3</source>
-            <translation>Vermelho %1, verde %2, azul %3</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::FormMainPadColours</name>
-        <message>
-            <source>%1 Colour</source>
-            <translation>Cor de %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::FormMainUi</name>
-        <message>
-            <source>Display Select</source>
-            <translation>Exibir</translation>
-        </message>
-        <message>
-            <source>Scene %1</source>
-            <translation>Cena %1</translation>
-        </message>
-        <message>
-            <source>Step %1</source>
-            <translation>Mudar %1 passo a passo</translation>
-        </message>
-        <message>
-            <source>Pad colour</source>
-            <translation>Cor do pad</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Arquivo</translation>
-        </message>
-        <message>
-            <source>&amp;New</source>
-            <translation>&amp;Novo</translation>
-        </message>
-        <message>
-            <source>&amp;Open</source>
-            <translation>&amp;Abrir</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Salvar</translation>
-        </message>
-        <message>
-            <source>Save &amp;as</source>
-            <translation>Salvar &amp;como</translation>
-        </message>
-        <message>
-            <source>&amp;Quit</source>
-            <translation>Sai&amp;r</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Editar</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Desfazer</translation>
-        </message>
-        <message>
-            <source>&amp;Redo</source>
-            <translation>&amp;Refazer</translation>
-        </message>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Copiar</translation>
-        </message>
-        <message>
-            <source>&amp;Paste</source>
-            <translation>Co&amp;lar</translation>
-        </message>
-        <message>
-            <source>Copy &amp;Scene</source>
-            <translation>Copiar c&amp;ena</translation>
-        </message>
-        <message>
-            <source>Paste Sc&amp;ene</source>
-            <translation>Colar ce&amp;na</translation>
-        </message>
-        <message>
-            <source>S&amp;wap Scenes…</source>
-            <translation>&amp;Trocar cenas…</translation>
-        </message>
-        <message>
-            <source>Check &amp;Mappings…</source>
-            <translation>Verificar &amp;atribuições…</translation>
-        </message>
-        <message>
-            <source>&amp;View</source>
-            <translation>E&amp;xibir</translation>
-        </message>
-        <message>
-            <source>Scene &amp;Library</source>
-            <translation>&amp;Biblioteca de cenas</translation>
-        </message>
-        <message>
-            <source>&amp;Communication</source>
-            <translation>&amp;Comunicação</translation>
-        </message>
-        <message>
-            <source>&amp;Read Scene Data</source>
-            <translation>&amp;Ler dados da cena</translation>
-        </message>
-        <message>
-            <source>&amp;Send Scene Data</source>
-            <translation>&amp;Enviar dados da cena</translation>
-        </message>
-        <message>
-            <source>Compare with &amp;Device</source>
-            <translation>Comparar com o &amp;dispositivo</translation>
-        </message>
-        <message>
-            <source>&amp;Verify After Send</source>
-            <translation>&amp;Verificar após envio</translation>
-        </message>
-        <message>
-            <source>&amp;Follow Device</source>
-            <translation>&amp;Seguir dispositivo</translation>
-        </message>
-        <message>
-            <source>&amp;MIDI Monitor</source>
-            <translation>&amp;Monitor MIDI</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>Aj&amp;uda</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>&amp;Sobre</translation>
-        </message>
-        <message>
-            <source>Open &amp;Recent</source>
-            <translation>Abrir recen&amp;te</translation>
-        </message>
-        <message>
-            <source>Compare with &amp;File…</source>
-            <translation>Comparar com arqui&amp;vo…</translation>
-        </message>
-        <message>
-            <source>CONTROL</source>
-            <translation>AJUSTE</translation>
-        </message>
-        <message>
-            <source>&amp;Getting Started</source>
-            <translation>&amp;Primeiros passos</translation>
-        </message>
-        <message>
-            <source>Choose…</source>
-            <translation>Escolher…</translation>
-        </message>
-        <message>
-            <source>Picks the pad's colour in the colour dialog.</source>
-            <translation>Escolhe a cor do pad na caixa de diálogo de cores.</translation>
-        </message>
-        <message>
-            <source>Choose pad colour</source>
-            <translation>Escolher a cor do pad</translation>
-        </message>
-        <message>
-            <source>Colours the pads light in well.</source>
-            <translation>Cores em que os pads acendem bem.</translation>
-        </message>
-        <message>
-            <source>&amp;Communication (Following)</source>
-            <translation>&amp;Comunicação (seguindo)</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::GettingStarted</name>
-        <message>
-            <source>Getting Started</source>
-            <translation>Primeiros passos</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::LanguageMenu</name>
-        <message>
-            <source>Language</source>
-            <translation>Idioma</translation>
-        </message>
-        <message>
-            <source>The new language is shown when Pavox Nubi is next started.</source>
-            <translation>O novo idioma aparecerá na próxima vez que o Pavox Nubi for iniciado.</translation>
-        </message>
-        <message>
-            <source>&amp;System Language</source>
-            <translation>Idioma do &amp;sistema</translation>
-        </message>
-        <message>
-            <source>La&amp;nguage</source>
-            <translation>&amp;Idioma</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::LibraryScan</name>
-        <message>
-            <source>Not a regular file.</source>
-            <translation>Não é um arquivo comum.</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::MappingsDialog</name>
-        <message>
-            <source>Check Mappings</source>
-            <translation>Verificar atribuições</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Fechar</translation>
-        </message>
-        <message>
-            <source>No two controls of a scene send the same message, and every value lies within its range.</source>
-            <translation>Nenhum par de controles de uma cena envia a mesma mensagem, e todo valor está dentro de sua faixa.</translation>
-        </message>
-        <message>
-            <source>Select a row to show its control.</source>
-            <translation>Selecione uma linha para mostrar seu controle.</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::MidiMonitor</name>
-        <message>
-            <source>MIDI Monitor</source>
-            <translation>Monitor MIDI</translation>
-        </message>
-        <message>
-            <source>Pause</source>
-            <translation>Pausar</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Limpar</translation>
-        </message>
-        <message>
-            <source>Holds what arrives until Resume, so that the rows stand still.</source>
-            <translation>Retém o que chega até “Continuar”, para que as linhas fiquem paradas.</translation>
-        </message>
-        <message>
-            <source>Paused — %1 held</source>
-            <translation>Pausado — %1 retidos</translation>
-        </message>
-        <message>
-            <source>, %1 older ones let go</source>
-            <translation>, %1 mais antigos descartados</translation>
-        </message>
-        <message>
-            <source>Resume</source>
-            <translation>Continuar</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::OverlayCaption</name>
-        <message>
-            <source>none</source>
-            <translation>nenhum</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::PadPalette</name>
-        <message>
-            <source>Pad colours</source>
-            <translation>Cores dos pads</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::Scene</name>
-        <message>
-            <source>Moment</source>
-            <extracomment>"Momentary" on a pad's caption, 65 pixels wide, two lines</extracomment>
-            <translation>Moment</translation>
-        </message>
-        <message>
-            <source>Mome</source>
-            <extracomment>"Momentary" on a key's caption, 39 pixels wide</extracomment>
-            <translation>Mom.</translation>
-        </message>
-        <message>
-            <source>Togg</source>
-            <extracomment>"Toggle" on a key's caption, 39 pixels wide</extracomment>
-            <translation>Alt.</translation>
-        </message>
-        <message>
-            <source>Note</source>
-            <translation>Nota</translation>
-        </message>
-        <message>
-            <source>CC</source>
-            <translation>CC</translation>
-        </message>
-        <message>
-            <source>CC#</source>
-            <translation>CC#</translation>
-        </message>
-        <message>
-            <source>L/L</source>
-            <extracomment>Lower/Left: the first line of a knob's or slider's caption on the picture, 46 pixels wide</extracomment>
-            <translation>I/E</translation>
-        </message>
-        <message>
-            <source>U/R</source>
-            <extracomment>Upper/Right: the first line of a knob's or slider's caption on the picture, 46 pixels wide</extracomment>
-            <translation>S/D</translation>
-        </message>
-        <message>
-            <source>OFF</source>
-            <translation>OFF</translation>
-        </message>
-        <message>
-            <source>ON</source>
-            <translation>ON</translation>
-        </message>
-        <message>
-            <source>MIDI Channel</source>
-            <translation>Canal MIDI</translation>
-        </message>
-        <message>
-            <source>Assign Type</source>
-            <translation>Atribuição</translation>
-        </message>
-        <message>
-            <source>CC/Note Number</source>
-            <translation>Nº CC/nota</translation>
-        </message>
-        <message>
-            <source>Lower/Left Value</source>
-            <translation>Valor inf./esq.</translation>
-        </message>
-        <message>
-            <source>Upper/Right Value</source>
-            <translation>Valor sup./dir.</translation>
-        </message>
-        <message>
-            <source>Button Behavior</source>
-            <translation>Modo do botão</translation>
-        </message>
-        <message>
-            <source>Off Value</source>
-            <translation>Valor OFF</translation>
-        </message>
-        <message>
-            <source>On Value</source>
-            <translation>Valor ON</translation>
-        </message>
-        <message>
-            <source>Common</source>
-            <translation>Comum</translation>
-        </message>
-        <message>
-            <source>Group Common-</source>
-            <translation>Grupo comum-</translation>
-        </message>
-        <message>
-            <source>Knob-</source>
-            <translation>Knob-</translation>
-        </message>
-        <message>
-            <source>Slider-</source>
-            <translation>Fader-</translation>
-        </message>
-        <message>
-            <source>Trigger Pad-</source>
-            <translation>Pad-</translation>
-        </message>
-        <message>
-            <source>Key-</source>
-            <translation>Tecla-</translation>
-        </message>
-        <message>
-            <source>Global</source>
-            <translation>Global</translation>
-        </message>
-        <message>
-            <source>Light</source>
-            <translation>Leve</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Normal</translation>
-        </message>
-        <message>
-            <source>Heavy</source>
-            <translation>Pesada</translation>
-        </message>
-        <message>
-            <source>Const</source>
-            <translation>Fixa</translation>
-        </message>
-        <message>
-            <source>Disable</source>
-            <translation>Inativo</translation>
-        </message>
-        <message>
-            <source>Enable</source>
-            <translation>Ativo</translation>
-        </message>
-        <message>
-            <source>No Assign</source>
-            <translation>Nenhuma</translation>
-        </message>
-        <message>
-            <source>Control Change</source>
-            <translation>Control Change</translation>
-        </message>
-        <message>
-            <source>Momentary</source>
-            <translation>Momentâneo</translation>
-        </message>
-        <message>
-            <source>Toggle</source>
-            <translation>Alternado</translation>
-        </message>
-        <message>
-            <source>Scene Name</source>
-            <translation>Nome da cena</translation>
-        </message>
-        <message>
-            <source>Global MIDI Ch</source>
-            <translation>Canal MIDI global</translation>
-        </message>
-        <message>
-            <source>Piano Key CC# Ch</source>
-            <translation>Canal CC# teclas</translation>
-        </message>
-        <message>
-            <source>Pitch Bend Speed</source>
-            <translation>Veloc. pitch bend</translation>
-        </message>
-        <message>
-            <source>Key Transpose</source>
-            <translation>Transposição</translation>
-        </message>
-        <message>
-            <source>Key Velocity Curve</source>
-            <translation>Curva vel. teclas</translation>
-        </message>
-        <message>
-            <source>Key Const Velocity</source>
-            <translation>Vel. fixa teclas</translation>
-        </message>
-        <message>
-            <source>Pad Velocity Curve</source>
-            <translation>Curva vel. pads</translation>
-        </message>
-        <message>
-            <source>Pad Const Velocity</source>
-            <translation>Vel. fixa pads</translation>
-        </message>
-        <message>
-            <source>CC Number</source>
-            <translation>Número CC</translation>
-        </message>
-        <message>
-            <source>ON Value</source>
-            <translation>Valor ON</translation>
-        </message>
-        <message>
-            <source>OFF Value</source>
-            <translation>Valor OFF</translation>
-        </message>
-        <message>
-            <source>Key Behavior</source>
-            <translation>Modo tecla</translation>
-        </message>
-        <message>
-            <source>Pad Behavior</source>
-            <translation>Modo pad</translation>
-        </message>
-        <message>
-            <source>CR</source>
-            <extracomment>The red level of a pad's light: one or two letters beside its list</extracomment>
-            <translation>R</translation>
-        </message>
-        <message>
-            <source>CG</source>
-            <extracomment>The green level of a pad's light</extracomment>
-            <translation>G</translation>
-        </message>
-        <message>
-            <source>CB</source>
-            <extracomment>The blue level of a pad's light</extracomment>
-            <translation>B</translation>
-        </message>
-        <message>
-            <source>note %1 on channel %2</source>
-            <translation>nota %1 no canal %2</translation>
-        </message>
-        <message>
-            <source>CC %1 on channel %2</source>
-            <translation>CC %1 no canal %2</translation>
-        </message>
-        <message>
-            <source>Scene %1: %2 both send %3</source>
-            <translation>Cena %1: %2 enviam ambos %3</translation>
-        </message>
-        <message>
-            <source>Scene %1: %2 all send %3</source>
-            <translation>Cena %1: %2 enviam todos %3</translation>
-        </message>
-        <message>
-            <source>%1 length</source>
-            <translation>comprimento de %1</translation>
-        </message>
-        <message>
-            <source>Scene %1: %2 %3 %4 is outside %5..%6</source>
-            <translation>Cena %1: %2 %3 %4 está fora de %5..%6</translation>
-        </message>
-        <message>
-            <source> (stored %1)</source>
-            <translation> (gravado %1)</translation>
-        </message>
-        <message>
-            <source>Pad-</source>
-            <translation>Pad-</translation>
-        </message>
-        <message>
-            <source>not sent by any control of scene %1</source>
-            <translation>não enviado por nenhum controle da cena %1</translation>
-        </message>
-        <message>
-            <source>%1 · Note %2 on · velocity %3</source>
-            <translation>%1 · Nota %2 on · velocity %3</translation>
-        </message>
-        <message>
-            <source>%1 · Note %2 off · velocity %3</source>
-            <translation>%1 · Nota %2 off · velocity %3</translation>
-        </message>
-        <message>
-            <source>%1 · CC %2 · value %3</source>
-            <translation>%1 · CC %2 · valor %3</translation>
-        </message>
-        <message>
-            <source>Scene Name bytes</source>
-            <translation>Nome da cena (bytes)</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::SceneCommands</name>
-        <message>
-            <source>Paste Scene</source>
-            <translation>Colar cena</translation>
-        </message>
-        <message>
-            <source>Scene %1: %2</source>
-            <translation>Cena %1: %2</translation>
-        </message>
-        <message>
-            <source>Swap Scenes</source>
-            <translation>Trocar cenas</translation>
-        </message>
-        <message>
-            <source>Swap scene %1 with:</source>
-            <translation>Trocar a cena %1 com:</translation>
-        </message>
-        <message>
-            <source>Swap Scenes %1 and %2</source>
-            <translation>Trocar as cenas %1 e %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::SceneLibrary</name>
-        <message>
-            <source> (template)</source>
-            <translation> (modelo)</translation>
-        </message>
-        <message>
-            <source>Scene Name</source>
-            <translation>Nome da cena</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>Arquivo</translation>
-        </message>
-        <message>
-            <source>Scene</source>
-            <translation>Cena</translation>
-        </message>
-        <message>
-            <source>Date</source>
-            <translation>Data</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::SceneLibraryWindow</name>
-        <message>
-            <source>Scene Library</source>
-            <translation>Biblioteca de cenas</translation>
-        </message>
-        <message>
-            <source>Search scene and file names</source>
-            <translation>Pesquisar nomes de cenas e arquivos</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>Pesquisar</translation>
-        </message>
-        <message>
-            <source>Scenes</source>
-            <translation>Cenas</translation>
-        </message>
-        <message>
-            <source>&amp;Folder...</source>
-            <translation>&amp;Pasta...</translation>
-        </message>
-        <message>
-            <source>&amp;Add Current Scene to Library</source>
-            <translation>&amp;Adicionar a cena atual à biblioteca</translation>
-        </message>
-        <message>
-            <source>&amp;Load into Scene %1</source>
-            <translation>&amp;Carregar na cena %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::SheetCommands</name>
-        <message>
-            <source>Untitled</source>
-            <translation>Sem título</translation>
-        </message>
-        <message>
-            <source>Export Sheet</source>
-            <translation>Exportar ficha</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Imprimir</translation>
-        </message>
-        <message>
-            <source>Scene %1: %2</source>
-            <translation>Cena %1: %2</translation>
-        </message>
-        <message>
-            <source>All Scenes</source>
-            <translation>Todas as cenas</translation>
-        </message>
-        <message>
-            <source>&amp;Scenes</source>
-            <translation>&amp;Cenas</translation>
-        </message>
-        <message>
-            <source>Four on one page</source>
-            <translation>Quatro em uma página</translation>
-        </message>
-        <message>
-            <source>A page each</source>
-            <translation>Uma página cada</translation>
-        </message>
-        <message>
-            <source>&amp;All Scenes</source>
-            <translation>&amp;Todas as cenas</translation>
-        </message>
-        <message>
-            <source>&amp;Display</source>
-            <translation>&amp;Exibir</translation>
-        </message>
-        <message>
-            <source>US Letter</source>
-            <translation>Carta (EUA)</translation>
-        </message>
-        <message>
-            <source>&amp;Paper</source>
-            <translation>&amp;Papel</translation>
-        </message>
-        <message>
-            <source>&amp;Export Sheet…</source>
-            <translation>&amp;Exportar ficha…</translation>
-        </message>
-        <message>
-            <source>&amp;Print…</source>
-            <translation>&amp;Imprimir…</translation>
-        </message>
-        <message>
-            <source>PDF document (*.pdf);;PNG image, 300 dpi (*.png);;SVG drawing (*.svg)</source>
-            <translation>Documento PDF (*.pdf);;Imagem PNG, 300 dpi (*.png);;Desenho SVG (*.svg)</translation>
-        </message>
-        <message>
-            <source>Some captions are too long for their place on the sheet and end in ….</source>
-            <translation>Algumas legendas são longas demais para seu lugar na ficha e terminam em ….</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::TFormMain</name>
-        <message>
-            <source>Cannot open file "%1". %2</source>
-            <translation>Não é possível abrir o arquivo “%1”. %2</translation>
-        </message>
-        <message>
-            <source>%1 %2</source>
-            <extracomment>Undo or Redo (%1) and the step it takes back (%2), as in "Undo Knob-1 CC Number"</extracomment>
-            <translation>%1 %2</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>Aviso</translation>
-        </message>
-        <message>
-            <source>This file holds %1 outside their ranges; it may not be a scene file. Check Mappings lists them.</source>
-            <translation>Este arquivo tem %1 fora de suas faixas; talvez não seja um arquivo de cenas. “Verificar atribuições” os lista.</translation>
-        </message>
-        <message>
-            <source>1 value</source>
-            <translation>1 valor</translation>
-        </message>
-        <message>
-            <source>%1 values</source>
-            <translation>%1 valores</translation>
-        </message>
-    </context>
-    <context>
-        <name>nubi::TransferProgress</name>
-        <message>
-            <source>Reading the scenes from the device…</source>
-            <translation>Lendo as cenas do dispositivo…</translation>
-        </message>
-        <message>
-            <source>Reading the scenes again…</source>
-            <translation>Lendo as cenas de novo…</translation>
-        </message>
-        <message>
-            <source>Sending scenes to the device…</source>
-            <translation>Enviando as cenas ao dispositivo…</translation>
-        </message>
-        <message>
-            <source>Checking what the device holds…</source>
-            <translation>Verificando o conteúdo do dispositivo…</translation>
-        </message>
-        <message>
-            <source>Checking what the device holds, again…</source>
-            <translation>Verificando de novo o dispositivo…</translation>
-        </message>
-    </context>
+<context>
+    <name>nubi::About</name>
+    <message>
+        <source>Version %1 for %2</source>
+        <translation>Versão %1 para %2</translation>
+    </message>
+    <message>
+        <source>About Pavox Nubi</source>
+        <translation>Sobre o Pavox Nubi</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2004-2024 The Pavox Nubi editor developers. All rights reserved.</source>
+        <translation>Copyright (C) 2004-2024 Os desenvolvedores do editor Pavox Nubi. Todos os direitos reservados.</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::CompareDialog</name>
+    <message>
+        <source>Compare with Device</source>
+        <translation>Comparar com o dispositivo</translation>
+    </message>
+    <message>
+        <source>Compare with File</source>
+        <translation>Comparar com arquivo</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Cena</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Controle</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Use Device Values</source>
+        <translation>Usar valores do dispositivo</translation>
+    </message>
+    <message>
+        <source>Use File Values</source>
+        <translation>Usar valores do arquivo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Takes the values of the selected rows, or of all rows when none is selected.</source>
+        <translation>Usa os valores das linhas selecionadas, ou de todas as linhas quando nenhuma está selecionada.</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>o dispositivo</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>o arquivo</translation>
+    </message>
+    <message>
+        <source>The editor and the %1 hold the same settings.</source>
+        <translation>O editor e %1 têm os mesmos ajustes.</translation>
+    </message>
+    <message>
+        <source>1 setting differs between the editor and the %1.</source>
+        <translation>1 ajuste difere entre o editor e %1.</translation>
+    </message>
+    <message>
+        <source>%1 settings differ between the editor and the %2.</source>
+        <translation>%1 ajustes diferem entre o editor e %2.</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::Comparison</name>
+    <message>
+        <source>Compare with File</source>
+        <translation>Comparar com arquivo</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>The editor and the device hold the same scenes.</source>
+        <translation>O editor e o dispositivo têm as mesmas cenas.</translation>
+    </message>
+    <message>
+        <source>The editor and the file hold the same scenes.</source>
+        <translation>O editor e o arquivo têm as mesmas cenas.</translation>
+    </message>
+    <message>
+        <source>Use Device Values</source>
+        <translation>Usar valores do dispositivo</translation>
+    </message>
+    <message>
+        <source>Use File Values</source>
+        <translation>Usar valores do arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::DeviceCommands</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>SceneDataLen must lie between %1 and %2.</source>
+        <translation>SceneDataLen deve estar entre %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Pavox Nubi Device is not exist.</source>
+        <translation>Nenhum dispositivo Pavox Nubi encontrado.</translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation>%1 falhou.</translation>
+    </message>
+    <message>
+        <source>Are you sure to read data from device?</source>
+        <translation>Deseja mesmo ler os dados do dispositivo?</translation>
+    </message>
+    <message>
+        <source>Read data</source>
+        <translation>Leitura de dados</translation>
+    </message>
+    <message>
+        <source>Read data OK.</source>
+        <translation>Dados lidos com sucesso.</translation>
+    </message>
+    <message>
+        <source>Are you sure to send data?</source>
+        <translation>Deseja mesmo enviar os dados?</translation>
+    </message>
+    <message>
+        <source>Send data</source>
+        <translation>Envio de dados</translation>
+    </message>
+    <message>
+        <source>Send data OK.</source>
+        <translation>Dados enviados com sucesso.</translation>
+    </message>
+    <message>
+        <source>1 setting differs</source>
+        <translation>1 ajuste difere</translation>
+    </message>
+    <message>
+        <source>%1 settings differ</source>
+        <translation>%1 ajustes diferem</translation>
+    </message>
+    <message>
+        <source>Other MIDI messages arrived during the read (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+        <translation>Outras mensagens MIDI chegaram durante a leitura (um controle foi movido ou outro programa enviou MIDI). Tente de novo sem tocar no dispositivo.</translation>
+    </message>
+    <message>
+        <source>Other MIDI messages arrived during the send (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+        <translation>Outras mensagens MIDI chegaram durante o envio (um controle foi movido ou outro programa enviou MIDI). Tente de novo sem tocar no dispositivo.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it happens again, unplug the device and plug it in again.</source>
+        <translation>O dispositivo parou de responder no byte %1 de %2. Verifique o cabo USB e tente de novo; se acontecer outra vez, desconecte o dispositivo e conecte-o novamente.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. Check the USB cable and try again.</source>
+        <translation>O dispositivo parou de responder. Verifique o cabo USB e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The device answered out of turn.</source>
+        <translation>O dispositivo respondeu fora de hora.</translation>
+    </message>
+    <message>
+        <source>The MIDI system did not take a message.</source>
+        <translation>O sistema MIDI não aceitou uma mensagem.</translation>
+    </message>
+    <message>
+        <source>Reading again: %p%</source>
+        <translation>Lendo de novo: %p%</translation>
+    </message>
+    <message>
+        <source>Checking: %p%</source>
+        <translation>Verificando: %p%</translation>
+    </message>
+    <message>
+        <source>Checking again: %p%</source>
+        <translation>Verificando de novo: %p%</translation>
+    </message>
+    <message>
+        <source>The scenes could not be read back for checking.</source>
+        <translation>Não foi possível ler as cenas de volta para verificação.</translation>
+    </message>
+    <message>
+        <source>Send Again</source>
+        <translation>Enviar de novo</translation>
+    </message>
+    <message>
+        <source>Show Differences</source>
+        <translation>Mostrar diferenças</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Send data failed.</source>
+        <translation>Falha no envio.</translation>
+    </message>
+    <message>
+        <source>%1 on the device: it did not store what was sent. Sending again often helps.</source>
+        <translation>%1 no dispositivo: ele não gravou o que foi enviado. Enviar de novo costuma ajudar.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of the device&apos;s %2 bytes were read (SceneDataLen); the settings after them were not compared.</source>
+        <translation>Só os primeiros %1 dos %2 bytes do dispositivo foram lidos (SceneDataLen); os ajustes seguintes não foram comparados.</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::DeviceFollow</name>
+    <message>
+        <source>No device has been found yet.</source>
+        <translation>Nenhum dispositivo foi encontrado ainda.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s input &quot;%1&quot; is not there.</source>
+        <translation>A entrada “%1” do dispositivo não existe.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s input &quot;%1&quot; did not open.</source>
+        <translation>Não foi possível abrir a entrada “%1” do dispositivo.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source> Follow Device listens once Read or Send Scene Data has found it.</source>
+        <translation> “Seguir dispositivo” escuta assim que “Ler” ou “Enviar dados da cena” o encontrar.</translation>
+    </message>
+    <message>
+        <source>Listening to &quot;%1&quot;.</source>
+        <translation>Escutando “%1”.</translation>
+    </message>
+    <message>
+        <source>Not listening.</source>
+        <translation>Sem escutar.</translation>
+    </message>
+    <message>
+        <source>Not listening: no device has been found yet; Read or Send Scene Data finds it.</source>
+        <translation>Sem escutar: nenhum dispositivo encontrado ainda; “Ler” ou “Enviar dados da cena” o encontra.</translation>
+    </message>
+    <message>
+        <source>Not listening: the device&apos;s input &quot;%1&quot; is not there.</source>
+        <translation>Sem escutar: a entrada “%1” do dispositivo não existe.</translation>
+    </message>
+    <message>
+        <source>Not listening: the device&apos;s input &quot;%1&quot; did not open.</source>
+        <translation>Sem escutar: não foi possível abrir a entrada “%1” do dispositivo.</translation>
+    </message>
+    <message>
+        <source>Not listening while a transfer runs.</source>
+        <translation>Sem escutar durante uma transferência.</translation>
+    </message>
+    <message>
+        <source> %1 messages came faster than the window could take them and were lost.</source>
+        <translation> %1 mensagens chegaram mais rápido do que a janela podia recebê-las e foram perdidas.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s port is gone.</source>
+        <translation>A porta do dispositivo sumiu.</translation>
+    </message>
+    <message>
+        <source>Not listening: the device&apos;s port is gone.</source>
+        <translation>Sem escutar: a porta do dispositivo sumiu.</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::FileCommands</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes?</source>
+        <translation>Deseja salvar as alterações?</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sem título</translation>
+    </message>
+    <message>
+        <source>*.nubi Pavox nubi File (*.nubi)</source>
+        <translation>*.nubi Arquivo Pavox nubi (*.nubi)</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::FormMainCommands</name>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Paste onto %1</source>
+        <translation>Colar em %1</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Read Scene Data</source>
+        <translation>Ler dados da cena</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The scenes hold %1 values outside their ranges, as read from a file that may not be a scene file. Send them to the device anyway?</source>
+        <translation>As cenas têm %1 valores fora de suas faixas, lidos de um arquivo que talvez não seja um arquivo de cenas. Enviá-los ao dispositivo mesmo assim?</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::FormMainCompanion</name>
+    <message>
+        <source>Check Mappings</source>
+        <translation>Verificar atribuições</translation>
+    </message>
+    <message>
+        <source>No two controls of a scene send the same message, and every value lies within its range.</source>
+        <translation>Nenhum par de controles de uma cena envia a mesma mensagem, e todo valor está dentro de sua faixa.</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::FormMainGuide</name>
+    <message>
+        <source>To bring your device&apos;s scenes into the editor, connect it by USB and choose Communication → Read Scene Data (Ctrl+L). No device at hand? Start nubi-virtual-device in a terminal and read from it. Help → Getting Started (F1) tells more.</source>
+        <translation>Para trazer as cenas do seu dispositivo para o editor, conecte-o por USB e escolha Comunicação → Ler dados da cena (Ctrl+L). Sem dispositivo à mão? Inicie o nubi-virtual-device em um terminal e leia dele. Ajuda → Primeiros passos (F1) explica mais.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Entendi</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::FormMainLibrary</name>
+    <message>
+        <source>Load %1 into Scene %2</source>
+        <translation>Carregar %1 na cena %2</translation>
+    </message>
+    <message>
+        <source>Scene Library Folder</source>
+        <translation>Pasta da biblioteca de cenas</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::FormMainOverlay</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Cena %1</translation>
+    </message>
+    <message>
+        <source>Scene %1: %2</source>
+        <translation>Cena %1: %2</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <translation>Vermelho %1, verde %2, azul %3</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::FormMainPadColours</name>
+    <message>
+        <source>%1 Colour</source>
+        <translation>Cor de %1</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::FormMainUi</name>
+    <message>
+        <source>Display Select</source>
+        <translation>Exibir</translation>
+    </message>
+    <message>
+        <source>Scene %1</source>
+        <translation>Cena %1</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Mudar %1 passo a passo</translation>
+    </message>
+    <message>
+        <source>Pad colour</source>
+        <translation>Cor do pad</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save &amp;as</source>
+        <translation>Salvar &amp;como</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Scene</source>
+        <translation>Copiar c&amp;ena</translation>
+    </message>
+    <message>
+        <source>Paste Sc&amp;ene</source>
+        <translation>Colar ce&amp;na</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Scenes…</source>
+        <translation>&amp;Trocar cenas…</translation>
+    </message>
+    <message>
+        <source>Check &amp;Mappings…</source>
+        <translation>Verificar &amp;atribuições…</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>Scene &amp;Library</source>
+        <translation>&amp;Biblioteca de cenas</translation>
+    </message>
+    <message>
+        <source>&amp;Communication</source>
+        <translation>&amp;Comunicação</translation>
+    </message>
+    <message>
+        <source>&amp;Read Scene Data</source>
+        <translation>&amp;Ler dados da cena</translation>
+    </message>
+    <message>
+        <source>&amp;Send Scene Data</source>
+        <translation>&amp;Enviar dados da cena</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;Device</source>
+        <translation>Comparar com o &amp;dispositivo</translation>
+    </message>
+    <message>
+        <source>&amp;Verify After Send</source>
+        <translation>&amp;Verificar após envio</translation>
+    </message>
+    <message>
+        <source>&amp;Follow Device</source>
+        <translation>&amp;Seguir dispositivo</translation>
+    </message>
+    <message>
+        <source>&amp;MIDI Monitor</source>
+        <translation>&amp;Monitor MIDI</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir recen&amp;te</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;File…</source>
+        <translation>Comparar com arqui&amp;vo…</translation>
+    </message>
+    <message>
+        <source>CONTROL</source>
+        <translation>AJUSTE</translation>
+    </message>
+    <message>
+        <source>&amp;Getting Started</source>
+        <translation>&amp;Primeiros passos</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Escolher…</translation>
+    </message>
+    <message>
+        <source>Picks the pad&apos;s colour in the colour dialog.</source>
+        <translation>Escolhe a cor do pad na caixa de diálogo de cores.</translation>
+    </message>
+    <message>
+        <source>Choose pad colour</source>
+        <translation>Escolher a cor do pad</translation>
+    </message>
+    <message>
+        <source>Colours the pads light in well.</source>
+        <translation>Cores em que os pads acendem bem.</translation>
+    </message>
+    <message>
+        <source>&amp;Communication (Following)</source>
+        <translation>&amp;Comunicação (seguindo)</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::GettingStarted</name>
+    <message>
+        <source>Getting Started</source>
+        <translation>Primeiros passos</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The new language is shown when Pavox Nubi is next started.</source>
+        <translation>O novo idioma aparecerá na próxima vez que o Pavox Nubi for iniciado.</translation>
+    </message>
+    <message>
+        <source>&amp;System Language</source>
+        <translation>Idioma do &amp;sistema</translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::LibraryScan</name>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::MappingsDialog</name>
+    <message>
+        <source>Check Mappings</source>
+        <translation>Verificar atribuições</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>No two controls of a scene send the same message, and every value lies within its range.</source>
+        <translation>Nenhum par de controles de uma cena envia a mesma mensagem, e todo valor está dentro de sua faixa.</translation>
+    </message>
+    <message>
+        <source>Select a row to show its control.</source>
+        <translation>Selecione uma linha para mostrar seu controle.</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::MidiMonitor</name>
+    <message>
+        <source>MIDI Monitor</source>
+        <translation>Monitor MIDI</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Holds what arrives until Resume, so that the rows stand still.</source>
+        <translation>Retém o que chega até “Continuar”, para que as linhas fiquem paradas.</translation>
+    </message>
+    <message>
+        <source>Paused — %1 held</source>
+        <translation>Pausado — %1 retidos</translation>
+    </message>
+    <message>
+        <source>, %1 older ones let go</source>
+        <translation>, %1 mais antigos descartados</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::OverlayCaption</name>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::PadPalette</name>
+    <message>
+        <source>Pad colours</source>
+        <translation>Cores dos pads</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::Scene</name>
+    <message>
+        <source>Moment</source>
+        <extracomment>&quot;Momentary&quot; on a pad&apos;s caption, 65 pixels wide, two lines</extracomment>
+        <translation>Moment</translation>
+    </message>
+    <message>
+        <source>Mome</source>
+        <extracomment>&quot;Momentary&quot; on a key&apos;s caption, 39 pixels wide</extracomment>
+        <translation>Mom.</translation>
+    </message>
+    <message>
+        <source>Togg</source>
+        <extracomment>&quot;Toggle&quot; on a key&apos;s caption, 39 pixels wide</extracomment>
+        <translation>Alt.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>CC#</source>
+        <translation>CC#</translation>
+    </message>
+    <message>
+        <source>L/L</source>
+        <extracomment>Lower/Left: the first line of a knob&apos;s or slider&apos;s caption on the picture, 46 pixels wide</extracomment>
+        <translation>I/E</translation>
+    </message>
+    <message>
+        <source>U/R</source>
+        <extracomment>Upper/Right: the first line of a knob&apos;s or slider&apos;s caption on the picture, 46 pixels wide</extracomment>
+        <translation>S/D</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>MIDI Channel</source>
+        <translation>Canal MIDI</translation>
+    </message>
+    <message>
+        <source>Assign Type</source>
+        <translation>Atribuição</translation>
+    </message>
+    <message>
+        <source>CC/Note Number</source>
+        <translation>Nº CC/nota</translation>
+    </message>
+    <message>
+        <source>Lower/Left Value</source>
+        <translation>Valor inf./esq.</translation>
+    </message>
+    <message>
+        <source>Upper/Right Value</source>
+        <translation>Valor sup./dir.</translation>
+    </message>
+    <message>
+        <source>Button Behavior</source>
+        <translation>Modo do botão</translation>
+    </message>
+    <message>
+        <source>Off Value</source>
+        <translation>Valor OFF</translation>
+    </message>
+    <message>
+        <source>On Value</source>
+        <translation>Valor ON</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Comum</translation>
+    </message>
+    <message>
+        <source>Group Common-</source>
+        <translation>Grupo comum-</translation>
+    </message>
+    <message>
+        <source>Knob-</source>
+        <translation>Knob-</translation>
+    </message>
+    <message>
+        <source>Slider-</source>
+        <translation>Fader-</translation>
+    </message>
+    <message>
+        <source>Trigger Pad-</source>
+        <translation>Pad-</translation>
+    </message>
+    <message>
+        <source>Key-</source>
+        <translation>Tecla-</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Leve</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Heavy</source>
+        <translation>Pesada</translation>
+    </message>
+    <message>
+        <source>Const</source>
+        <translation>Fixa</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Inativo</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Ativo</translation>
+    </message>
+    <message>
+        <source>No Assign</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Control Change</source>
+        <translation>Control Change</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Momentâneo</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Alternado</translation>
+    </message>
+    <message>
+        <source>Scene Name</source>
+        <translation>Nome da cena</translation>
+    </message>
+    <message>
+        <source>Global MIDI Ch</source>
+        <translation>Canal MIDI global</translation>
+    </message>
+    <message>
+        <source>Piano Key CC# Ch</source>
+        <translation>Canal CC# teclas</translation>
+    </message>
+    <message>
+        <source>Pitch Bend Speed</source>
+        <translation>Veloc. pitch bend</translation>
+    </message>
+    <message>
+        <source>Key Transpose</source>
+        <translation>Transposição</translation>
+    </message>
+    <message>
+        <source>Key Velocity Curve</source>
+        <translation>Curva vel. teclas</translation>
+    </message>
+    <message>
+        <source>Key Const Velocity</source>
+        <translation>Vel. fixa teclas</translation>
+    </message>
+    <message>
+        <source>Pad Velocity Curve</source>
+        <translation>Curva vel. pads</translation>
+    </message>
+    <message>
+        <source>Pad Const Velocity</source>
+        <translation>Vel. fixa pads</translation>
+    </message>
+    <message>
+        <source>CC Number</source>
+        <translation>Número CC</translation>
+    </message>
+    <message>
+        <source>ON Value</source>
+        <translation>Valor ON</translation>
+    </message>
+    <message>
+        <source>OFF Value</source>
+        <translation>Valor OFF</translation>
+    </message>
+    <message>
+        <source>Key Behavior</source>
+        <translation>Modo tecla</translation>
+    </message>
+    <message>
+        <source>Pad Behavior</source>
+        <translation>Modo pad</translation>
+    </message>
+    <message>
+        <source>CR</source>
+        <extracomment>The red level of a pad&apos;s light: one or two letters beside its list</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>CG</source>
+        <extracomment>The green level of a pad&apos;s light</extracomment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>CB</source>
+        <extracomment>The blue level of a pad&apos;s light</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>note %1 on channel %2</source>
+        <translation>nota %1 no canal %2</translation>
+    </message>
+    <message>
+        <source>CC %1 on channel %2</source>
+        <translation>CC %1 no canal %2</translation>
+    </message>
+    <message>
+        <source>Scene %1: %2 both send %3</source>
+        <translation>Cena %1: %2 enviam ambos %3</translation>
+    </message>
+    <message>
+        <source>Scene %1: %2 all send %3</source>
+        <translation>Cena %1: %2 enviam todos %3</translation>
+    </message>
+    <message>
+        <source>%1 length</source>
+        <translation>comprimento de %1</translation>
+    </message>
+    <message>
+        <source>Scene %1: %2 %3 %4 is outside %5..%6</source>
+        <translation>Cena %1: %2 %3 %4 está fora de %5..%6</translation>
+    </message>
+    <message>
+        <source> (stored %1)</source>
+        <translation> (gravado %1)</translation>
+    </message>
+    <message>
+        <source>Pad-</source>
+        <translation>Pad-</translation>
+    </message>
+    <message>
+        <source>not sent by any control of scene %1</source>
+        <translation>não enviado por nenhum controle da cena %1</translation>
+    </message>
+    <message>
+        <source>%1 · Note %2 on · velocity %3</source>
+        <translation>%1 · Nota %2 on · velocity %3</translation>
+    </message>
+    <message>
+        <source>%1 · Note %2 off · velocity %3</source>
+        <translation>%1 · Nota %2 off · velocity %3</translation>
+    </message>
+    <message>
+        <source>%1 · CC %2 · value %3</source>
+        <translation>%1 · CC %2 · valor %3</translation>
+    </message>
+    <message>
+        <source>Scene Name bytes</source>
+        <translation>Nome da cena (bytes)</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::SceneCommands</name>
+    <message>
+        <source>Paste Scene</source>
+        <translation>Colar cena</translation>
+    </message>
+    <message>
+        <source>Scene %1: %2</source>
+        <translation>Cena %1: %2</translation>
+    </message>
+    <message>
+        <source>Swap Scenes</source>
+        <translation>Trocar cenas</translation>
+    </message>
+    <message>
+        <source>Swap scene %1 with:</source>
+        <translation>Trocar a cena %1 com:</translation>
+    </message>
+    <message>
+        <source>Swap Scenes %1 and %2</source>
+        <translation>Trocar as cenas %1 e %2</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::SceneLibrary</name>
+    <message>
+        <source> (template)</source>
+        <translation> (modelo)</translation>
+    </message>
+    <message>
+        <source>Scene Name</source>
+        <translation>Nome da cena</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Cena</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::SceneLibraryWindow</name>
+    <message>
+        <source>Scene Library</source>
+        <translation>Biblioteca de cenas</translation>
+    </message>
+    <message>
+        <source>Search scene and file names</source>
+        <translation>Pesquisar nomes de cenas e arquivos</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Scenes</source>
+        <translation>Cenas</translation>
+    </message>
+    <message>
+        <source>&amp;Folder...</source>
+        <translation>&amp;Pasta...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Current Scene to Library</source>
+        <translation>&amp;Adicionar a cena atual à biblioteca</translation>
+    </message>
+    <message>
+        <source>&amp;Load into Scene %1</source>
+        <translation>&amp;Carregar na cena %1</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::SheetCommands</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sem título</translation>
+    </message>
+    <message>
+        <source>Export Sheet</source>
+        <translation>Exportar ficha</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Scene %1: %2</source>
+        <translation>Cena %1: %2</translation>
+    </message>
+    <message>
+        <source>All Scenes</source>
+        <translation>Todas as cenas</translation>
+    </message>
+    <message>
+        <source>&amp;Scenes</source>
+        <translation>&amp;Cenas</translation>
+    </message>
+    <message>
+        <source>Four on one page</source>
+        <translation>Quatro em uma página</translation>
+    </message>
+    <message>
+        <source>A page each</source>
+        <translation>Uma página cada</translation>
+    </message>
+    <message>
+        <source>&amp;All Scenes</source>
+        <translation>&amp;Todas as cenas</translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation>&amp;Exibir</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>Carta (EUA)</translation>
+    </message>
+    <message>
+        <source>&amp;Paper</source>
+        <translation>&amp;Papel</translation>
+    </message>
+    <message>
+        <source>&amp;Export Sheet…</source>
+        <translation>&amp;Exportar ficha…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;PNG image, 300 dpi (*.png);;SVG drawing (*.svg)</source>
+        <translation>Documento PDF (*.pdf);;Imagem PNG, 300 dpi (*.png);;Desenho SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Some captions are too long for their place on the sheet and end in ….</source>
+        <translation>Algumas legendas são longas demais para seu lugar na ficha e terminam em ….</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::TFormMain</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Não é possível abrir o arquivo “%1”. %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Undo or Redo (%1) and the step it takes back (%2), as in &quot;Undo Knob-1 CC Number&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>This file holds %1 outside their ranges; it may not be a scene file. Check Mappings lists them.</source>
+        <translation>Este arquivo tem %1 fora de suas faixas; talvez não seja um arquivo de cenas. “Verificar atribuições” os lista.</translation>
+    </message>
+    <message>
+        <source>1 value</source>
+        <translation>1 valor</translation>
+    </message>
+    <message>
+        <source>%1 values</source>
+        <translation>%1 valores</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::TransferProgress</name>
+    <message>
+        <source>Reading the scenes from the device…</source>
+        <translation>Lendo as cenas do dispositivo…</translation>
+    </message>
+    <message>
+        <source>Reading the scenes again…</source>
+        <translation>Lendo as cenas de novo…</translation>
+    </message>
+    <message>
+        <source>Sending scenes to the device…</source>
+        <translation>Enviando as cenas ao dispositivo…</translation>
+    </message>
+    <message>
+        <source>Checking what the device holds…</source>
+        <translation>Verificando o conteúdo do dispositivo…</translation>
+    </message>
+    <message>
+        <source>Checking what the device holds, again…</source>
+        <translation>Verificando de novo o dispositivo…</translation>
+    </message>
+</context>
 </TS>
