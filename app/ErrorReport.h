@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Prompts.h"
+#include "app/SceneWords.h"
+#include "scene/FileError.h"
 
 #include <QString>
 
@@ -24,6 +26,8 @@ template <class Handler>
 void RunReported(QWidget* parent, Prompts& prompts, Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
+    } catch (const FileError& error) {
+        ReportError(parent, prompts, FileErrorWords(error));
     } catch (const std::exception& error) {
         // Messages are UTF-8: a file error carries its path.
         ReportError(parent, prompts, QString::fromUtf8(error.what()));
