@@ -63,12 +63,15 @@ QString FileErrorSentence(const FileError& error) {
     return QCoreApplication::translate("nubi::SceneWords", "%1.").arg(FileErrorReason(error));
 }
 
+QString FileMessageWords(const QString& reason, const QString& path) {
+    //: A file error: the reason, then the file's path on a line of its own
+    return QCoreApplication::translate("nubi::SceneWords", "%1.\n\"%2\"").arg(reason, path);
+}
+
 QString FileErrorWords(const FileError& error) {
     const QString reason = FileErrorReason(error);
     if (error.Path().empty()) return reason;
-    //: A file error: the reason, then the file's path on a line of its own
-    return QCoreApplication::translate("nubi::SceneWords", "%1.\n\"%2\"")
-        .arg(reason, QString::fromStdString(Utf8Path(error.Path())));
+    return FileMessageWords(reason, QString::fromStdString(Utf8Path(error.Path())));
 }
 
 }  // namespace nubi

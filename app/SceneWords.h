@@ -37,5 +37,7 @@ QString DeviceWord(const char* text);
 QString FileErrorReason(const FileError& error);
 QString FileErrorSentence(const FileError& error);
 QString FileErrorWords(const FileError& error);
+// The same message for a reason that is no FileError's (a path in UTF-8).
+QString FileMessageWords(const QString& reason, const QString& path);
 
 }  // namespace nubi

@@ -1104,6 +1104,27 @@
     </message>
 </context>
 <context>
+    <name>nubi::Sheet</name>
+    <message>
+        <source>Scene %1 · %2</source>
+        <extracomment>The heading under a scene&apos;s name: its number and the display mode</extracomment>
+        <translation>シーン %1 · %2</translation>
+    </message>
+    <message>
+        <source>Scene %1</source>
+        <translation>シーン %1</translation>
+    </message>
+    <message>
+        <source>A sheet is written as .pdf, .png or .svg</source>
+        <translation>シートは .pdf、.png、.svg のいずれかで書き出します</translation>
+    </message>
+    <message>
+        <source>%1 in scene %2: %3</source>
+        <extracomment>A caption cut short on the sheet: the control, the scene&apos;s number, the caption</extracomment>
+        <translation>シーン %2 の %1：%3</translation>
+    </message>
+</context>
+<context>
     <name>nubi::SheetCommands</name>
     <message>
         <source>Untitled</source>

@@ -1104,6 +1104,27 @@
     </message>
 </context>
 <context>
+    <name>nubi::Sheet</name>
+    <message>
+        <source>Scene %1 · %2</source>
+        <extracomment>The heading under a scene&apos;s name: its number and the display mode</extracomment>
+        <translation>Cena %1 · %2</translation>
+    </message>
+    <message>
+        <source>Scene %1</source>
+        <translation>Cena %1</translation>
+    </message>
+    <message>
+        <source>A sheet is written as .pdf, .png or .svg</source>
+        <translation>Uma ficha é salva como .pdf, .png ou .svg</translation>
+    </message>
+    <message>
+        <source>%1 in scene %2: %3</source>
+        <extracomment>A caption cut short on the sheet: the control, the scene&apos;s number, the caption</extracomment>
+        <translation>%1 na cena %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>nubi::SheetCommands</name>
     <message>
         <source>Untitled</source>
