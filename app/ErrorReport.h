@@ -13,7 +13,8 @@ class QWidget;
 
 namespace nubi {
 
-// The message with "." appended when its last character sorts after ".".
+// The message with "." appended when its last character sorts after "."
+// and is no closing quotation mark or full stop of another script.
 QString WithFullStop(const QString& message);
 
 // The application's one error report: a modal error box with the
