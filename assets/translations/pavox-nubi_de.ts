@@ -115,6 +115,61 @@
     </message>
 </context>
 <context>
+    <name>nubi::Device</name>
+    <message>
+        <source>No MIDI system could be opened (none).</source>
+        <translation>Es ließ sich kein MIDI-System öffnen (keines).</translation>
+    </message>
+    <message>
+        <source>No MIDI system could be opened (%1).</source>
+        <translation>Es ließ sich kein MIDI-System öffnen (%1).</translation>
+    </message>
+    <message>
+        <source>No port answered: the MIDI system lists no output and input to try.</source>
+        <translation>Kein Anschluss hat geantwortet: Das MIDI-System führt keinen Ausgang und Eingang, die sich versuchen ließen.</translation>
+    </message>
+    <message>
+        <source>No port answered: 1 output/input pair was tried. Check that the device is connected by USB.</source>
+        <translation>Kein Anschluss hat geantwortet: 1 Ausgangs-/Eingangspaar wurde versucht. Prüfen Sie, ob das Gerät über USB angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>No port answered: %1 output/input pairs were tried. Check that the device is connected by USB.</source>
+        <translation>Kein Anschluss hat geantwortet: %1 Ausgangs-/Eingangspaare wurden versucht. Prüfen Sie, ob das Gerät über USB angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>The device answered on &quot;%1&quot;; &quot;%2&quot;, where it answered before, did not.</source>
+        <translation>Das Gerät hat an „%1“ geantwortet; an „%2“, wo es zuvor geantwortet hatte, nicht.</translation>
+    </message>
+    <message>
+        <source>Other MIDI messages arrived during the read (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+        <translation>Während des Lesens kamen andere MIDI-Meldungen an (ein Bedienelement wurde bewegt, oder ein anderes Programm hat MIDI gesendet). Ein neuer Versuch, ohne das Gerät zu berühren, hilft.</translation>
+    </message>
+    <message>
+        <source>Other MIDI messages arrived during the send (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+        <translation>Während des Sendens kamen andere MIDI-Meldungen an (ein Bedienelement wurde bewegt, oder ein anderes Programm hat MIDI gesendet). Ein neuer Versuch, ohne das Gerät zu berühren, hilft.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it happens again, unplug the device and plug it in again.</source>
+        <translation>Das Gerät antwortete ab Byte %1 von %2 nicht mehr. Prüfen Sie das USB-Kabel und versuchen Sie es erneut; geschieht es wieder, ziehen Sie das Gerät ab und stecken Sie es wieder an.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. Check the USB cable and try again.</source>
+        <translation>Das Gerät antwortet nicht mehr. Prüfen Sie das USB-Kabel und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The device answered out of turn.</source>
+        <translation>Das Gerät hat außer der Reihe geantwortet.</translation>
+    </message>
+    <message>
+        <source>The MIDI system did not take a message.</source>
+        <translation>Das MIDI-System hat eine Meldung nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The device is in use by another program.</source>
+        <translation>Das Gerät wird von einem anderen Programm verwendet.</translation>
+    </message>
+</context>
+<context>
     <name>nubi::DeviceCommands</name>
     <message>
         <source>Warning</source>
@@ -175,30 +230,6 @@
     <message>
         <source>%1 settings differ</source>
         <translation>%1 Einstellungen weichen ab</translation>
-    </message>
-    <message>
-        <source>Other MIDI messages arrived during the read (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
-        <translation>Während des Lesens kamen andere MIDI-Meldungen an (ein Bedienelement wurde bewegt, oder ein anderes Programm hat MIDI gesendet). Ein neuer Versuch, ohne das Gerät zu berühren, hilft.</translation>
-    </message>
-    <message>
-        <source>Other MIDI messages arrived during the send (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
-        <translation>Während des Sendens kamen andere MIDI-Meldungen an (ein Bedienelement wurde bewegt, oder ein anderes Programm hat MIDI gesendet). Ein neuer Versuch, ohne das Gerät zu berühren, hilft.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it happens again, unplug the device and plug it in again.</source>
-        <translation>Das Gerät antwortete ab Byte %1 von %2 nicht mehr. Prüfen Sie das USB-Kabel und versuchen Sie es erneut; geschieht es wieder, ziehen Sie das Gerät ab und stecken Sie es wieder an.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. Check the USB cable and try again.</source>
-        <translation>Das Gerät antwortet nicht mehr. Prüfen Sie das USB-Kabel und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>The device answered out of turn.</source>
-        <translation>Das Gerät hat außer der Reihe geantwortet.</translation>
-    </message>
-    <message>
-        <source>The MIDI system did not take a message.</source>
-        <translation>Das MIDI-System hat eine Meldung nicht angenommen.</translation>
     </message>
     <message>
         <source>Reading again: %p%</source>
@@ -1055,6 +1086,46 @@
         <source>Scene Name bytes</source>
         <translation>Szenenname (Bytes)</translation>
     </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Unerwartetes Dateiende</translation>
+    </message>
+    <message>
+        <source>File too large (more than 4 MB)</source>
+        <translation>Datei zu groß (mehr als 4 MB)</translation>
+    </message>
+    <message>
+        <source>Is a folder, not a file</source>
+        <translation>Ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Ein-/Ausgabefehler %1</translation>
+    </message>
 </context>
 <context>
     <name>nubi::SceneCommands</name>
@@ -1131,6 +1202,42 @@
     <message>
         <source>&amp;Load into Scene %1</source>
         <translation>In Szene %1 &amp;laden</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::SceneWords</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>A file error&apos;s reason as a sentence of its own</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1.
+&quot;%2&quot;</source>
+        <extracomment>A file error: the reason, then the file&apos;s path on a line of its own</extracomment>
+        <translation>%1.
+„%2“</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::Sheet</name>
+    <message>
+        <source>Scene %1 · %2</source>
+        <extracomment>The heading under a scene&apos;s name: its number and the display mode</extracomment>
+        <translation>Szene %1 · %2</translation>
+    </message>
+    <message>
+        <source>Scene %1</source>
+        <translation>Szene %1</translation>
+    </message>
+    <message>
+        <source>A sheet is written as .pdf, .png or .svg</source>
+        <translation>Eine Übersicht wird als .pdf, .png oder .svg geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 in scene %2: %3</source>
+        <extracomment>A caption cut short on the sheet: the control, the scene&apos;s number, the caption</extracomment>
+        <translation>%1 in Szene %2: %3</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,61 @@
     </message>
 </context>
 <context>
+    <name>nubi::Device</name>
+    <message>
+        <source>No MIDI system could be opened (none).</source>
+        <translation>No se pudo abrir ningún sistema MIDI (ninguno).</translation>
+    </message>
+    <message>
+        <source>No MIDI system could be opened (%1).</source>
+        <translation>No se pudo abrir ningún sistema MIDI (%1).</translation>
+    </message>
+    <message>
+        <source>No port answered: the MIDI system lists no output and input to try.</source>
+        <translation>Ningún puerto respondió: el sistema MIDI no ofrece ninguna salida y entrada que probar.</translation>
+    </message>
+    <message>
+        <source>No port answered: 1 output/input pair was tried. Check that the device is connected by USB.</source>
+        <translation>Ningún puerto respondió: se probó 1 par de salida/entrada. Compruebe que el dispositivo está conectado por USB.</translation>
+    </message>
+    <message>
+        <source>No port answered: %1 output/input pairs were tried. Check that the device is connected by USB.</source>
+        <translation>Ningún puerto respondió: se probaron %1 pares de salida/entrada. Compruebe que el dispositivo está conectado por USB.</translation>
+    </message>
+    <message>
+        <source>The device answered on &quot;%1&quot;; &quot;%2&quot;, where it answered before, did not.</source>
+        <translation>El dispositivo respondió en «%1»; en «%2», donde respondía antes, no.</translation>
+    </message>
+    <message>
+        <source>Other MIDI messages arrived during the read (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+        <translation>Llegaron otros mensajes MIDI durante la lectura (se movió un control u otro programa envió MIDI). Vuelva a intentarlo sin tocar el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Other MIDI messages arrived during the send (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+        <translation>Llegaron otros mensajes MIDI durante el envío (se movió un control u otro programa envió MIDI). Vuelva a intentarlo sin tocar el dispositivo.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it happens again, unplug the device and plug it in again.</source>
+        <translation>El dispositivo dejó de responder en el byte %1 de %2. Compruebe el cable USB y vuelva a intentarlo; si vuelve a ocurrir, desconecte el dispositivo y conéctelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. Check the USB cable and try again.</source>
+        <translation>El dispositivo dejó de responder. Compruebe el cable USB y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The device answered out of turn.</source>
+        <translation>El dispositivo respondió fuera de turno.</translation>
+    </message>
+    <message>
+        <source>The MIDI system did not take a message.</source>
+        <translation>El sistema MIDI no aceptó un mensaje.</translation>
+    </message>
+    <message>
+        <source>The device is in use by another program.</source>
+        <translation>Otro programa está usando el dispositivo.</translation>
+    </message>
+</context>
+<context>
     <name>nubi::DeviceCommands</name>
     <message>
         <source>Warning</source>
@@ -175,30 +230,6 @@
     <message>
         <source>%1 settings differ</source>
         <translation>%1 ajustes difieren</translation>
-    </message>
-    <message>
-        <source>Other MIDI messages arrived during the read (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
-        <translation>Llegaron otros mensajes MIDI durante la lectura (se movió un control u otro programa envió MIDI). Vuelva a intentarlo sin tocar el dispositivo.</translation>
-    </message>
-    <message>
-        <source>Other MIDI messages arrived during the send (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
-        <translation>Llegaron otros mensajes MIDI durante el envío (se movió un control u otro programa envió MIDI). Vuelva a intentarlo sin tocar el dispositivo.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it happens again, unplug the device and plug it in again.</source>
-        <translation>El dispositivo dejó de responder en el byte %1 de %2. Compruebe el cable USB y vuelva a intentarlo; si vuelve a ocurrir, desconecte el dispositivo y conéctelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. Check the USB cable and try again.</source>
-        <translation>El dispositivo dejó de responder. Compruebe el cable USB y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>The device answered out of turn.</source>
-        <translation>El dispositivo respondió fuera de turno.</translation>
-    </message>
-    <message>
-        <source>The MIDI system did not take a message.</source>
-        <translation>El sistema MIDI no aceptó un mensaje.</translation>
     </message>
     <message>
         <source>Reading again: %p%</source>
@@ -1055,6 +1086,46 @@
         <source>Scene Name bytes</source>
         <translation>Nombre de escena (bytes)</translation>
     </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>File too large (more than 4 MB)</source>
+        <translation>Archivo demasiado grande (más de 4 MB)</translation>
+    </message>
+    <message>
+        <source>Is a folder, not a file</source>
+        <translation>Es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Error de E/S %1</translation>
+    </message>
 </context>
 <context>
     <name>nubi::SceneCommands</name>
@@ -1131,6 +1202,42 @@
     <message>
         <source>&amp;Load into Scene %1</source>
         <translation>Car&amp;gar en la escena %1</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::SceneWords</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>A file error&apos;s reason as a sentence of its own</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1.
+&quot;%2&quot;</source>
+        <extracomment>A file error: the reason, then the file&apos;s path on a line of its own</extracomment>
+        <translation>%1.
+«%2»</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::Sheet</name>
+    <message>
+        <source>Scene %1 · %2</source>
+        <extracomment>The heading under a scene&apos;s name: its number and the display mode</extracomment>
+        <translation>Escena %1 · %2</translation>
+    </message>
+    <message>
+        <source>Scene %1</source>
+        <translation>Escena %1</translation>
+    </message>
+    <message>
+        <source>A sheet is written as .pdf, .png or .svg</source>
+        <translation>Una hoja se guarda como .pdf, .png o .svg</translation>
+    </message>
+    <message>
+        <source>%1 in scene %2: %3</source>
+        <extracomment>A caption cut short on the sheet: the control, the scene&apos;s number, the caption</extracomment>
+        <translation>%1 en la escena %2: %3</translation>
     </message>
 </context>
 <context>

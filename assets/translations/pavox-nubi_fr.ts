@@ -115,6 +115,61 @@
     </message>
 </context>
 <context>
+    <name>nubi::Device</name>
+    <message>
+        <source>No MIDI system could be opened (none).</source>
+        <translation>Aucun système MIDI n’a pu être ouvert (aucun).</translation>
+    </message>
+    <message>
+        <source>No MIDI system could be opened (%1).</source>
+        <translation>Aucun système MIDI n’a pu être ouvert (%1).</translation>
+    </message>
+    <message>
+        <source>No port answered: the MIDI system lists no output and input to try.</source>
+        <translation>Aucun port n’a répondu : le système MIDI ne liste aucune sortie ni entrée à essayer.</translation>
+    </message>
+    <message>
+        <source>No port answered: 1 output/input pair was tried. Check that the device is connected by USB.</source>
+        <translation>Aucun port n’a répondu : 1 paire sortie/entrée a été essayée. Vérifiez que l’appareil est branché en USB.</translation>
+    </message>
+    <message>
+        <source>No port answered: %1 output/input pairs were tried. Check that the device is connected by USB.</source>
+        <translation>Aucun port n’a répondu : %1 paires sortie/entrée ont été essayées. Vérifiez que l’appareil est branché en USB.</translation>
+    </message>
+    <message>
+        <source>The device answered on &quot;%1&quot;; &quot;%2&quot;, where it answered before, did not.</source>
+        <translation>L’appareil a répondu sur « %1 » ; sur « %2 », où il répondait auparavant, non.</translation>
+    </message>
+    <message>
+        <source>Other MIDI messages arrived during the read (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+        <translation>D’autres messages MIDI sont arrivés pendant la lecture (une commande a été bougée, ou un autre programme a envoyé du MIDI). Réessayer sans toucher l’appareil aide.</translation>
+    </message>
+    <message>
+        <source>Other MIDI messages arrived during the send (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+        <translation>D’autres messages MIDI sont arrivés pendant l’envoi (une commande a été bougée, ou un autre programme a envoyé du MIDI). Réessayer sans toucher l’appareil aide.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it happens again, unplug the device and plug it in again.</source>
+        <translation>L’appareil a cessé de répondre à l’octet %1 sur %2. Vérifiez le câble USB et réessayez ; si cela se reproduit, débranchez l’appareil puis rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. Check the USB cable and try again.</source>
+        <translation>L’appareil a cessé de répondre. Vérifiez le câble USB et réessayez.</translation>
+    </message>
+    <message>
+        <source>The device answered out of turn.</source>
+        <translation>L’appareil a répondu hors de son tour.</translation>
+    </message>
+    <message>
+        <source>The MIDI system did not take a message.</source>
+        <translation>Le système MIDI n’a pas accepté un message.</translation>
+    </message>
+    <message>
+        <source>The device is in use by another program.</source>
+        <translation>L’appareil est utilisé par un autre programme.</translation>
+    </message>
+</context>
+<context>
     <name>nubi::DeviceCommands</name>
     <message>
         <source>Warning</source>
@@ -175,30 +230,6 @@
     <message>
         <source>%1 settings differ</source>
         <translation>%1 réglages diffèrent</translation>
-    </message>
-    <message>
-        <source>Other MIDI messages arrived during the read (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
-        <translation>D’autres messages MIDI sont arrivés pendant la lecture (une commande a été bougée, ou un autre programme a envoyé du MIDI). Réessayer sans toucher l’appareil aide.</translation>
-    </message>
-    <message>
-        <source>Other MIDI messages arrived during the send (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
-        <translation>D’autres messages MIDI sont arrivés pendant l’envoi (une commande a été bougée, ou un autre programme a envoyé du MIDI). Réessayer sans toucher l’appareil aide.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it happens again, unplug the device and plug it in again.</source>
-        <translation>L’appareil a cessé de répondre à l’octet %1 sur %2. Vérifiez le câble USB et réessayez ; si cela se reproduit, débranchez l’appareil puis rebranchez-le.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. Check the USB cable and try again.</source>
-        <translation>L’appareil a cessé de répondre. Vérifiez le câble USB et réessayez.</translation>
-    </message>
-    <message>
-        <source>The device answered out of turn.</source>
-        <translation>L’appareil a répondu hors de son tour.</translation>
-    </message>
-    <message>
-        <source>The MIDI system did not take a message.</source>
-        <translation>Le système MIDI n’a pas accepté un message.</translation>
     </message>
     <message>
         <source>Reading again: %p%</source>
@@ -1055,6 +1086,46 @@
         <source>Scene Name bytes</source>
         <translation>Nom de scène (octets)</translation>
     </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>File too large (more than 4 MB)</source>
+        <translation>Fichier trop volumineux (plus de 4 Mo)</translation>
+    </message>
+    <message>
+        <source>Is a folder, not a file</source>
+        <translation>C’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erreur d’entrée/sortie %1</translation>
+    </message>
 </context>
 <context>
     <name>nubi::SceneCommands</name>
@@ -1131,6 +1202,42 @@
     <message>
         <source>&amp;Load into Scene %1</source>
         <translation>&amp;Charger dans la scène %1</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::SceneWords</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>A file error&apos;s reason as a sentence of its own</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1.
+&quot;%2&quot;</source>
+        <extracomment>A file error: the reason, then the file&apos;s path on a line of its own</extracomment>
+        <translation>%1.
+« %2 »</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::Sheet</name>
+    <message>
+        <source>Scene %1 · %2</source>
+        <extracomment>The heading under a scene&apos;s name: its number and the display mode</extracomment>
+        <translation>Scène %1 · %2</translation>
+    </message>
+    <message>
+        <source>Scene %1</source>
+        <translation>Scène %1</translation>
+    </message>
+    <message>
+        <source>A sheet is written as .pdf, .png or .svg</source>
+        <translation>Une fiche s’enregistre en .pdf, .png ou .svg</translation>
+    </message>
+    <message>
+        <source>%1 in scene %2: %3</source>
+        <extracomment>A caption cut short on the sheet: the control, the scene&apos;s number, the caption</extracomment>
+        <translation>%1 dans la scène %2 : %3</translation>
     </message>
 </context>
 <context>

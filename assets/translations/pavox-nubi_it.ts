@@ -115,6 +115,61 @@
     </message>
 </context>
 <context>
+    <name>nubi::Device</name>
+    <message>
+        <source>No MIDI system could be opened (none).</source>
+        <translation>Non è stato possibile aprire alcun sistema MIDI (nessuno).</translation>
+    </message>
+    <message>
+        <source>No MIDI system could be opened (%1).</source>
+        <translation>Non è stato possibile aprire alcun sistema MIDI (%1).</translation>
+    </message>
+    <message>
+        <source>No port answered: the MIDI system lists no output and input to try.</source>
+        <translation>Nessuna porta ha risposto: il sistema MIDI non elenca alcuna uscita e ingresso da provare.</translation>
+    </message>
+    <message>
+        <source>No port answered: 1 output/input pair was tried. Check that the device is connected by USB.</source>
+        <translation>Nessuna porta ha risposto: è stata provata 1 coppia uscita/ingresso. Controllare che il dispositivo sia collegato via USB.</translation>
+    </message>
+    <message>
+        <source>No port answered: %1 output/input pairs were tried. Check that the device is connected by USB.</source>
+        <translation>Nessuna porta ha risposto: sono state provate %1 coppie uscita/ingresso. Controllare che il dispositivo sia collegato via USB.</translation>
+    </message>
+    <message>
+        <source>The device answered on &quot;%1&quot;; &quot;%2&quot;, where it answered before, did not.</source>
+        <translation>Il dispositivo ha risposto su «%1»; su «%2», dove rispondeva prima, no.</translation>
+    </message>
+    <message>
+        <source>Other MIDI messages arrived during the read (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+        <translation>Durante la lettura sono arrivati altri messaggi MIDI (è stato mosso un comando, o un altro programma ha inviato MIDI). Riprovare senza toccare il dispositivo.</translation>
+    </message>
+    <message>
+        <source>Other MIDI messages arrived during the send (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+        <translation>Durante l’invio sono arrivati altri messaggi MIDI (è stato mosso un comando, o un altro programma ha inviato MIDI). Riprovare senza toccare il dispositivo.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it happens again, unplug the device and plug it in again.</source>
+        <translation>Il dispositivo ha smesso di rispondere al byte %1 di %2. Controllare il cavo USB e riprovare; se succede di nuovo, scollegare il dispositivo e ricollegarlo.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. Check the USB cable and try again.</source>
+        <translation>Il dispositivo ha smesso di rispondere. Controllare il cavo USB e riprovare.</translation>
+    </message>
+    <message>
+        <source>The device answered out of turn.</source>
+        <translation>Il dispositivo ha risposto fuori turno.</translation>
+    </message>
+    <message>
+        <source>The MIDI system did not take a message.</source>
+        <translation>Il sistema MIDI non ha accettato un messaggio.</translation>
+    </message>
+    <message>
+        <source>The device is in use by another program.</source>
+        <translation>Il dispositivo è in uso da parte di un altro programma.</translation>
+    </message>
+</context>
+<context>
     <name>nubi::DeviceCommands</name>
     <message>
         <source>Warning</source>
@@ -175,30 +230,6 @@
     <message>
         <source>%1 settings differ</source>
         <translation>%1 impostazioni sono diverse</translation>
-    </message>
-    <message>
-        <source>Other MIDI messages arrived during the read (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
-        <translation>Durante la lettura sono arrivati altri messaggi MIDI (è stato mosso un comando, o un altro programma ha inviato MIDI). Riprovare senza toccare il dispositivo.</translation>
-    </message>
-    <message>
-        <source>Other MIDI messages arrived during the send (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
-        <translation>Durante l’invio sono arrivati altri messaggi MIDI (è stato mosso un comando, o un altro programma ha inviato MIDI). Riprovare senza toccare il dispositivo.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it happens again, unplug the device and plug it in again.</source>
-        <translation>Il dispositivo ha smesso di rispondere al byte %1 di %2. Controllare il cavo USB e riprovare; se succede di nuovo, scollegare il dispositivo e ricollegarlo.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. Check the USB cable and try again.</source>
-        <translation>Il dispositivo ha smesso di rispondere. Controllare il cavo USB e riprovare.</translation>
-    </message>
-    <message>
-        <source>The device answered out of turn.</source>
-        <translation>Il dispositivo ha risposto fuori turno.</translation>
-    </message>
-    <message>
-        <source>The MIDI system did not take a message.</source>
-        <translation>Il sistema MIDI non ha accettato un messaggio.</translation>
     </message>
     <message>
         <source>Reading again: %p%</source>
@@ -1055,6 +1086,46 @@
         <source>Scene Name bytes</source>
         <translation>Nome scena (byte)</translation>
     </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lettura oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>File too large (more than 4 MB)</source>
+        <translation>File troppo grande (più di 4 MB)</translation>
+    </message>
+    <message>
+        <source>Is a folder, not a file</source>
+        <translation>È una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file normale</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome file non valido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accesso al file negato</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco pieno</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Errore di I/O %1</translation>
+    </message>
 </context>
 <context>
     <name>nubi::SceneCommands</name>
@@ -1131,6 +1202,42 @@
     <message>
         <source>&amp;Load into Scene %1</source>
         <translation>Ca&amp;rica nella scena %1</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::SceneWords</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>A file error&apos;s reason as a sentence of its own</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1.
+&quot;%2&quot;</source>
+        <extracomment>A file error: the reason, then the file&apos;s path on a line of its own</extracomment>
+        <translation>%1.
+«%2»</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::Sheet</name>
+    <message>
+        <source>Scene %1 · %2</source>
+        <extracomment>The heading under a scene&apos;s name: its number and the display mode</extracomment>
+        <translation>Scena %1 · %2</translation>
+    </message>
+    <message>
+        <source>Scene %1</source>
+        <translation>Scena %1</translation>
+    </message>
+    <message>
+        <source>A sheet is written as .pdf, .png or .svg</source>
+        <translation>Una scheda si salva come .pdf, .png o .svg</translation>
+    </message>
+    <message>
+        <source>%1 in scene %2: %3</source>
+        <extracomment>A caption cut short on the sheet: the control, the scene&apos;s number, the caption</extracomment>
+        <translation>%1 nella scena %2: %3</translation>
     </message>
 </context>
 <context>

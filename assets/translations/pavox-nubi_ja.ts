@@ -115,6 +115,61 @@
     </message>
 </context>
 <context>
+    <name>nubi::Device</name>
+    <message>
+        <source>No MIDI system could be opened (none).</source>
+        <translation>MIDI システムを開けませんでした（なし）。</translation>
+    </message>
+    <message>
+        <source>No MIDI system could be opened (%1).</source>
+        <translation>MIDI システムを開けませんでした（%1）。</translation>
+    </message>
+    <message>
+        <source>No port answered: the MIDI system lists no output and input to try.</source>
+        <translation>どのポートも応答しませんでした：MIDI システムに試せる出力と入力がありません。</translation>
+    </message>
+    <message>
+        <source>No port answered: 1 output/input pair was tried. Check that the device is connected by USB.</source>
+        <translation>どのポートも応答しませんでした：出力/入力の組を 1 組試しました。本体が USB で接続されているか確認してください。</translation>
+    </message>
+    <message>
+        <source>No port answered: %1 output/input pairs were tried. Check that the device is connected by USB.</source>
+        <translation>どのポートも応答しませんでした：出力/入力の組を %1 組試しました。本体が USB で接続されているか確認してください。</translation>
+    </message>
+    <message>
+        <source>The device answered on &quot;%1&quot;; &quot;%2&quot;, where it answered before, did not.</source>
+        <translation>本体は「%1」で応答しました。以前応答していた「%2」では応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>Other MIDI messages arrived during the read (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+        <translation>読み込み中にほかの MIDI メッセージが届きました（操作子が動かされたか、ほかのプログラムが MIDI を送信しました）。本体に触れずにもう一度試してください。</translation>
+    </message>
+    <message>
+        <source>Other MIDI messages arrived during the send (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+        <translation>送信中にほかの MIDI メッセージが届きました（操作子が動かされたか、ほかのプログラムが MIDI を送信しました）。本体に触れずにもう一度試してください。</translation>
+    </message>
+    <message>
+        <source>The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it happens again, unplug the device and plug it in again.</source>
+        <translation>本体が %2 バイト中 %1 バイト目で応答しなくなりました。USB ケーブルを確認してもう一度試してください。繰り返す場合は本体を抜いて挿し直してください。</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. Check the USB cable and try again.</source>
+        <translation>本体が応答しなくなりました。USB ケーブルを確認してもう一度試してください。</translation>
+    </message>
+    <message>
+        <source>The device answered out of turn.</source>
+        <translation>本体が順番外の応答をしました。</translation>
+    </message>
+    <message>
+        <source>The MIDI system did not take a message.</source>
+        <translation>MIDI システムがメッセージを受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>The device is in use by another program.</source>
+        <translation>本体はほかのプログラムが使用中です。</translation>
+    </message>
+</context>
+<context>
     <name>nubi::DeviceCommands</name>
     <message>
         <source>Warning</source>
@@ -175,30 +230,6 @@
     <message>
         <source>%1 settings differ</source>
         <translation>%1 個の設定が異なります</translation>
-    </message>
-    <message>
-        <source>Other MIDI messages arrived during the read (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
-        <translation>読み込み中にほかの MIDI メッセージが届きました（操作子が動かされたか、ほかのプログラムが MIDI を送信しました）。本体に触れずにもう一度試してください。</translation>
-    </message>
-    <message>
-        <source>Other MIDI messages arrived during the send (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
-        <translation>送信中にほかの MIDI メッセージが届きました（操作子が動かされたか、ほかのプログラムが MIDI を送信しました）。本体に触れずにもう一度試してください。</translation>
-    </message>
-    <message>
-        <source>The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it happens again, unplug the device and plug it in again.</source>
-        <translation>本体が %2 バイト中 %1 バイト目で応答しなくなりました。USB ケーブルを確認してもう一度試してください。繰り返す場合は本体を抜いて挿し直してください。</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. Check the USB cable and try again.</source>
-        <translation>本体が応答しなくなりました。USB ケーブルを確認してもう一度試してください。</translation>
-    </message>
-    <message>
-        <source>The device answered out of turn.</source>
-        <translation>本体が順番外の応答をしました。</translation>
-    </message>
-    <message>
-        <source>The MIDI system did not take a message.</source>
-        <translation>MIDI システムがメッセージを受け付けませんでした。</translation>
     </message>
     <message>
         <source>Reading again: %p%</source>
@@ -1055,6 +1086,46 @@
         <source>Scene Name bytes</source>
         <translation>シーン名（バイト）</translation>
     </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>ファイルの終わりを超えて読み込もうとしました</translation>
+    </message>
+    <message>
+        <source>File too large (more than 4 MB)</source>
+        <translation>ファイルが大きすぎます（4 MB 超）</translation>
+    </message>
+    <message>
+        <source>Is a folder, not a file</source>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>ファイル名が正しくありません</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>ファイルへのアクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>入出力エラー %1</translation>
+    </message>
 </context>
 <context>
     <name>nubi::SceneCommands</name>
@@ -1131,6 +1202,42 @@
     <message>
         <source>&amp;Load into Scene %1</source>
         <translation>シーン %1 に読み込み(&amp;L)</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::SceneWords</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>A file error&apos;s reason as a sentence of its own</extracomment>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>%1.
+&quot;%2&quot;</source>
+        <extracomment>A file error: the reason, then the file&apos;s path on a line of its own</extracomment>
+        <translation>%1。
+「%2」</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::Sheet</name>
+    <message>
+        <source>Scene %1 · %2</source>
+        <extracomment>The heading under a scene&apos;s name: its number and the display mode</extracomment>
+        <translation>シーン %1 · %2</translation>
+    </message>
+    <message>
+        <source>Scene %1</source>
+        <translation>シーン %1</translation>
+    </message>
+    <message>
+        <source>A sheet is written as .pdf, .png or .svg</source>
+        <translation>シートは .pdf、.png、.svg のいずれかで書き出します</translation>
+    </message>
+    <message>
+        <source>%1 in scene %2: %3</source>
+        <extracomment>A caption cut short on the sheet: the control, the scene&apos;s number, the caption</extracomment>
+        <translation>シーン %2 の %1：%3</translation>
     </message>
 </context>
 <context>

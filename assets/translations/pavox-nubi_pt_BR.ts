@@ -115,6 +115,61 @@
     </message>
 </context>
 <context>
+    <name>nubi::Device</name>
+    <message>
+        <source>No MIDI system could be opened (none).</source>
+        <translation>Não foi possível abrir nenhum sistema MIDI (nenhum).</translation>
+    </message>
+    <message>
+        <source>No MIDI system could be opened (%1).</source>
+        <translation>Não foi possível abrir nenhum sistema MIDI (%1).</translation>
+    </message>
+    <message>
+        <source>No port answered: the MIDI system lists no output and input to try.</source>
+        <translation>Nenhuma porta respondeu: o sistema MIDI não lista nenhuma saída e entrada para testar.</translation>
+    </message>
+    <message>
+        <source>No port answered: 1 output/input pair was tried. Check that the device is connected by USB.</source>
+        <translation>Nenhuma porta respondeu: 1 par de saída/entrada foi testado. Verifique se o dispositivo está conectado por USB.</translation>
+    </message>
+    <message>
+        <source>No port answered: %1 output/input pairs were tried. Check that the device is connected by USB.</source>
+        <translation>Nenhuma porta respondeu: %1 pares de saída/entrada foram testados. Verifique se o dispositivo está conectado por USB.</translation>
+    </message>
+    <message>
+        <source>The device answered on &quot;%1&quot;; &quot;%2&quot;, where it answered before, did not.</source>
+        <translation>O dispositivo respondeu em “%1”; em “%2”, onde respondia antes, não.</translation>
+    </message>
+    <message>
+        <source>Other MIDI messages arrived during the read (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+        <translation>Outras mensagens MIDI chegaram durante a leitura (um controle foi movido ou outro programa enviou MIDI). Tente de novo sem tocar no dispositivo.</translation>
+    </message>
+    <message>
+        <source>Other MIDI messages arrived during the send (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
+        <translation>Outras mensagens MIDI chegaram durante o envio (um controle foi movido ou outro programa enviou MIDI). Tente de novo sem tocar no dispositivo.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it happens again, unplug the device and plug it in again.</source>
+        <translation>O dispositivo parou de responder no byte %1 de %2. Verifique o cabo USB e tente de novo; se acontecer outra vez, desconecte o dispositivo e conecte-o novamente.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. Check the USB cable and try again.</source>
+        <translation>O dispositivo parou de responder. Verifique o cabo USB e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The device answered out of turn.</source>
+        <translation>O dispositivo respondeu fora de hora.</translation>
+    </message>
+    <message>
+        <source>The MIDI system did not take a message.</source>
+        <translation>O sistema MIDI não aceitou uma mensagem.</translation>
+    </message>
+    <message>
+        <source>The device is in use by another program.</source>
+        <translation>O dispositivo está em uso por outro programa.</translation>
+    </message>
+</context>
+<context>
     <name>nubi::DeviceCommands</name>
     <message>
         <source>Warning</source>
@@ -175,30 +230,6 @@
     <message>
         <source>%1 settings differ</source>
         <translation>%1 ajustes diferem</translation>
-    </message>
-    <message>
-        <source>Other MIDI messages arrived during the read (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
-        <translation>Outras mensagens MIDI chegaram durante a leitura (um controle foi movido ou outro programa enviou MIDI). Tente de novo sem tocar no dispositivo.</translation>
-    </message>
-    <message>
-        <source>Other MIDI messages arrived during the send (a control was moved, or another program sent MIDI). Trying again without touching the device helps.</source>
-        <translation>Outras mensagens MIDI chegaram durante o envio (um controle foi movido ou outro programa enviou MIDI). Tente de novo sem tocar no dispositivo.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it happens again, unplug the device and plug it in again.</source>
-        <translation>O dispositivo parou de responder no byte %1 de %2. Verifique o cabo USB e tente de novo; se acontecer outra vez, desconecte o dispositivo e conecte-o novamente.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. Check the USB cable and try again.</source>
-        <translation>O dispositivo parou de responder. Verifique o cabo USB e tente de novo.</translation>
-    </message>
-    <message>
-        <source>The device answered out of turn.</source>
-        <translation>O dispositivo respondeu fora de hora.</translation>
-    </message>
-    <message>
-        <source>The MIDI system did not take a message.</source>
-        <translation>O sistema MIDI não aceitou uma mensagem.</translation>
     </message>
     <message>
         <source>Reading again: %p%</source>
@@ -1055,6 +1086,46 @@
         <source>Scene Name bytes</source>
         <translation>Nome da cena (bytes)</translation>
     </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Leitura além do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>File too large (more than 4 MB)</source>
+        <translation>Arquivo grande demais (mais de 4 MB)</translation>
+    </message>
+    <message>
+        <source>Is a folder, not a file</source>
+        <translation>É uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acesso ao arquivo negado</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco cheio</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erro de E/S %1</translation>
+    </message>
 </context>
 <context>
     <name>nubi::SceneCommands</name>
@@ -1131,6 +1202,42 @@
     <message>
         <source>&amp;Load into Scene %1</source>
         <translation>&amp;Carregar na cena %1</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::SceneWords</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>A file error&apos;s reason as a sentence of its own</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1.
+&quot;%2&quot;</source>
+        <extracomment>A file error: the reason, then the file&apos;s path on a line of its own</extracomment>
+        <translation>%1.
+“%2”</translation>
+    </message>
+</context>
+<context>
+    <name>nubi::Sheet</name>
+    <message>
+        <source>Scene %1 · %2</source>
+        <extracomment>The heading under a scene&apos;s name: its number and the display mode</extracomment>
+        <translation>Cena %1 · %2</translation>
+    </message>
+    <message>
+        <source>Scene %1</source>
+        <translation>Cena %1</translation>
+    </message>
+    <message>
+        <source>A sheet is written as .pdf, .png or .svg</source>
+        <translation>Uma ficha é salva como .pdf, .png ou .svg</translation>
+    </message>
+    <message>
+        <source>%1 in scene %2: %3</source>
+        <extracomment>A caption cut short on the sheet: the control, the scene&apos;s number, the caption</extracomment>
+        <translation>%1 na cena %2: %3</translation>
     </message>
 </context>
 <context>
