@@ -36,6 +36,17 @@ struct ClashCase {
     std::vector<int> clashing;  // empty: no clash
 };
 
+// Knob 1 on, its group on "Global" (the scene's channel, index 2), and pad 1
+// sending knob 1's CC on the channel of index `padChannel`.
+std::function<void(SceneRecord&)> KnobAndCcPadOn(int padChannel) {
+    return [padChannel](SceneRecord& r) {
+        r.KonbEnable[0] = 1;
+        r.PadAssignType[0] = PadTypeControlChange;
+        r.PadMIDICh[0] = padChannel;
+        r.PadCCNumber[0] = 20;
+    };
+}
+
 class Clashes : public testing::TestWithParam<ClashCase> {};
 
 TEST_P(Clashes, SameMessageInOneSceneClashes) {
@@ -66,22 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Clashes,
                                                        r.SliderCCNumber[0] = 20;
                                                    },
                                                    {Knob1, Slider1}},
-                                         ClashCase{"GlobalGroupAndPadOnTheScenesChannel",
-                                                   [](SceneRecord& r) {
-                                                       r.KonbEnable[0] = 1;
-                                                       r.PadAssignType[0] = PadTypeControlChange;
-                                                       r.PadMIDICh[0] = 2;
-                                                       r.PadCCNumber[0] = 20;
-                                                   },
-                                                   {Knob1, Pad1}},
-                                         ClashCase{"GlobalAgainstAnotherExplicitChannel",
-                                                   [](SceneRecord& r) {
-                                                       r.KonbEnable[0] = 1;
-                                                       r.PadAssignType[0] = PadTypeControlChange;
-                                                       r.PadMIDICh[0] = 3;
-                                                       r.PadCCNumber[0] = 20;
-                                                   },
-                                                   {}},
+                                         ClashCase{
+                                             "GlobalGroupAndPadOnTheScenesChannel", KnobAndCcPadOn(2), {Knob1, Pad1}},
+                                         ClashCase{"GlobalAgainstAnotherExplicitChannel", KnobAndCcPadOn(3), {}},
                                          ClashCase{"ExplicitChannelsThatDiffer",
                                                    [](SceneRecord& r) {
                                                        r.KonbEnable = {1, 1, 0, 0};
