@@ -45,6 +45,13 @@ inline Image ImageOf(const SceneBank& bank) {
     return image;
 }
 
+// What a read of a device holding `bank` gives back.
+inline SceneBank AsRead(const SceneBank& bank) {
+    SceneBank read;
+    UnpackDeviceImage(ImageOf(bank), read);
+    return read;
+}
+
 inline std::string Contents(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::stringstream text;
