@@ -87,7 +87,8 @@ private slots:
         QCOMPARE(Ui(form).Panel2->frameShape(), QFrame::Box);
         QCOMPARE(Ui(form).Panel2->frameShadow(), QFrame::Raised);
         QVERIFY(!Ui(form).Panel2->autoFillBackground());
-        QCOMPARE(Ui(form).Shape1->palette().color(QPalette::Window), InactiveCaptionColour());
+        QCOMPARE(Ui(form).Shape1->palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::Inactive, QPalette::Window));
         for (QFrame* shape : {Ui(form).Shape2, Ui(form).Shape3, Ui(form).Shape4, Ui(form).Shape5}) {
             QCOMPARE(shape->palette().color(QPalette::Window), QColor(Qt::white));
             QCOMPARE(shape->frameShape(), QFrame::Box);
