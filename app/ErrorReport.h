@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Prompts.h"
+#include "app/SceneWords.h"
+#include "scene/FileError.h"
 
 #include <QString>
 
@@ -11,7 +13,8 @@ class QWidget;
 
 namespace nubi {
 
-// The message with "." appended when its last character sorts after ".".
+// The message with "." appended when its last character sorts after "."
+// and is no closing quotation mark or full stop of another script.
 QString WithFullStop(const QString& message);
 
 // The application's one error report: a modal error box with the
@@ -24,6 +27,8 @@ template <class Handler>
 void RunReported(QWidget* parent, Prompts& prompts, Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
+    } catch (const FileError& error) {
+        ReportError(parent, prompts, FileErrorWords(error));
     } catch (const std::exception& error) {
         // Messages are UTF-8: a file error carries its path.
         ReportError(parent, prompts, QString::fromUtf8(error.what()));

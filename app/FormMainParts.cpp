@@ -41,11 +41,6 @@ std::array<int, 3> PadLevels(const QColor& colour) {
     return {level(rgb.red()), level(rgb.green()), level(rgb.blue())};
 }
 
-// Qt has no caption colours; these palette roles play their part.
-QColor InactiveCaptionColour() { return QApplication::palette().color(QPalette::Inactive, QPalette::Window); }
-
-QColor GradientInactiveCaptionColour() { return QApplication::palette().color(QPalette::Inactive, QPalette::Midlight); }
-
 QColor HotLightColour() { return QApplication::palette().color(QPalette::Active, QPalette::Link); }
 
 RoundedShape::RoundedShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }

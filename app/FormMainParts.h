@@ -1,7 +1,7 @@
 #pragma once
 
 // Small pieces of the main window that need no window: the centring rule,
-// the stand-ins for the system colours, and the rounded shape.
+// the pad light colours, the stand-in for a system colour, and the rounded shape.
 
 #include "app/CaptionLayout.h"
 
@@ -37,9 +37,8 @@ QColor PadLightColour(int red, int green, int blue);
 // The levels 0..127 of red, green and blue nearest to `colour`: the inverse of PadLightColour.
 std::array<int, 3> PadLevels(const QColor& colour);
 
-// The system colours the window's looks name, taken from the palette.
-QColor InactiveCaptionColour();
-QColor GradientInactiveCaptionColour();
+// The system's hot-light colour; Qt has none, and the palette's link colour plays its part.
+// (The other areas' colours: app/WindowColours.h.)
 QColor HotLightColour();
 
 // A rounded rectangle filled with the palette's window colour.

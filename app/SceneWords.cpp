@@ -1,6 +1,7 @@
 #include "app/SceneWords.h"
 
 #include "scene/ControlMap.h"
+#include "scene/FileError.h"
 
 #include <QCoreApplication>
 
@@ -45,6 +46,32 @@ QString CaptionWords(std::string_view caption) {
         text += QLatin1Char('\r');
         start = end + 1;
     }
+}
+
+std::string DeviceWordUtf8(const char* text) { return QCoreApplication::translate("nubi::Device", text).toStdString(); }
+
+QString DeviceWord(const char* text) { return QCoreApplication::translate("nubi::Device", text); }
+
+QString FileErrorReason(const FileError& error) {
+    // Only a reason made from the code has a translation; another one is shown as it is.
+    if (error.Reason() != FileErrorText(error.Code())) return QString::fromStdString(error.Reason());
+    return QString::fromStdString(FileErrorText(error.Code(), &SceneWordUtf8));
+}
+
+QString FileErrorSentence(const FileError& error) {
+    //: A file error's reason as a sentence of its own
+    return QCoreApplication::translate("nubi::SceneWords", "%1.").arg(FileErrorReason(error));
+}
+
+QString FileMessageWords(const QString& reason, const QString& path) {
+    //: A file error: the reason, then the file's path on a line of its own
+    return QCoreApplication::translate("nubi::SceneWords", "%1.\n\"%2\"").arg(reason, path);
+}
+
+QString FileErrorWords(const FileError& error) {
+    const QString reason = FileErrorReason(error);
+    if (error.Path().empty()) return reason;
+    return FileMessageWords(reason, QString::fromStdString(Utf8Path(error.Path())));
 }
 
 }  // namespace nubi

@@ -223,7 +223,7 @@ void TFormMain::LoadStartupFiles() {
         } catch (const FileError& error) {
             ReportError(this, prompts_,
                         QCoreApplication::translate("nubi::TFormMain", "Cannot open file \"%1\". %2")
-                            .arg(QString::fromStdString(Utf8Path(path)), QString::fromStdString(error.Reason())));
+                            .arg(QString::fromStdString(Utf8Path(path)), FileErrorSentence(error)));
             return false;
         }
     };

@@ -1,7 +1,100 @@
 # Help → Getting Started is the README's sections for users: the blocks
 # between a "<!-- help" line and a "<!-- /help -->" line, in README order, so
 # the guide and the README cannot drift apart.
+#
+# The guide is written as a C++ table of pieces for the window to translate:
+# each heading, paragraph, list item and table cell is one piece, marked for
+# lupdate with its lines joined by spaces (so that wrapping a paragraph anew
+# keeps its translations); code blocks, the marks and the Markdown around the
+# pieces stay as they stand. A piece whose wording changes shows in English
+# until it is translated again.
+
+# The body of a C++ string literal for `text`: backslashes and quotes escaped,
+# each of `text`'s lines a literal of its own (adjacent literals join; lupdate
+# joins them too), a line break kept as \n when `keep_breaks`, otherwise a space.
+function(nubi_cpp_literal out text keep_breaks)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  if(keep_breaks)
+    string(REPLACE "\n" "\\n\"\n     \"" text "${text}")
+  else()
+    string(REPLACE "\n" " \"\n     \"" text "${text}")
+  endif()
+  set(text "\"${text}\"")
+  string(REGEX REPLACE "\n     \"\"$" "" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Ends the open piece: one row of the table, with the Markdown before it.
+macro(nubi_guide_end_piece)
+  if(piece_open)
+    nubi_cpp_literal(before_cpp "${literal}" TRUE)
+    nubi_cpp_literal(source_cpp "${piece_source}" FALSE)
+    string(REPLACE "\n" " " source_flat "${piece_source}")
+    if("${source_flat}" STREQUAL "${piece_english}")
+      set(english_cpp "nullptr")
+    else()
+      nubi_cpp_literal(english_cpp "${piece_english}" TRUE)
+    endif()
+    string(APPEND table "    {${before_cpp},\n     QT_TRANSLATE_NOOP(\"nubi::GettingStarted\", ${source_cpp}),\n"
+                        "     ${english_cpp}},\n")
+    set(literal "")
+    set(piece_open FALSE)
+  endif()
+endmacro()
+
+# Macros take variable names: a macro's arguments are pasted into its code as
+# text, where a backslash or quote of the README would be read as CMake.
+macro(nubi_guide_open_piece text_var)
+  set(piece_source "${${text_var}}")
+  set(piece_english "${${text_var}}")
+  set(piece_open TRUE)
+endmacro()
+
+# One row of a table: each cell a piece unless it is empty or only code.
+macro(nubi_guide_table_row row_var)
+  string(ASCII 1 escaped_bar)
+  string(REPLACE "\\|" "${escaped_bar}" cells "${${row_var}}")
+  string(FIND "${cells}" "|" bar)
+  string(SUBSTRING "${cells}" 0 ${bar} cell)
+  string(APPEND literal "${cell}|")
+  math(EXPR bar "${bar} + 1")
+  string(SUBSTRING "${cells}" ${bar} -1 cells)
+  while(TRUE)
+    string(FIND "${cells}" "|" bar)
+    if(bar EQUAL -1)
+      string(REPLACE "${escaped_bar}" "\\|" cells "${cells}")
+      string(APPEND literal "${cells}")
+      break()
+    endif()
+    string(SUBSTRING "${cells}" 0 ${bar} cell)
+    string(REPLACE "${escaped_bar}" "\\|" cell "${cell}")
+    set(cell_text "")
+    if(cell MATCHES "^([ ]*)(.*[^ ])([ ]*)$")
+      set(cell_lead "${CMAKE_MATCH_1}")
+      set(cell_text "${CMAKE_MATCH_2}")
+      set(cell_trail "${CMAKE_MATCH_3}")
+    endif()
+    if(NOT cell_text STREQUAL "" AND NOT cell_text MATCHES "^`[^`]*`$")
+      string(APPEND literal "${cell_lead}")
+      nubi_guide_open_piece(cell_text)
+      nubi_guide_end_piece()
+      string(APPEND literal "${cell_trail}|")
+    else()
+      string(APPEND literal "${cell}|")
+    endif()
+    math(EXPR bar "${bar} + 1")
+    string(SUBSTRING "${cells}" ${bar} -1 cells)
+  endwhile()
+endmacro()
+
+# Writes `output` (C++): nubi::GuidePieces(), the guide made of `readme`'s help
+# blocks; an optional third argument names the function otherwise.
 function(nubi_help_from_readme readme output)
+  set(function_name GuidePieces)
+  if(ARGC GREATER 2)
+    set(function_name ${ARGV2})
+  endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${readme})
   file(READ ${readme} rest)
   set(guide "# Getting Started\n\n")
@@ -24,6 +117,112 @@ function(nubi_help_from_readme readme output)
     string(LENGTH "<!-- /help -->" mark)
     string(SUBSTRING "${rest}" ${mark} -1 rest)
   endwhile()
-  file(WRITE ${output}.new "${guide}")
+
+  # Line by line: `mode` is what the line before belongs to (text: a paragraph,
+  # a list item; code: an indented code block; fence: a fenced one).
+  # The line break after a piece's last line is Markdown after the piece.
+  set(table "")
+  set(literal "")
+  set(piece_open FALSE)
+  set(mode none)
+  set(rest "${guide}")
+  while(NOT rest STREQUAL "")
+    string(FIND "${rest}" "\n" line_end)
+    if(line_end EQUAL -1)
+      set(line "${rest}")
+      set(rest "")
+      set(line_break "")
+    else()
+      string(SUBSTRING "${rest}" 0 ${line_end} line)
+      math(EXPR line_end "${line_end} + 1")
+      string(SUBSTRING "${rest}" ${line_end} -1 rest)
+      set(line_break "\n")
+    endif()
+
+    if(mode STREQUAL "fence")
+      string(APPEND literal "${line}${line_break}")
+      if(line MATCHES "^[ ]*(```|~~~)")
+        set(mode none)
+      endif()
+      continue()
+    endif()
+    set(starts_block FALSE)
+    if(line MATCHES "^[ \t]*$" OR line MATCHES "^[ ]*(```|~~~|#+[ ]|\\||<!--)"
+       OR line MATCHES "^[ ]*([-*+]|[0-9]+[.)])[ ]+[^ ]")
+      set(starts_block TRUE)
+    endif()
+    if(mode STREQUAL "text" AND NOT starts_block)
+      string(APPEND piece_english "\n${line}")
+      string(REGEX REPLACE "^[ \t]+" "" stripped "${line}")
+      string(APPEND piece_source "\n${stripped}")
+      set(pending_break "${line_break}")
+      continue()
+    endif()
+    if(piece_open)
+      nubi_guide_end_piece()
+      string(APPEND literal "${pending_break}")
+    endif()
+    if(mode STREQUAL "code" AND NOT line MATCHES "^(    |\t)" AND NOT line MATCHES "^[ \t]*$")
+      set(mode none)
+    endif()
+
+    if(mode STREQUAL "code" OR line MATCHES "^[ \t]*$" OR line MATCHES "^[ ]*<!--")
+      string(APPEND literal "${line}${line_break}")
+      if(mode STREQUAL "text")
+        set(mode none)
+      endif()
+    elseif(line MATCHES "^(    |\t)")
+      string(APPEND literal "${line}${line_break}")
+      set(mode code)
+    elseif(line MATCHES "^[ ]*(```|~~~)")
+      string(APPEND literal "${line}${line_break}")
+      set(mode fence)
+    elseif(line MATCHES "^[ ]*\\|")
+      if(line MATCHES "^[ |:-]+$")
+        string(APPEND literal "${line}")
+      else()
+        nubi_guide_table_row(line)
+      endif()
+      string(APPEND literal "${line_break}")
+      set(mode none)
+    elseif(line MATCHES "^([ ]*#+[ ]+)(.*)$")
+      # A heading is one line: the next one ends it.
+      set(heading "${CMAKE_MATCH_2}")
+      string(APPEND literal "${CMAKE_MATCH_1}")
+      nubi_guide_open_piece(heading)
+      set(mode none)
+      set(pending_break "${line_break}")
+    elseif(line MATCHES "^([ ]*([-*+]|[0-9]+[.)])[ ]+)(.*)$")
+      set(item "${CMAKE_MATCH_3}")
+      string(APPEND literal "${CMAKE_MATCH_1}")
+      nubi_guide_open_piece(item)
+      set(mode text)
+      set(pending_break "${line_break}")
+    else()
+      string(REGEX MATCH "^[ \t]+" indent "${line}")
+      string(APPEND literal "${indent}")
+      string(REGEX REPLACE "^[ \t]+" "" stripped "${line}")
+      nubi_guide_open_piece(stripped)
+      set(mode text)
+      set(pending_break "${line_break}")
+    endif()
+  endwhile()
+  if(piece_open)
+    nubi_guide_end_piece()
+    string(APPEND literal "${pending_break}")
+  endif()
+  nubi_cpp_literal(before_cpp "${literal}" TRUE)
+  string(APPEND table "    {${before_cpp}, nullptr, nullptr},\n")
+
+  file(WRITE ${output}.new
+    "// Made from the README's help blocks by cmake/HelpFromReadme.cmake.\n"
+    "#include \"app/windows/GuidePieces.h\"\n\n"
+    "#include <QtGlobal>\n\n"
+    "namespace nubi {\n\n"
+    "std::span<const GuidePiece> ${function_name}() {\n"
+    "    static const GuidePiece pieces[] = {\n${table}    };\n"
+    "    return pieces;\n"
+    "}\n\n"
+    "}  // namespace nubi\n")
   file(COPY_FILE ${output}.new ${output} ONLY_IF_DIFFERENT)
 endfunction()

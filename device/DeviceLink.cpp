@@ -155,20 +155,64 @@ int DeviceLink::DetectDevice(std::int32_t expectedAnswer) {
     return done(again);
 }
 
-std::string DeviceLink::WhyNotFound(const SearchReport& search) {
-    if (search.Result == SearchReport::Outcome::NoMidiSystem)
-        return "No MIDI system could be opened (" + (search.System.empty() ? std::string("none") : search.System) +
-               ").";
-    if (search.PairsTried == 0) return "No port answered: the MIDI system lists no output and input to try.";
-    const std::string pairs = search.PairsTried == 1 ? std::string("1 output/input pair was")
-                                                     : std::to_string(search.PairsTried) + " output/input pairs were";
-    return "No port answered: " + pairs + " tried. Check that the device is connected by USB.";
+std::string DeviceLink::WhyNotFound(const SearchReport& search, SceneTranslator words) {
+    if (search.Result == SearchReport::Outcome::NoMidiSystem) {
+        if (search.System.empty())
+            return Translated(words, NUBI_TRANSLATE_NOOP("nubi::Device", "No MIDI system could be opened (none)."));
+        return FillIn(Translated(words, NUBI_TRANSLATE_NOOP("nubi::Device", "No MIDI system could be opened (%1).")),
+                      {search.System});
+    }
+    if (search.PairsTried == 0)
+        return Translated(words, NUBI_TRANSLATE_NOOP("nubi::Device",
+                                                     "No port answered: the MIDI system lists no output and input "
+                                                     "to try."));
+    if (search.PairsTried == 1)
+        return Translated(words, NUBI_TRANSLATE_NOOP("nubi::Device",
+                                                     "No port answered: 1 output/input pair was tried. Check that "
+                                                     "the device is connected by USB."));
+    return FillIn(Translated(words, NUBI_TRANSLATE_NOOP("nubi::Device",
+                                                        "No port answered: %1 output/input pairs were tried. Check "
+                                                        "that the device is connected by USB.")),
+                  {std::to_string(search.PairsTried)});
 }
 
-std::string DeviceLink::WhereFound(const SearchReport& search) {
+std::string DeviceLink::WhereFound(const SearchReport& search, SceneTranslator words) {
     if (search.Result != SearchReport::Outcome::Found || !search.RememberedMissing) return {};
-    return "The device answered on \"" + search.Used.Output + "\"; \"" + search.RememberedMissing->Output +
-           "\", where it answered before, did not.";
+    return FillIn(Translated(words, NUBI_TRANSLATE_NOOP("nubi::Device",
+                                                        "The device answered on \"%1\"; \"%2\", where it answered "
+                                                        "before, did not.")),
+                  {search.Used.Output, search.RememberedMissing->Output});
+}
+
+std::string DeviceLink::WhyTransferFailed(Failure failure, int position, bool reading, SceneTranslator words) {
+    switch (failure) {
+    case Failure::OtherMessages:
+        return reading ? Translated(words, NUBI_TRANSLATE_NOOP("nubi::Device",
+                                                               "Other MIDI messages arrived during the read (a "
+                                                               "control was moved, or another program sent MIDI). "
+                                                               "Trying again without touching the device helps."))
+                       : Translated(words, NUBI_TRANSLATE_NOOP("nubi::Device",
+                                                               "Other MIDI messages arrived during the send (a "
+                                                               "control was moved, or another program sent MIDI). "
+                                                               "Trying again without touching the device helps."));
+    case Failure::NoAnswer:
+        if (position >= 0)
+            return FillIn(Translated(words, NUBI_TRANSLATE_NOOP("nubi::Device",
+                                                                "The device stopped answering at byte %1 of %2. "
+                                                                "Check the USB cable and try again; if it happens "
+                                                                "again, unplug the device and plug it in again.")),
+                          {std::to_string(position + 1), std::to_string(DeviceImageSize)});
+        return Translated(words, NUBI_TRANSLATE_NOOP("nubi::Device",
+                                                     "The device stopped answering. Check the USB cable and try "
+                                                     "again."));
+    case Failure::WrongReply:
+        return Translated(words, NUBI_TRANSLATE_NOOP("nubi::Device", "The device answered out of turn."));
+    case Failure::SendFailed:
+        return Translated(words, NUBI_TRANSLATE_NOOP("nubi::Device", "The MIDI system did not take a message."));
+    case Failure::BadLength:
+    case Failure::None: break;
+    }
+    return {};
 }
 
 DeviceLink::Search DeviceLink::SearchPorts(std::int32_t expectedAnswer) {

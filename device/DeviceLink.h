@@ -3,6 +3,7 @@
 #include "device/DeviceImage.h"
 #include "device/MidiSystem.h"
 #include "device/ReplyRing.h"
+#include "scene/Translatable.h"
 
 #include <bitset>
 #include <chrono>
@@ -78,12 +79,16 @@ public:
     };
     const SearchReport& LastSearch() const { return report_; }
 
+    // The words below are English unless `words` is given: the window's
+    // lookup of texts marked under "nubi::Device" (the command line passes none).
+
     // The line beneath "Pavox Nubi Device is not exist." that says why.
-    static std::string WhyNotFound(const SearchReport& search);
-    static constexpr const char* InUseText = "The device is in use by another program.";
+    static std::string WhyNotFound(const SearchReport& search, SceneTranslator words = nullptr);
+    static constexpr const char* InUseText =
+        NUBI_TRANSLATE_NOOP("nubi::Device", "The device is in use by another program.");
     // The line beneath a transfer's outcome when the device answered on
     // other ports than the remembered ones; empty otherwise.
-    static std::string WhereFound(const SearchReport& search);
+    static std::string WhereFound(const SearchReport& search, SceneTranslator words = nullptr);
 
     // Requests all 1012 image bytes and stores those below `length`.
     int ReadDeviceData(std::int32_t length, TransferBuffer& buffer);
@@ -112,6 +117,10 @@ public:
     int LastFailurePosition() const { return failedAt_; }
     // False when the last read failed before the device had echoed it.
     bool LastReadEchoed() const { return echoed_; }
+    // The line beneath "Read data failed." or "Send data failed." that says
+    // what went wrong and what to try, from LastFailure and
+    // LastFailurePosition; empty when there is nothing to add.
+    static std::string WhyTransferFailed(Failure failure, int position, bool reading, SceneTranslator words = nullptr);
 
     // Lets whatever is still coming in go by, until the input has been
     // quiet for SettleQuiet (at most SettleLimit): before a second try.

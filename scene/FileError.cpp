@@ -26,32 +26,33 @@ FileError::FileError(std::string reason, int code, const fs::path& path)
 
 FileError::FileError(int code, const fs::path& path) : FileError(FileErrorText(code), code, path) {}
 
-std::string FileErrorText(int code) {
+std::string FileErrorText(int code, SceneTranslator words) {
+    const auto text = [words](const char* english) { return Translated(words, english); };
     switch (code) {
-    case ReadBeyondEndCode: return "Read beyond end of file";
-    case TooLargeCode: return "File too large (more than 4 MB)";
+    case ReadBeyondEndCode: return text(NUBI_TRANSLATE_NOOP("nubi::Scene", "Read beyond end of file"));
+    case TooLargeCode: return text(NUBI_TRANSLATE_NOOP("nubi::Scene", "File too large (more than 4 MB)"));
     // Named for what they are: "access denied" would send the user after permissions.
-    case EISDIR: return "Is a folder, not a file";
-    case NotRegularFileCode: return "Not a regular file";
-    case ENOENT: return "File not found";
+    case EISDIR: return text(NUBI_TRANSLATE_NOOP("nubi::Scene", "Is a folder, not a file"));
+    case NotRegularFileCode: return text(NUBI_TRANSLATE_NOOP("nubi::Scene", "Not a regular file"));
+    case ENOENT: return text(NUBI_TRANSLATE_NOOP("nubi::Scene", "File not found"));
     case ENOTDIR:
     case ENAMETOOLONG:
     case EINVAL:
     case ELOOP:
-    case EILSEQ: return "Invalid filename";
+    case EILSEQ: return text(NUBI_TRANSLATE_NOOP("nubi::Scene", "Invalid filename"));
     case EMFILE:
-    case ENFILE: return "Too many open files";
+    case ENFILE: return text(NUBI_TRANSLATE_NOOP("nubi::Scene", "Too many open files"));
     case EACCES:
     case EPERM:
     case EROFS:
     case EBUSY:
-    case ETXTBSY: return "File access denied";
+    case ETXTBSY: return text(NUBI_TRANSLATE_NOOP("nubi::Scene", "File access denied"));
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-    case EFBIG: return "Disk full";
-    default: return "I/O error " + std::to_string(code);
+    case EFBIG: return text(NUBI_TRANSLATE_NOOP("nubi::Scene", "Disk full"));
+    default: return FillIn(text(NUBI_TRANSLATE_NOOP("nubi::Scene", "I/O error %1")), {std::to_string(code)});
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/Translatable.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -25,12 +27,13 @@ private:
     std::filesystem::path path_;
 };
 
-constexpr int ReadBeyondEndCode = -1;  // not a system error: the file ended early
-constexpr int TooLargeCode = -2;       // a start-up file beyond the size the editor reads
+constexpr int ReadBeyondEndCode = -1;   // not a system error: the file ended early
+constexpr int TooLargeCode = -2;        // a start-up file beyond the size the editor reads
 constexpr int NotRegularFileCode = -3;  // a FIFO, socket or device where a file was wanted
 
-// The user's text for a system error number (errno).
-std::string FileErrorText(int code);
+// The user's text for a system error number (errno) or one of the codes
+// above; `words` is the window's lookup, the files and nubi keep English.
+std::string FileErrorText(int code, SceneTranslator words = nullptr);
 
 // The reason, its full stop, and the path in quotes on a line of its own, so
 // the error report adds no full stop after the path. UTF-8.

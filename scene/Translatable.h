@@ -11,8 +11,9 @@
 
 namespace nubi {
 
-// The window's lookup of a text marked under "nubi::Scene", in UTF-8;
-// nullptr keeps the English text (the command-line tool, the files).
+// The window's lookup of a text marked under one context ("nubi::Scene" for
+// scene/'s texts, "nubi::Device" for device/'s), in UTF-8; nullptr keeps the
+// English text (the command-line tool, the files).
 using SceneTranslator = std::string (*)(const char* text);
 
 inline std::string Translated(SceneTranslator words, const char* text) { return words ? words(text) : text; }

@@ -1,6 +1,7 @@
 #include "app/commands/DeviceCommands.h"
 
 #include "app/EditorSettings.h"
+#include "app/SceneWords.h"
 #include "app/windows/TransferProgress.h"
 
 #include "device/PairStore.h"
@@ -72,39 +73,6 @@ std::optional<PortPair> LoadRememberedPair() {
             settings.remove(OutputKey);
             settings.remove(InputKey);
         });
-}
-
-// The informative line of a failed transfer: what went wrong, where the
-// link can tell.
-QString WhyItFailed(DeviceLink::Failure failure, int position, bool reading) {
-    switch (failure) {
-    case DeviceLink::Failure::OtherMessages:
-        return reading ? QCoreApplication::translate("nubi::DeviceCommands",
-                                                     "Other MIDI messages arrived during the read (a control was "
-                                                     "moved, or another program sent MIDI). Trying again without "
-                                                     "touching the device helps.")
-                       : QCoreApplication::translate("nubi::DeviceCommands",
-                                                     "Other MIDI messages arrived during the send (a control was "
-                                                     "moved, or another program sent MIDI). Trying again without "
-                                                     "touching the device helps.");
-    case DeviceLink::Failure::NoAnswer:
-        if (position >= 0)
-            return QCoreApplication::translate(
-                       "nubi::DeviceCommands",
-                       "The device stopped answering at byte %1 of %2. Check the USB cable and try again; if it "
-                       "happens again, unplug the device and plug it in again.")
-                .arg(position + 1)
-                .arg(DeviceImageSize);
-        return QCoreApplication::translate("nubi::DeviceCommands",
-                                           "The device stopped answering. Check the USB cable and try again.");
-    case DeviceLink::Failure::WrongReply:
-        return QCoreApplication::translate("nubi::DeviceCommands", "The device answered out of turn.");
-    case DeviceLink::Failure::SendFailed:
-        return QCoreApplication::translate("nubi::DeviceCommands", "The MIDI system did not take a message.");
-    case DeviceLink::Failure::BadLength:
-    case DeviceLink::Failure::None: break;
-    }
-    return {};
 }
 
 // The bar's words while a transfer is tried a second time.
@@ -184,15 +152,15 @@ bool DeviceCommands::DeviceFound() {
         if (free) result = link_.DetectDevice(IdentifyAnswer);
     }
     if (!free) {
-        TellNotFound(QString::fromUtf8(DeviceLink::InUseText));
+        TellNotFound(DeviceWord(DeviceLink::InUseText));
         return false;
     }
     if (result == 0) {
-        portNote_ = QString::fromStdString(DeviceLink::WhereFound(link_.LastSearch()));
+        portNote_ = QString::fromStdString(DeviceLink::WhereFound(link_.LastSearch(), &DeviceWordUtf8));
         return true;
     }
     LetGo();
-    TellNotFound(QString::fromStdString(DeviceLink::WhyNotFound(link_.LastSearch())));
+    TellNotFound(QString::fromStdString(DeviceLink::WhyNotFound(link_.LastSearch(), &DeviceWordUtf8)));
     return false;
 }
 
@@ -226,12 +194,13 @@ bool DeviceCommands::Transfer(const QString& question, const QString& what, cons
     const int moved = move();
     if (progress_ && (moved != 0 || what.startsWith(QStringLiteral("Read")))) progress_->End();
     if (moved != 0) {
-        prompts_.Message(
-            window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
-            QCoreApplication::translate("nubi::DeviceCommands", "%1 failed.")
-                .arg(QCoreApplication::translate("nubi::DeviceCommands", qPrintable(what))),
-            Prompts::Buttons::Ok,
-            WhyItFailed(link_.LastFailure(), link_.LastFailurePosition(), what.startsWith(QStringLiteral("Read"))));
+        prompts_.Message(window_, Prompts::Kind::Warning, CaptionOf(Prompts::Kind::Warning),
+                         QCoreApplication::translate("nubi::DeviceCommands", "%1 failed.")
+                             .arg(QCoreApplication::translate("nubi::DeviceCommands", qPrintable(what))),
+                         Prompts::Buttons::Ok,
+                         QString::fromStdString(
+                             DeviceLink::WhyTransferFailed(link_.LastFailure(), link_.LastFailurePosition(),
+                                                           what.startsWith(QStringLiteral("Read")), &DeviceWordUtf8)));
         return false;
     }
     return true;

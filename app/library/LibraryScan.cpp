@@ -1,5 +1,6 @@
 #include "app/library/LibraryScan.h"
 
+#include "app/SceneWords.h"
 #include "scene/FileError.h"
 #include "scene/SceneFile.h"
 #include "scene/SceneJson.h"
@@ -35,7 +36,7 @@ std::vector<SceneRecord> JsonScenes(const QFileInfo& info, const NoteNames& note
     try {
         text = ReadSmallTextFile(info.filesystemFilePath());
     } catch (const FileError& failure) {
-        error = QString::fromStdString(failure.Reason()) + QLatin1Char('.');
+        error = FileErrorSentence(failure);
         return {};
     }
     const JsonScenesImport result = ScenesFromJson(text, notes);
@@ -74,7 +75,7 @@ std::vector<LibraryScene> ScanLibraryFile(const QString& path, const QString& sh
             ReadBankFromFile(bank, info.filesystemFilePath());
             for (int scene = 1; scene <= SceneCount; ++scene) scenes.push_back(bank[scene]);
         } catch (const FileError& failure) {
-            error = QString::fromStdString(failure.Reason()) + QLatin1Char('.');
+            error = FileErrorSentence(failure);
         }
     }
     if (!error.isEmpty()) {

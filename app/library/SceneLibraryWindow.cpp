@@ -1,5 +1,6 @@
 #include "app/library/SceneLibraryWindow.h"
 
+#include "app/SceneWords.h"
 #include "app/library/ScenePreview.h"
 #include "scene/FileError.h"
 #include "scene/SceneFile.h"
@@ -172,7 +173,7 @@ void SceneLibraryWindow::AddCurrentScene() {
         ReplaceFileContent(std::span<const std::uint8_t>(bytes, text.size()), QFileInfo(file).filesystemFilePath(),
                            false);
     } catch (const FileError& error) {
-        host_.report(QString::fromUtf8(error.what()));
+        host_.report(FileErrorWords(error));
         return;
     }
     library_.Rescan();

@@ -2,11 +2,12 @@
 
 #include "app/CaptionLayout.h"
 #include "app/FormMainParts.h"
+#include "app/SceneWords.h"
 #include "scene/CaptionText.h"
 #include "scene/ControlMap.h"
-#include "scene/FileError.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -116,7 +117,7 @@ void PaintCaption(QPainter& painter, const QRectF& place, double scale, const QS
     const FittedCaption fitted = FitCaption(text, SheetFont(CaptionPixels * scale), textPlace.size());
     shortened = fitted.shortened;
     painter.setFont(fitted.font);
-    painter.setPen(text == Latin1(CaptionDash) ? Faint : Ink);
+    painter.setPen(text == CaptionWords(CaptionDash) ? Faint : Ink);
     const QFontMetricsF metrics(fitted.font);
     double y = textPlace.center().y() - fitted.lines.size() * metrics.lineSpacing() / 2 + metrics.ascent();
     for (const QString& line : fitted.lines) {
@@ -141,7 +142,7 @@ void PaintScene(QPainter& painter, const QRectF& picture, const SheetSource& sou
         const CaptionRect& rect = CaptionRects[static_cast<std::size_t>(i)];
         const int entry = i + 1;
         const std::optional<std::string> caption = CaptionText(record, entry, mode, *source.notes);
-        const QString text = caption ? Latin1(*caption) : QString();
+        const QString text = caption ? CaptionWords(*caption) : QString();
         const QColor colour = rect.kind == CaptionKind::Pad ? PadColour(record, rect.number - 1) : QColor();
         bool cut = false;
         PaintCaption(painter, CaptionPlace(picture, rect.left, rect.top, rect.width, rect.height), scale, text,
@@ -157,7 +158,8 @@ void PaintScene(QPainter& painter, const QRectF& picture, const SheetSource& sou
 QString SceneName(const SheetSource& source, int scene) { return Latin1(NameOf((*source.bank)[scene])); }
 
 QString ModeName(int mode) {
-    return mode >= 0 && mode < DisplayModeCount ? Latin1(DisplayModeItems[static_cast<std::size_t>(mode)]) : QString();
+    return mode >= 0 && mode < DisplayModeCount ? SceneWord(DisplayModeItems[static_cast<std::size_t>(mode)])
+                                                : QString();
 }
 
 QString DateText(const QDate& date) { return date.toString(Qt::ISODate); }
@@ -297,7 +299,8 @@ void PaintSheetPage(QPainter& painter, const QSizeF& pageSize, const SheetSource
         TextLine(painter, line, content.left() + half, content.top() + QFontMetricsF(line).lineSpacing(), half,
                  dateLine, Qt::AlignRight);
         TextLine(painter, line, content.left(), top, half,
-                 QStringLiteral("Scene %1 \u00b7 %2").arg(scene).arg(ModeName(options.mode)));
+                 //: The heading under a scene's name: its number and the display mode
+                 QCoreApplication::translate("nubi::Sheet", "Scene %1 · %2").arg(scene).arg(ModeName(options.mode)));
         PaintScene(painter, pictures.front(), source, scene, options.mode, shortened);
         return;
     }
@@ -314,7 +317,7 @@ void PaintSheetPage(QPainter& painter, const QSizeF& pageSize, const SheetSource
         const double nameHeight = TextLine(painter, SheetFont(SmallNamePixels, true), picture.left(), top,
                                            picture.width(), SceneName(source, scene));
         TextLine(painter, SheetFont(SmallLinePixels), picture.left(), top + nameHeight, picture.width(),
-                 QStringLiteral("Scene %1").arg(scene));
+                 QCoreApplication::translate("nubi::Sheet", "Scene %1").arg(scene));
         PaintScene(painter, picture, source, scene, options.mode, shortened);
     }
 }
@@ -330,7 +333,7 @@ std::optional<SheetFormat> SheetFormatOf(const QString& fileName) {
 namespace {
 
 [[noreturn]] void Fail(const QString& reason, const QString& fileName) {
-    throw SheetError(FileErrorMessage(reason.toStdString(), fileName.toStdString()));
+    throw SheetError(FileMessageWords(reason, fileName).toStdString());
 }
 
 // Whole or not at all: an unwritable place leaves nothing behind.
@@ -360,7 +363,7 @@ QString Title(const SheetSource& source, const std::vector<std::vector<int>>& pa
 
 SheetExport ExportSheet(const QString& fileName, const SheetSource& source, const SheetOptions& options) {
     const std::optional<SheetFormat> format = SheetFormatOf(fileName);
-    if (!format) Fail(QStringLiteral("A sheet is written as .pdf, .png or .svg"), fileName);
+    if (!format) Fail(QCoreApplication::translate("nubi::Sheet", "A sheet is written as .pdf, .png or .svg"), fileName);
 
     const QPageLayout layout = SheetPageLayout(options.paper);
     // From millimetres: Qt's page sizes in points are rounded (A4 is 595 points
@@ -432,10 +435,9 @@ SheetExport ExportSheet(const QString& fileName, const SheetSource& source, cons
 QString DescribeShortened(const std::vector<ShortenedCaption>& shortened) {
     QStringList lines;
     for (const ShortenedCaption& caption : shortened)
-        lines << QStringLiteral("%1 in scene %2: %3")
-                     .arg(QString::fromStdString(EntryText(caption.entry)))
-                     .arg(caption.scene)
-                     .arg(caption.text);
+        //: A caption cut short on the sheet: the control, the scene's number, the caption
+        lines << QCoreApplication::translate("nubi::Sheet", "%1 in scene %2: %3")
+                     .arg(EntryWord(caption.entry), QString::number(caption.scene), caption.text);
     return lines.join(QLatin1Char('\n'));
 }
 

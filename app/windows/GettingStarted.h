@@ -4,13 +4,16 @@
 #include <QString>
 #include <QWidget>
 
+#include <span>
+
 class QAction;
 class QTextBrowser;
 
 namespace nubi {
 
 // Help → Getting Started: the user's sections of the README, shipped with the
-// program, and a list of the keyboard shortcuts as the menus have them now.
+// program in each of its languages, and a list of the keyboard shortcuts as the
+// menus have them now.
 class GettingStarted : public QWidget {
     Q_OBJECT
 
@@ -26,7 +29,14 @@ private:
     QTextBrowser* text_;
 };
 
-// The guide in Markdown: the shipped text, then the shortcut table of `menuActions`.
+struct GuidePiece;
+
+// The guide in Markdown, in the language installed: the shipped text, then
+// the shortcut table of `menuActions`.
 QString GettingStartedText(const QList<QAction*>& menuActions);
+
+// `pieces` in Markdown, each piece translated; one without a translation as
+// the README has it.
+QString GuideText(std::span<const GuidePiece> pieces);
 
 }  // namespace nubi

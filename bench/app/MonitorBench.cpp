@@ -11,6 +11,7 @@
 #include "app/commands/DeviceFollow.h"
 #include "bench/app/BenchMain.h"
 #include "device/DeviceImage.h"
+#include "device/PairStore.h"
 #include "device/sim/InProcessMidi.h"
 #include "tests/app/FormMainProbe.h"
 
@@ -52,9 +53,10 @@ struct Playing {
 
     Playing(bool monitor, bool follow) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-        // The editor's own settings, where it looks for the remembered ports.
-        UserSettings().setValue("Device/Output", "Nubi Device:Nubi Device MIDI 1");
-        UserSettings().setValue("Device/Input", "Nubi Device:Nubi Device MIDI 1");
+        // The remembered ports, in the store the editor shares with nubi,
+        // here of this run alone (not the user's own).
+        qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+        PairStore().Save(PortPair{"Nubi Device:Nubi Device MIDI 1", "Nubi Device:Nubi Device MIDI 1"});
         FormMainOptions options;
         options.dataFolders = {NUBI_ASSETS_DIR};
         options.midi = &midi;
@@ -92,6 +94,14 @@ struct Playing {
     }
 };
 
+// False, with the benchmark skipped, when the window does not listen to the
+// device: it would then measure nothing.
+bool Listens(benchmark::State& state, Playing& playing) {
+    if (playing.Follow().Input().CurrentState() == DeviceInput::State::Listening) return true;
+    state.SkipWithError("the window does not listen to the device");
+    return false;
+}
+
 void Report(benchmark::State& state, Playing& playing, int messages) {
     if (playing.Follow().Input().Dropped() != 0) state.SkipWithError("messages were dropped");
     state.SetItemsProcessed(state.iterations() * messages);
@@ -105,6 +115,7 @@ void Report(benchmark::State& state, Playing& playing, int messages) {
 // time from the first message until all are shown.
 void SteadyBurst(benchmark::State& state, bool monitor, bool follow, bool oneKnob = false) {
     Playing playing(monitor, follow);
+    if (!Listens(state, playing)) return;
     const auto rate = static_cast<double>(state.range(0));
     constexpr int Messages = 1000;
     for (auto _ : state) {
@@ -149,6 +160,7 @@ BENCHMARK(SteadyBurstFollowOnly)->Arg(5000)->UseManualTime()->Iterations(10)->Un
 // and 8000 (a full queue) are the window catching up after it was busy.
 void Batch(benchmark::State& state, bool monitor, bool follow) {
     Playing playing(monitor, follow);
+    if (!Listens(state, playing)) return;
     const auto count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();

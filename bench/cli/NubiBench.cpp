@@ -2,38 +2,26 @@
 // nubi-virtual-device, beside their floors: the same read made in-process
 // through DeviceLink, and the write's own pauses (1024 x 2 ms + 1000 ms).
 // Run it through scripts/with-jack.sh.
-#include "bench/JackBenchSupport.h"
-#include "device/DeviceImage.h"
-#include "device/DeviceLink.h"
-#include "device/ProtocolMessages.h"
+#include "bench/MidiBenchSupport.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "scene/SceneFile.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <map>
+#include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 using namespace nubi;
-using namespace nubi::jackbench;
+using namespace nubi::bench;
 namespace fs = std::filesystem;
-
-constexpr double WritePausesSeconds = (1024 * 2 + 1000) / 1000.0;
 
 fs::path Folder() {
     static const fs::path folder = [] {
@@ -46,17 +34,9 @@ fs::path Folder() {
 
 // Runs a program to its end with its output thrown away; its exit status.
 int RunProgram(std::vector<std::string> arguments) {
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
+    const pid_t pid = StartProgram(std::move(arguments), true);
     int status = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
+    if (pid > 0) waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -75,22 +55,7 @@ void BM_NubiRead(benchmark::State& state) { Nubi(state, {"read", (Folder() / "re
 void BM_NubiSend(benchmark::State& state) { Nubi(state, {"send", "--no-verify", (Folder() / "send.nubi").string()}); }
 void BM_NubiSendVerified(benchmark::State& state) { Nubi(state, {"send", (Folder() / "send.nubi").string()}); }
 
-void BM_LinkRead(benchmark::State& state) {
-    RtMidiSystem midi(RtMidiSystem::Api::Jack, "Bench Link");
-    DeviceLink link(midi);
-    if (link.DetectDevice(IdentifyAnswer) != 0) {
-        state.SkipWithError("DetectDevice did not find the virtual device");
-        return;
-    }
-    TransferBuffer buffer{};
-    for (auto _ : state) {
-        if (link.ReadDeviceData(static_cast<std::int32_t>(DeviceImageSize), buffer) != 0) {
-            state.SkipWithError("ReadDeviceData failed");
-            return;
-        }
-        benchmark::DoNotOptimize(buffer);
-    }
-}
+void BM_LinkRead(benchmark::State& state) { LinkRead(state, RtMidiSystem::Api::Jack, "Bench Link"); }
 
 // Whole transfers of seconds each: a few runs are enough, over wall time.
 BENCHMARK(BM_LinkRead)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->UseRealTime();
@@ -131,28 +96,13 @@ public:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (!RtMidiSystem::JackAnswers()) {
-        std::fprintf(stderr, "no JACK server: run this through scripts/with-jack.sh\n");
-        return 1;
-    }
+    if (!JackServerAnswers()) return 1;
     SceneBank bank;
     for (int scene = 1; scene <= SceneCount; ++scene) bank[scene].KeyTrans = 13;
     WriteBankToFile(bank, Folder() / "send.nubi");
 
-    const pid_t device = StartVirtualDevice();
-    if (device < 0) return 1;
-    const bool listed = WaitForDevice();
-
-    int result = 1;
-    if (listed) {
-        FloorReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        result = 0;
-    } else {
-        std::fprintf(stderr, "the virtual device's ports did not appear\n");
-    }
-    kill(device, SIGTERM);
-    waitpid(device, nullptr, 0);
+    FloorReporter reporter;
+    const int result = RunWithVirtualDevice({"--api", "jack"}, WaitForJackDevice, &reporter);
     fs::remove_all(Folder());
     benchmark::Shutdown();
     return result;

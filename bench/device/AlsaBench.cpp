@@ -4,87 +4,32 @@
 // the same exchange made with bare RtMidi, and a write beside its pauses.
 // Run it in the virtual machine:
 //   scripts/with-alsa-vm.sh <build>/bench/device/alsa_bench
+#include "bench/MidiBenchSupport.h"
 #include "bench/device/BareLink.h"
-#include "device/DeviceImage.h"
-#include "device/DeviceLink.h"
-#include "device/ProtocolMessages.h"
-#include "device/rtmidi/RtMidiSystem.h"
 #include "tests/alsa/AlsaTestSupport.h"
 
 #include <RtMidi.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <optional>
-#include <string>
 #include <thread>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 using namespace nubi;
+using namespace nubi::bench;
 
-constexpr int ReadBytes = static_cast<int>(DeviceImageSize);
 constexpr const char* DevicePort = "Virtual Raw MIDI 0-0:VirMIDI 0-0";
-// The write's own pauses: 2 ms after each of its 1024 messages and 1 s once.
-constexpr double WritePauseFloorSeconds = (1024 * 2 + 1000) / 1000.0;
 
-void PerByte(benchmark::State& state) {
-    state.counters["per_byte"] = benchmark::Counter(static_cast<double>(state.iterations()) * ReadBytes,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
+void BM_BareRtMidiRead(benchmark::State& state) { BareRead(state, RtMidi::LINUX_ALSA, DevicePort); }
 
-void BM_BareRtMidiRead(benchmark::State& state) {
-    bench::BareLink link(RtMidi::LINUX_ALSA, DevicePort);
-    if (!link.Open()) {
-        state.SkipWithError("the VirMIDI port is not there");
-        return;
-    }
-    std::array<std::uint8_t, DeviceImageSize> image{};
-    for (auto _ : state) {
-        if (!link.Read(image)) {
-            state.SkipWithError("the bare read got no reply");
-            return;
-        }
-        benchmark::DoNotOptimize(image);
-    }
-    PerByte(state);
-}
-
-void BM_DeviceLinkRead(benchmark::State& state) {
-    RtMidiSystem midi(RtMidiSystem::Api::Alsa, "Bench Editor");
-    DeviceLink link(midi);
-    if (link.DetectDevice(IdentifyAnswer) != 0) {
-        state.SkipWithError("DetectDevice did not find the device");
-        return;
-    }
-    TransferBuffer buffer{};
-    for (auto _ : state) {
-        if (link.ReadDeviceData(ReadBytes, buffer) != 0) {
-            state.SkipWithError("ReadDeviceData failed");
-            return;
-        }
-        benchmark::DoNotOptimize(buffer);
-    }
-    PerByte(state);
-}
+void BM_DeviceLinkRead(benchmark::State& state) { LinkRead(state, RtMidiSystem::Api::Alsa, "Bench Editor"); }
 
 void BM_DeviceLinkWrite(benchmark::State& state) {
     RtMidiSystem midi(RtMidiSystem::Api::Alsa, "Bench Editor");
     DeviceLink link(midi);
-    if (link.DetectDevice(IdentifyAnswer) != 0) {
-        state.SkipWithError("DetectDevice did not find the device");
-        return;
-    }
+    if (!FoundDevice(state, link)) return;
     TransferBuffer buffer{};
     for (std::size_t i = 0; i < DeviceImageSize; ++i) buffer[i] = static_cast<std::uint8_t>(i * 7);
     for (auto _ : state) {
@@ -93,39 +38,13 @@ void BM_DeviceLinkWrite(benchmark::State& state) {
             return;
         }
     }
-    state.counters["floor_s"] = WritePauseFloorSeconds;
+    state.counters["floor_s"] = WritePausesSeconds;
 }
 
-// A new run of the editor: a fresh link, nothing remembered (every pair
-// before the device's is probed, Midi Through first), or the pair that
-// answered last. "through" counts the messages Midi Through passed on.
+// "through" counts the messages Midi Through passed on per search.
 void BM_FindDevice(benchmark::State& state) {
-    const bool remembered = state.range(0) != 0;
-    std::optional<PortPair> pair;
-    {
-        RtMidiSystem midi(RtMidiSystem::Api::Alsa, "Bench Editor");
-        DeviceLink link(midi);
-        link.SavePair = [&pair](const PortPair& found) { pair = found; };
-        if (link.DetectDevice(IdentifyAnswer) != 0) {
-            state.SkipWithError("DetectDevice did not find the device");
-            return;
-        }
-    }
     alsatest::PortListener through;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    through.Clear();
-    for (auto _ : state) {
-        RtMidiSystem midi(RtMidiSystem::Api::Alsa, "Bench Editor");
-        DeviceLink link(midi);
-        link.LoadPair = [&] { return remembered ? pair : std::nullopt; };
-        const auto start = std::chrono::steady_clock::now();
-        const int found = link.DetectDevice(IdentifyAnswer);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (found != 0) {
-            state.SkipWithError("DetectDevice did not find the device");
-            return;
-        }
-    }
+    if (!FindDevice(state, RtMidiSystem::Api::Alsa, [&] { through.Clear(); })) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     state.counters["through"] = benchmark::Counter(through.Received(), benchmark::Counter::kAvgIterations);
 }
@@ -144,24 +63,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "run this through scripts/with-alsa-vm.sh\n");
         return 1;
     }
-    char program[] = NUBI_VIRTUAL_DEVICE;
-    char option[] = "--rawmidi";
-    std::string raw = alsatest::RawDevice(0);
-    char* deviceArgs[] = {program, option, raw.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t device = -1;
-    const int spawned = posix_spawn(&device, program, &actions, nullptr, deviceArgs, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        std::fprintf(stderr, "cannot start %s\n", program);
-        return 1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    benchmark::RunSpecifiedBenchmarks();
-    kill(device, SIGTERM);
-    waitpid(device, nullptr, 0);
+    // The device has no ports of its own to wait for: the card's are there
+    // from the start, and it answers once it has opened the raw side.
+    const int result = RunWithVirtualDevice({"--rawmidi", alsatest::RawDevice(0)}, [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return true;
+    });
     benchmark::Shutdown();
-    return 0;
+    return result;
 }

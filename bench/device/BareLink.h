@@ -1,11 +1,13 @@
 // The bare RtMidi link the MIDI benchmarks measure the device link against.
 #pragma once
 
+#include "bench/MidiBenchSupport.h"
 #include "device/DeviceImage.h"
 #include "device/MidiSystem.h"
 #include "device/ProtocolMessages.h"
 
 #include <RtMidi.h>
+#include <benchmark/benchmark.h>
 
 #include <array>
 #include <atomic>
@@ -92,5 +94,23 @@ private:
     std::atomic<unsigned> arrivals_{0};
     std::atomic<PackedMessage> last_{0};
 };
+
+// Whole reads of the device's image through a BareLink.
+inline void BareRead(benchmark::State& state, RtMidi::Api api, const std::string& devicePort) {
+    BareLink link(api, devicePort);
+    if (!link.Open()) {
+        state.SkipWithError("the device's ports are not there");
+        return;
+    }
+    std::array<std::uint8_t, DeviceImageSize> image{};
+    for (auto _ : state) {
+        if (!link.Read(image)) {
+            state.SkipWithError("the bare read got no reply");
+            return;
+        }
+        benchmark::DoNotOptimize(image);
+    }
+    PerByte(state);
+}
 
 }  // namespace nubi::bench

@@ -1,79 +1,30 @@
 // A read over JACK against nubi-virtual-device, through RtMidiSystem and
 // DeviceLink, beside the same request/reply exchange made with bare RtMidi on
 // the same server in the same run. Run it through scripts/with-jack.sh.
-#include "bench/JackBenchSupport.h"
+#include "bench/MidiBenchSupport.h"
 #include "bench/device/BareLink.h"
-#include "device/DeviceImage.h"
 #include "device/DeviceLink.h"
-#include "device/ProtocolMessages.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "tests/device/JackBystander.h"
 
 #include <RtMidi.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 
 using namespace nubi;
-using namespace nubi::jackbench;
+using namespace nubi::bench;
 
-constexpr int ReadBytes = static_cast<int>(DeviceImageSize);
+void BM_BareRtMidiRead(benchmark::State& state) { BareRead(state, RtMidi::UNIX_JACK, DeviceClient); }
 
-void PerByte(benchmark::State& state) {
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * ReadBytes);
-    state.counters["per_byte"] = benchmark::Counter(static_cast<double>(state.iterations()) * ReadBytes,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-void BM_BareRtMidiRead(benchmark::State& state) {
-    bench::BareLink link(RtMidi::UNIX_JACK, DeviceClient);
-    if (!link.Open()) {
-        state.SkipWithError("the virtual device's ports are not there");
-        return;
-    }
-    std::array<std::uint8_t, DeviceImageSize> image{};
-    for (auto _ : state) {
-        if (!link.Read(image)) {
-            state.SkipWithError("the bare read got no reply");
-            return;
-        }
-        benchmark::DoNotOptimize(image);
-    }
-    PerByte(state);
-}
-
-void BM_DeviceLinkRead(benchmark::State& state) {
-    RtMidiSystem midi(RtMidiSystem::Api::Jack, "Bench Editor");
-    DeviceLink link(midi);
-    if (link.DetectDevice(IdentifyAnswer) != 0) {
-        state.SkipWithError("DetectDevice did not find the virtual device");
-        return;
-    }
-    TransferBuffer buffer{};
-    for (auto _ : state) {
-        if (link.ReadDeviceData(ReadBytes, buffer) != 0) {
-            state.SkipWithError("ReadDeviceData failed");
-            return;
-        }
-        benchmark::DoNotOptimize(buffer);
-    }
-    PerByte(state);
-}
+void BM_DeviceLinkRead(benchmark::State& state) { LinkRead(state, RtMidiSystem::Api::Jack, "Bench Editor"); }
 
 // The two bystanders of main, for counting what the search sent them.
 nubi::jacktest::Bystander* echoBystander = nullptr;
@@ -128,72 +79,40 @@ private:
     std::vector<int> inputs_;
 };
 
+void ClearBystanders() {
+    echoBystander->Clear();
+    silentBystander->Clear();
+}
+
 // What the bystanders got during the timed runs, per run: the search's
 // Note Ons, and the Note Offs after it.
-void CountBystanders(benchmark::State& state, int runs) {
+void CountBystanders(benchmark::State& state) {
     // Messages still on their way are let in first.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto runs = static_cast<double>(state.iterations());
     state.counters["echo_msgs"] = static_cast<double>(echoBystander->Received()) / runs;
     state.counters["silent_msgs"] = static_cast<double>(silentBystander->Received()) / runs;
 }
 
-// From the command to the confirmation question the editor spends its time
-// finding the device: here behind an echoing and a silent bystander pair
-// listed before it (see main), with a fresh link each time, as a new run of
-// the editor has. The first time nothing is remembered and every pair before
-// the device's is probed; then the link is given the pair that answered.
+// Behind an echoing and a silent bystander pair listed before the device (see main).
 void BM_FindDevice(benchmark::State& state) {
-    const bool remembered = state.range(0) != 0;
-    std::optional<PortPair> pair;
-    {
-        RtMidiSystem midi(RtMidiSystem::Api::Jack, "Bench Editor");
-        DeviceLink link(midi);
-        link.SavePair = [&pair](const PortPair& found) { pair = found; };
-        if (remembered && link.DetectDevice(IdentifyAnswer) != 0) {
-            state.SkipWithError("DetectDevice did not find the virtual device");
-            return;
-        }
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    echoBystander->Clear();
-    silentBystander->Clear();
-    int runs = 0;
-    for (auto _ : state) {
-        ++runs;
-        RtMidiSystem midi(RtMidiSystem::Api::Jack, "Bench Editor");
-        DeviceLink link(midi);
-        link.LoadPair = [&] { return remembered ? pair : std::nullopt; };
-        const auto start = std::chrono::steady_clock::now();
-        const int found = link.DetectDevice(IdentifyAnswer);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (found != 0) {
-            state.SkipWithError("DetectDevice did not find the virtual device");
-            return;
-        }
-    }
-    CountBystanders(state, runs);
+    if (FindDevice(state, RtMidiSystem::Api::Jack, ClearBystanders)) CountBystanders(state);
 }
 
 // "Pavox Nubi Device is not exist." with the two bystanders and no device.
 void BM_DeviceNotThere(benchmark::State& state) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    echoBystander->Clear();
-    silentBystander->Clear();
-    int runs = 0;
+    ClearBystanders();
     for (auto _ : state) {
-        ++runs;
         RtMidiSystem midi(RtMidiSystem::Api::Jack, "Bench Editor");
         WithoutDevice ports(midi);
         DeviceLink link(ports);
-        const auto start = std::chrono::steady_clock::now();
-        const int found = link.DetectDevice(IdentifyAnswer);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (found == 0) {
+        if (TimedSearch(state, link) == 0) {
             state.SkipWithError("DetectDevice found a device that is not there");
             return;
         }
     }
-    CountBystanders(state, runs);
+    CountBystanders(state);
 }
 BENCHMARK(BM_DeviceNotThere)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_FindDevice)->ArgName("remembered")->Arg(0)->Iterations(5)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -224,10 +143,7 @@ public:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (!RtMidiSystem::JackAnswers()) {
-        std::fprintf(stderr, "no JACK server: run this through scripts/with-jack.sh\n");
-        return 1;
-    }
+    if (!JackServerAnswers()) return 1;
 
     // Listed before the device's ports, since they come first.
     nubi::jacktest::Bystander echo("Bench Echo", true);
@@ -235,20 +151,8 @@ int main(int argc, char** argv) {
     echoBystander = &echo;
     silentBystander = &silent;
 
-    const pid_t device = StartVirtualDevice();
-    if (device < 0) return 1;
-    const bool listed = WaitForDevice();
-
-    int result = 1;
-    if (listed) {
-        RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        result = 0;
-    } else {
-        std::fprintf(stderr, "the virtual device's ports did not appear\n");
-    }
-    kill(device, SIGTERM);
-    waitpid(device, nullptr, 0);
+    RatioReporter reporter;
+    const int result = RunWithVirtualDevice({"--api", "jack"}, WaitForJackDevice, &reporter);
     benchmark::Shutdown();
     return result;
 }

@@ -8,6 +8,7 @@
 #include "scene/SceneFile.h"
 #include "tests/alsa/AlsaTestSupport.h"
 #include "tests/device/JackTestSupport.h"
+#include "tests/device/LinkTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,32 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using alsatest::WaitFor;
-using Image = std::array<std::uint8_t, DeviceImageSize>;
-
-Image Pattern(int step, int offset) {
-    Image image{};
-    for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(i * step + offset);
-    return image;
-}
-
-TransferBuffer ToBuffer(const Image& image) {
-    TransferBuffer buffer{};
-    std::copy(image.begin(), image.end(), buffer.begin());
-    return buffer;
-}
-
-Image FromBuffer(const TransferBuffer& buffer) {
-    Image image{};
-    std::copy_n(buffer.begin(), image.size(), image.begin());
-    return image;
-}
-
-std::string Contents(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using namespace linktest;
 
 int Count(const std::string& text, const std::string& part) {
     int count = 0;
@@ -124,11 +100,7 @@ protected:
         ASSERT_TRUE(device_.Running()) << Contents(Log());
     }
 
-    Image Expected() const {
-        Image image{};
-        PackDeviceImage(startBank_, image);
-        return image;
-    }
+    Image Expected() const { return ImageOf(startBank_); }
 
     fs::path folder_;
     fs::path home_;
@@ -195,14 +167,8 @@ TEST_F(AlsaLink, ReadAndSendAreExact) {
     EXPECT_EQ(FromBuffer(buffer), Expected()) << "the image read is not the one the device loaded";
 
     // Every byte value, and the zero data bytes a sequencer might take for Note Offs.
-    for (const Image& sent : {Pattern(1, 0), Pattern(0, 0), Pattern(13, 5)}) {
-        ASSERT_EQ(link.DetectDevice(IdentifyAnswer), 0);
-        ASSERT_EQ(link.WriteDeviceData(DeviceImageSize, ToBuffer(sent)), 0) << Contents(Log());
-        TransferBuffer readBack{};
-        ASSERT_EQ(link.DetectDevice(IdentifyAnswer), 0);
-        ASSERT_EQ(link.ReadDeviceData(DeviceImageSize, readBack), 0);
-        EXPECT_EQ(FromBuffer(readBack), sent) << "the image read back is not the one written";
-    }
+    for (const Image& sent : {Pattern(1, 0), Pattern(0, 0), Pattern(13, 5)})
+        ASSERT_NO_FATAL_FAILURE(WriteAndReadBack(link, sent, Log()));
     ASSERT_TRUE(WaitFor([&] { return fs::exists(Saved()); })) << Contents(Log());
     SceneBank savedBank;
     ReadBankFromFile(savedBank, Saved());
@@ -314,13 +280,7 @@ TEST_F(AlsaLink, TheDeviceUnpluggedBetweenCommandsIsFoundWhenBack) {
     EXPECT_EQ(link.DetectDevice(IdentifyAnswer), 1);
     ASSERT_TRUE(alsatest::Control("plug"));
     ASSERT_TRUE(WaitFor([&] { return Contents(Log()).find("is back") != std::string::npos; })) << Contents(Log());
-    ASSERT_EQ(link.DetectDevice(IdentifyAnswer), 0) << Contents(Log());
-    const Image sent = Pattern(11, 2);
-    ASSERT_EQ(link.WriteDeviceData(DeviceImageSize, ToBuffer(sent)), 0);
-    ASSERT_EQ(link.DetectDevice(IdentifyAnswer), 0);
-    buffer = {};
-    ASSERT_EQ(link.ReadDeviceData(DeviceImageSize, buffer), 0);
-    EXPECT_EQ(FromBuffer(buffer), sent);
+    WriteAndReadBack(link, Pattern(11, 2), Log());
 }
 
 // Pulled out in the middle of a read or a write: the transfer fails, and
@@ -354,13 +314,7 @@ TEST_P(AlsaUnplugDuring, ATransferFailsAndTheNextOneSucceeds) {
 
     ASSERT_TRUE(alsatest::Control("plug"));
     ASSERT_TRUE(WaitFor([&] { return Contents(Log()).find("is back") != std::string::npos; })) << Contents(Log());
-    ASSERT_EQ(link.DetectDevice(IdentifyAnswer), 0) << Contents(Log());
-    const Image sent = Pattern(5, 9);
-    ASSERT_EQ(link.WriteDeviceData(DeviceImageSize, ToBuffer(sent)), 0);
-    ASSERT_EQ(link.DetectDevice(IdentifyAnswer), 0);
-    buffer = {};
-    ASSERT_EQ(link.ReadDeviceData(DeviceImageSize, buffer), 0);
-    EXPECT_EQ(FromBuffer(buffer), sent);
+    WriteAndReadBack(link, Pattern(5, 9), Log());
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadOrWrite, AlsaUnplugDuring, testing::Values(false, true),

@@ -4,6 +4,8 @@
 // virtual machine of scripts/with-alsa-vm.sh: Midi Through is client 14, the
 // VirMIDI card's first device client 16 ("VirMIDI 0-0"), and a root helper
 // plugs and unplugs the card on request.
+#include "tests/device/WaitFor.h"
+
 #include <alsa/asoundlib.h>
 
 #include <atomic>
@@ -47,16 +49,7 @@ inline bool Control(const std::string& request) {
     return status == "0";
 }
 
-// Polls `done` until it holds or `limit` has passed; the limit is a safety
-// net for a hung peer, not a measure of speed.
-inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
+using testsupport::WaitFor;
 
 // Counts what a sequencer port sends to its subscribers, Midi Through's by
 // default. Its own port may be written only by its owner, so no MIDI program

@@ -4,7 +4,6 @@
 // while the editor runs.
 #include "app/TFormMain.h"
 #include "app/commands/DeviceFollow.h"
-#include "device/DeviceImage.h"
 #include "device/rtmidi/RtMidiSystem.h"
 #include "scene/SceneFile.h"
 #include "tests/alsa/AlsaTestSupport.h"
@@ -13,80 +12,31 @@
 #include "tests/app/ScriptedPrompts.h"
 #include "tests/app/TemporarySettings.h"
 #include "tests/app/commands/TestScenes.h"
+#include "tests/e2e/EditorOverMidi.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QtTest/QTest>
 
 #include <iostream>
+#include <optional>
 
 using namespace nubi;
+using namespace nubi::e2e;
 using nubi::testing::ScriptedOptions;
 using nubi::testing::Shown;
 
 namespace {
 
-constexpr int PatienceMs = 20'000;  // a hung peer, not a measure of speed
-
-std::filesystem::path PathOf(const QString& name) { return QFileInfo(name).filesystemFilePath(); }
-
-int Count(const QString& text, const QString& part) { return static_cast<int>(text.count(part)); }
-
-// nubi-virtual-device on the raw side of the card, stopped by its id.
-class RawDevice {
+// nubi-virtual-device on the raw side of the card; it says when it has the
+// device file open.
+class RawDevice : public VirtualDeviceProcess {
 public:
-    ~RawDevice() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished();
-        }
-    }
-
     void Start(const QStringList& arguments) {
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start(QStringLiteral(NUBI_VIRTUAL_DEVICE),
-                       QStringList{"--rawmidi", QString::fromStdString(alsatest::RawDevice(0))} + arguments);
-        QVERIFY2(process_.waitForStarted(), qPrintable(process_.errorString()));
-        QTRY_VERIFY2_WITH_TIMEOUT(Log().contains("Waiting"), qPrintable(Log()), PatienceMs);
+        VirtualDeviceProcess::Start(
+            QStringList{"--rawmidi", QString::fromStdString(alsatest::RawDevice(0))} + arguments,
+            [this] { return Log().contains("Waiting"); });
     }
-
-    void Play(const QByteArray& line) {
-        QCOMPARE(process_.write(line + "\n"), line.size() + 1);
-        QVERIFY(process_.waitForBytesWritten(PatienceMs));
-    }
-
-    void Stop() {
-        process_.terminate();
-        QVERIFY2(process_.waitForFinished(PatienceMs), qPrintable(Log()));
-        QCOMPARE(process_.exitCode(), 0);
-    }
-
-    QString Log() {
-        output_ += process_.readAll();
-        return QString::fromLocal8Bit(output_);
-    }
-
-private:
-    QProcess process_;
-    QByteArray output_;
 };
-
-SceneBank DeviceScenes() {
-    SceneBank bank;
-    for (int scene = 1; scene <= SceneCount; ++scene) {
-        SceneRecord& record = bank[scene];
-        SetName(record, "ALSASCENE" + std::to_string(scene) + "AB");
-        for (std::size_t field = 0; field < SceneFields.size(); ++field) {
-            auto elements = Elements(record, SceneFields[field].id);
-            for (std::size_t e = 0; e < elements.size(); ++e)
-                elements[e] = static_cast<std::int32_t>((scene * 29 + field * 5 + e * 7) % 128);
-        }
-        record.BendSpeed = scene - 1;
-        record.KeyTrans = 13 + scene;
-    }
-    return bank;
-}
 
 }  // namespace
 
@@ -105,7 +55,7 @@ private slots:
         QVERIFY(folder.IsValid());
         const QString loaded = folder.FilePath("loaded.nubi");
         const QString sent = folder.FilePath("sent.nubi");
-        const SceneBank onDevice = DeviceScenes();
+        const SceneBank onDevice = DeviceScenes("ALSASCENE");
         WriteBankToFile(onDevice, PathOf(loaded));
         RawDevice device;
         device.Start({"--load", loaded, "--save", sent});
@@ -156,54 +106,14 @@ private slots:
         TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
         QVERIFY(Shown(window));
 
-        // The shipped keys play notes, which a scene does not describe: key 12
-        // is switched to its controller, CC 31.
-        window.Document().Bank[1].KeyAssignType[11] = 1;
-        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
-        Ui(window).SendSceneData1->trigger();
-        QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to send data?", "Send data OK."}));
-        QTRY_VERIFY_WITH_TIMEOUT(device.Log().contains("Written: the editor has sent a new image."), PatienceMs);
-        const int identifies = Count(device.Log(), "Answered an identify request.");
-
-        alsatest::PortListener through;
-        QVERIFY(through.Connected());
-        Ui(window).FollowDevice1->trigger();
-        Ui(window).MIDIMonitor1->trigger();
-        QCOMPARE(Probe(window).Follow().Input().CurrentState(), DeviceInput::State::Listening);
-        const MonitorModel& rows = Probe(window).Follow().Monitor()->Model();
-
-        // The shipped defaults, as the JACK test plays them.
-        struct Played {
-            QByteArray line;
-            int entry;
-            QString meaning;
-        };
-        const Played played[] = {
-            {"knob 1 63", 5, "B0 4A 3F  Knob-1 · CC 74 · value 63"},
-            {"pad 3 on", 15, "99 26 64  Pad-3 · Note D2 on · velocity 100"},
-            {"key 12 on", 32, "B0 1F 7F  Key-12 · CC 31 · value 127"},
-        };
-        int row = 0;
-        for (const Played& each : played) {
-            device.Play(each.line);
-            QTRY_COMPARE_WITH_TIMEOUT(window.SelectedEntry(), each.entry, PatienceMs);
-            QTRY_COMPARE_WITH_TIMEOUT(rows.rowCount(), row + 1, PatienceMs);
-            QVERIFY2(rows.Text(row).endsWith(each.meaning), qPrintable(rows.Text(row)));
-            ++row;
-        }
-
-        // A burst through the kernel's buffers: every message arrives, in order.
-        QByteArray burst;
-        for (int i = 0; i < 300; ++i) burst += "knob 4 " + QByteArray::number(i % 128) + "\n";
-        burst += "knob 3 5";
-        device.Play(burst);
-        QTRY_COMPARE_WITH_TIMEOUT(rows.rowCount(), row + 301, PatienceMs);
-        QTRY_COMPARE_WITH_TIMEOUT(window.SelectedEntry(), 7, PatienceMs);
-        QCOMPARE(Probe(window).Follow().Input().Dropped(), 0u);
-
-        // Following sent nothing: no identify request, nothing to Midi Through.
-        QCOMPARE(Count(device.Log(), "Answered an identify request."), identifies);
-        QCOMPARE(through.Received(), 0);
+        // Listening from after the send on: following sends nothing to Midi Through either.
+        std::optional<alsatest::PortListener> through;
+        FollowTheDevicePlaying(window, prompts, device, [&] {
+            through.emplace();
+            QVERIFY(through->Connected());
+        });
+        QVERIFY(through.has_value());
+        QCOMPARE(through->Received(), 0);
         device.Stop();
     }
 };

@@ -4,6 +4,7 @@
 #include "tests/alsa/AlsaTestSupport.h"
 #include "tests/cli/RunNubi.h"
 #include "tests/device/JackTestSupport.h"
+#include "tests/device/LinkTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,7 @@ namespace nubi::clitest {
 namespace {
 
 using alsatest::WaitFor;
-
-SceneBank AsRead(const SceneBank& bank) {
-    std::array<std::uint8_t, DeviceImageSize> image{};
-    PackDeviceImage(bank, image);
-    SceneBank read;
-    UnpackDeviceImage(image, read);
-    return read;
-}
+using linktest::AsRead;
 
 class NubiOverAlsa : public NubiFolder {
 protected:

@@ -87,7 +87,8 @@ private slots:
         QCOMPARE(Ui(form).Panel2->frameShape(), QFrame::Box);
         QCOMPARE(Ui(form).Panel2->frameShadow(), QFrame::Raised);
         QVERIFY(!Ui(form).Panel2->autoFillBackground());
-        QCOMPARE(Ui(form).Shape1->palette().color(QPalette::Window), InactiveCaptionColour());
+        QCOMPARE(Ui(form).Shape1->palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::Inactive, QPalette::Window));
         for (QFrame* shape : {Ui(form).Shape2, Ui(form).Shape3, Ui(form).Shape4, Ui(form).Shape5}) {
             QCOMPARE(shape->palette().color(QPalette::Window), QColor(Qt::white));
             QCOMPARE(shape->frameShape(), QFrame::Box);
@@ -505,6 +506,11 @@ private slots:
         QTest::newRow("full stop") << "Done." << "Done.";
         QTest::newRow("exclamation mark sorts before") << "Stop!" << "Stop!";
         QTest::newRow("bracket sorts before") << "(none)" << "(none)";
+        QTest::newRow("a translation's closing quotation mark") << "Datei nicht gefunden.\n\u201e/a\u201c"
+                                                                << "Datei nicht gefunden.\n\u201e/a\u201c";
+        QTest::newRow("a full-width full stop") << "\u898b\u3064\u304b\u308a\u307e\u305b\u3093\u3002"
+                                                << "\u898b\u3064\u304b\u308a\u307e\u305b\u3093\u3002";
+        QTest::newRow("a letter of another script") << "\u30d5\u30a1\u30a4\u30eb" << "\u30d5\u30a1\u30a4\u30eb.";
         QTest::newRow("empty") << "" << "";
         // clang-format on
     }

@@ -2,10 +2,14 @@
 
 #include "app/FormMainUi.h"
 #include "app/windows/GettingStarted.h"
+#include "app/windows/GuidePieces.h"
 #include "tests/app/FormMainFixture.h"
 
+#include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTranslator>
 
 using namespace nubi;
 using namespace nubi::testing;
@@ -19,6 +23,51 @@ std::unique_ptr<TFormMain> Started(ScriptedPrompts& prompts, const QTemporaryDir
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
     return window;
+}
+
+// What the guide says in English: the README's blocks between a "<!-- help"
+// line and "<!-- /help -->", in order, under a heading of its own.
+QString ReadmeHelpBlocks() {
+    QFile readme(QStringLiteral(NUBI_README));
+    if (!readme.open(QIODevice::ReadOnly)) return {};
+    const QString text = QString::fromUtf8(readme.readAll());
+    QString guide = QStringLiteral("# Getting Started\n\n");
+    static const QRegularExpression block(QStringLiteral("<!-- help[^\n]*\n(.*?)<!-- /help -->"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    for (const QRegularExpressionMatch& match : block.globalMatch(text)) guide += match.captured(1) + QLatin1Char('\n');
+    return guide;
+}
+
+// A translation of some texts of one context, for a small guide of our own.
+class SomeTexts : public QTranslator {
+public:
+    QMap<QString, QString> texts;
+    bool isEmpty() const override { return texts.isEmpty(); }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QLatin1String(context) != QLatin1String("nubi::GettingStarted")) return {};
+        return texts.value(QString::fromUtf8(source));
+    }
+};
+
+// The editor's translation of `code`, installed for one scope.
+class InstalledLanguage {
+public:
+    explicit InstalledLanguage(const QString& code) {
+        loaded = translator_.load(QStringLiteral(":/i18n/pavox-nubi_") + code);
+        if (loaded) QCoreApplication::installTranslator(&translator_);
+    }
+    ~InstalledLanguage() { QCoreApplication::removeTranslator(&translator_); }
+    bool loaded = false;
+
+private:
+    QTranslator translator_;
+};
+
+QString OpenedGuideText(TFormMain& window) {
+    QTest::keyClick(&window, Qt::Key_F1);
+    auto* guide = window.findChild<GettingStarted*>();
+    if (!guide || !QTest::qWaitForWindowExposed(guide)) return {};
+    return guide->Text()->toPlainText();
 }
 
 }  // namespace
@@ -53,6 +102,114 @@ private slots:
         }
         QTest::keyClick(guide, Qt::Key_Escape);
         QVERIFY(!guide->isVisible());
+    }
+
+    // The README is the one source: in English the guide is its help blocks
+    // to the byte, line breaks and all, before the shortcut table.
+    void theEnglishGuideIsTheReadmesHelpBlocks() {
+        const QString expected = ReadmeHelpBlocks();
+        QVERIFY(expected.contains(QStringLiteral("## Command line")));
+        const QString guide = GettingStartedText({});
+        QVERIFY2(
+            guide.startsWith(expected + QStringLiteral("\n## Keyboard shortcuts\n")),
+            qPrintable(QStringLiteral("differs from the README from: ") +
+                       guide.mid(std::mismatch(guide.begin(), guide.end(), expected.begin(), expected.end()).first -
+                                     guide.begin(),
+                                 200)));
+    }
+
+    void theGuideOpensInTheWindowsLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("heading");    // "Unsaved changes and undo"
+        QTest::addColumn<QString>("paragraph");  // the start of "The last writes a sheet (below) …"
+        QTest::addColumn<QString>("shortcuts");  // "Keyboard shortcuts"
+        QTest::newRow("de") << "de"
+                            << "Ungespeicherte Änderungen und Rückgängig"
+                            << "Die letzte schreibt"
+                            << "Tastenkürzel";
+        QTest::newRow("fr") << "fr"
+                            << "Modifications non enregistrées et annulation"
+                            << "La dernière écrit"
+                            << "Raccourcis clavier";
+        QTest::newRow("es") << "es"
+                            << "Cambios sin guardar y deshacer"
+                            << "La última escribe"
+                            << "Atajos de teclado";
+        QTest::newRow("it") << "it"
+                            << "Modifiche non salvate e annullamento"
+                            << "L’ultima scrive"
+                            << "Scorciatoie da tastiera";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "Alterações não salvas e desfazer"
+                               << "A última grava"
+                               << "Atalhos de teclado";
+        QTest::newRow("ja") << "ja"
+                            << "未保存の変更と元に戻す"
+                            << "最後のコマンドは"
+                            << "キーボードショートカット";
+    }
+
+    // Headings and paragraphs in the language, the commands as they are typed.
+    void theGuideOpensInTheWindowsLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, heading);
+        QFETCH(QString, paragraph);
+        QFETCH(QString, shortcuts);
+        InstalledLanguage language(code);
+        QVERIFY2(language.loaded, qPrintable(code));
+        QTemporaryDir folder;
+        ScriptedPrompts prompts;
+        prompts.answers << Prompts::Answer::Ok << Prompts::Answer::Ok;  // no start-up files
+        const auto window = Started(prompts, folder, false);
+        QVERIFY(window);
+        const QString text = OpenedGuideText(*window);
+        QVERIFY2(text.contains(heading), qPrintable(text.left(400)));
+        QVERIFY(text.contains(paragraph));
+        QVERIFY(text.contains(shortcuts));
+        QVERIFY(!text.contains(QStringLiteral("Unsaved changes and undo")));
+        QVERIFY(!text.contains(QStringLiteral("The last writes a sheet")));
+        // Every emphasis of the translations opens and closes as Markdown has it.
+        const qsizetype stray = text.indexOf(QStringLiteral("**"));
+        QVERIFY2(stray < 0, qPrintable(text.mid(stray - 60, 120)));
+        const QStringList commands{
+            QStringLiteral("pavox-nubi [FILE.nubi]     # opens the scene file after start, as File → Open does"),
+            QStringLiteral("pavox-nubi --export-sheet OUT FILE.nubi [--scene N|all] [--page-each] [--mode MODE] "
+                           "[--paper A4|Letter]")};
+        for (const QString& command : commands) QVERIFY2(text.contains(command), qPrintable(command));
+        // The shortcut table names the commands as the translated menus do.
+        const QAction* save = Ui(*window).Save1;
+        const QString row = save->shortcut().toString(QKeySequence::NativeText) + QLatin1Char('\n') +
+                            save->text().remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove('&') +
+                            QLatin1Char('\n');
+        QVERIFY2(text.contains(row), qPrintable(row));
+    }
+
+    // A piece the translation lacks (its README text changed, say) shows as
+    // the README has it; the Markdown around the pieces stays as it is.
+    void aPieceWithoutTranslationShowsAsTheReadmeHasIt() {
+        const GuidePiece pieces[] = {
+            {"## ", "Editing", nullptr},
+            {"\n\n", "Number fields take only numbers. A drop-down list takes the wheel.",
+             "Number fields take only numbers.\nA drop-down list takes the wheel."},
+            {"\n\n    nubi read --port 2 > scenes.nubi\n\n- ", "First item of a list, on two lines.",
+             "First item of a list,\n  on two lines."},
+            {"\n- ", "Second item.", nullptr},
+            {"\n\n| ", "Keys", nullptr},
+            {" | `Ctrl+L` |\n", nullptr, nullptr},
+        };
+        SomeTexts german;
+        german.texts = {{"Editing", "Bearbeiten"},
+                        {"First item of a list, on two lines.", "Erster Punkt einer Liste,\nauf zwei Zeilen."},
+                        {"Keys", "Tasten"}};
+        QCoreApplication::installTranslator(&german);
+        const QString guide = GuideText(pieces);
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(guide, QStringLiteral("## Bearbeiten\n\n"
+                                       "Number fields take only numbers.\nA drop-down list takes the wheel.\n\n"
+                                       "    nubi read --port 2 > scenes.nubi\n\n"
+                                       "- Erster Punkt einer Liste, auf zwei Zeilen.\n"
+                                       "- Second item.\n\n"
+                                       "| Tasten | `Ctrl+L` |\n"));
     }
 
     void theFirstStartShowsAHintOnce() {

@@ -4,12 +4,16 @@
 #include "app/EditorSettings.h"
 #include "app/SceneWords.h"
 #include "app/Translations.h"
+#include "app/sheet/Sheet.h"
+#include "app/sheet/SheetCommands.h"
 #include "app/windows/About.h"
 #include "app/windows/TransferProgress.h"
+#include "device/DeviceLink.h"
 #include "scene/CaptionText.h"
 #include "scene/ControlMap.h"
 #include "scene/SettingTexts.h"
 #include "tests/app/FormMainFixture.h"
+#include "tests/app/sheet/SheetFiles.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +23,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <memory>
@@ -284,6 +289,106 @@ private slots:
             delete each;
         }
         QCOMPARE(QCoreApplication::translate(context.constData(), source.constData()), QString::fromUtf8(source));
+    }
+
+    // The words of the layers without Qt, each where the window shows it: a
+    // device that is not found, a transfer that fails, a file that cannot be
+    // opened, and the sheet's heading. %1 in a file error is the path.
+    void TextsOfTheLowerLayersAreShownTranslated_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        struct Row {
+            const char* code;
+            const char* notFound;
+            const char* failed;
+            const char* fileError;
+            const char* heading;
+        };
+        const Row rows[] = {
+            {"en", "No MIDI system could be opened (none).",
+             "The device stopped answering at byte 401 of 1012. Check the USB cable and try again; if it happens "
+             "again, unplug the device and plug it in again.",
+             "Is a folder, not a file.\n\"%1\"", "Scene 1 · CC/Note Number"},
+            {"de", "Es ließ sich kein MIDI-System öffnen (keines).",
+             "Das Gerät antwortete ab Byte 401 von 1012 nicht mehr. Prüfen Sie das USB-Kabel und versuchen Sie es "
+             "erneut; geschieht es wieder, ziehen Sie das Gerät ab und stecken Sie es wieder an.",
+             "Ist ein Ordner, keine Datei.\n„%1“", "Szene 1 · CC/Noten-Nr."},
+            {"fr", "Aucun système MIDI n’a pu être ouvert (aucun).",
+             "L’appareil a cessé de répondre à l’octet 401 sur 1012. Vérifiez le câble USB et réessayez ; si cela se "
+             "reproduit, débranchez l’appareil puis rebranchez-le.",
+             "C’est un dossier, pas un fichier.\n« %1 »", "Scène 1 · N° CC/Note"},
+            {"es", "No se pudo abrir ningún sistema MIDI (ninguno).",
+             "El dispositivo dejó de responder en el byte 401 de 1012. Compruebe el cable USB y vuelva a intentarlo; "
+             "si vuelve a ocurrir, desconecte el dispositivo y conéctelo de nuevo.",
+             "Es una carpeta, no un archivo.\n«%1»", "Escena 1 · N.º CC/nota"},
+            {"it", "Non è stato possibile aprire alcun sistema MIDI (nessuno).",
+             "Il dispositivo ha smesso di rispondere al byte 401 di 1012. Controllare il cavo USB e riprovare; se "
+             "succede di nuovo, scollegare il dispositivo e ricollegarlo.",
+             "È una cartella, non un file.\n«%1»", "Scena 1 · N. CC/nota"},
+            {"pt_BR", "Não foi possível abrir nenhum sistema MIDI (nenhum).",
+             "O dispositivo parou de responder no byte 401 de 1012. Verifique o cabo USB e tente de novo; se "
+             "acontecer outra vez, desconecte o dispositivo e conecte-o novamente.",
+             "É uma pasta, não um arquivo.\n“%1”", "Cena 1 · Nº CC/nota"},
+            {"ja", "MIDI システムを開けませんでした（なし）。",
+             "本体が 1012 バイト中 401 バイト目で応答しなくなりました。USB ケーブルを確認してもう一度試してください。"
+             "繰り返す場合は本体を抜いて挿し直してください。",
+             "ファイルではなくフォルダーです。\n「%1」", "シーン 1 · CC/ノート番号"},
+        };
+        for (const Row& row : rows) {
+            const auto add = [&](const char* kind, const char* expected) {
+                QTest::addRow("%s %s", row.code, kind)
+                    << QString::fromLatin1(row.code) << QString::fromLatin1(kind) << QString::fromUtf8(expected);
+            };
+            add("device not found", row.notFound);
+            add("transfer failed", row.failed);
+            add("file error", row.fileError);
+            add("sheet heading", row.heading);
+        }
+    }
+    void TextsOfTheLowerLayersAreShownTranslated() {
+        QFETCH(QString, code);
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        const InstalledLanguage language(code);
+        if (kind == QLatin1String("transfer failed")) {
+            // The window's informative line of "Read data failed." for a read cut off at the 401st byte.
+            QCOMPARE(QString::fromStdString(
+                         DeviceLink::WhyTransferFailed(DeviceLink::Failure::NoAnswer, 400, true, &DeviceWordUtf8)),
+                     expected);
+            return;
+        }
+        if (kind == QLatin1String("sheet heading")) {
+            QTemporaryDir folder;
+            QVERIFY(folder.isValid());
+            const SceneBank bank = testing::SheetBank();
+            const NoteNames notes;
+            SheetSource source;
+            source.bank = &bank;
+            source.notes = &notes;
+            source.picture = SheetPicture();
+            source.fileName = QStringLiteral("gig.nubi");
+            source.date = QDate(2026, 5, 1);
+            const QString file = folder.filePath(QStringLiteral("sheet.svg"));
+            ExportSheet(file, source, SheetOptions{});
+            // A line of two scripts is a text element for each run of one.
+            const QString texts = testing::SvgTexts(testing::FileContent(file)).join(QString());
+            QVERIFY2(texts.contains(expected), qPrintable(texts));
+            return;
+        }
+        // No MIDI system: Read Scene Data finds nothing to open.
+        StartedWindow window({.answers = {Prompts::Answer::Ok}});
+        QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
+        if (kind == QLatin1String("device not found")) {
+            window->findChild<QAction*>(QStringLiteral("ReadSceneData1"))->trigger();
+            QCOMPARE(window.prompts.asked.size(), 1);
+            QCOMPARE(window.prompts.asked.front().informative, expected);
+            return;
+        }
+        const QString folder = window.folder.filePath(QStringLiteral("data"));
+        window->OpenFile(folder);
+        QCOMPARE(window.prompts.asked.size(), 1);
+        QCOMPARE(window.prompts.asked.front().text, expected.arg(QDir(folder).absolutePath()));
     }
 
     void EnglishNeedsNoTranslation() {

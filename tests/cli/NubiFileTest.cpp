@@ -545,6 +545,14 @@ struct CompletionCase {
     const char* offered;  // the words offered, sorted, one a line
 };
 
+// What every shell's completion offers alike.
+const CompletionCase CompleteCommands{"Commands", "nubi ",
+                                      "check\ndiff\nexport\nfind\nimport\nnew\nports\nread\nschema\nsend\nshow\n"};
+const CompletionCase CompleteApiValues{"ApiValues", "nubi --api ", "alsa\njack\n"};
+const CompletionCase CompleteCommandOption{"CommandOption", "nubi check --r", "--ranges-only\n"};
+
+std::string CompletionName(const testing::TestParamInfo<CompletionCase>& info) { return info.param.name; }
+
 class NubiCompletion : public NubiFolder, public testing::WithParamInterface<CompletionCase> {};
 
 // In an interactive bash with bash-completion loaded, as a user's shell has it.
@@ -569,18 +577,15 @@ TEST_P(NubiCompletion, OffersTheWordsThatFit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NubiCompletion,
-    testing::Values(CompletionCase{"Commands", "nubi ",
-                                   "check\ndiff\nexport\nfind\nimport\nnew\nports\nread\nschema\nsend\nshow\n"},
+    testing::Values(CompleteCommands,
                     CompletionCase{"CommandAfterOptions", "nubi --port Nubi -q s", "schema\nsend\nshow\n"},
-                    CompletionCase{"GlobalOption", "nubi --a", "--api\n"},
-                    CompletionCase{"ApiValues", "nubi --api ", "alsa\njack\n"},
-                    CompletionCase{"FormatValue", "nubi --format j", "json\n"},
-                    CompletionCase{"CommandOption", "nubi check --r", "--ranges-only\n"},
+                    CompletionCase{"GlobalOption", "nubi --a", "--api\n"}, CompleteApiValues,
+                    CompletionCase{"FormatValue", "nubi --format j", "json\n"}, CompleteCommandOption,
                     CompletionCase{"SendOption", "nubi --api jack send --no", "--no-verify\n"},
                     CompletionCase{"SceneFilesAndFolders", "nubi show ", "d.nubi\ndir/\nlive.json\nlive.nubi\n"},
                     CompletionCase{"DeviceForDiff", "nubi diff d", "d.nubi\ndevice\ndir/\n"},
                     CompletionCase{"NoFilesForPorts", "nubi ports ", "\n"}),
-    [](const testing::TestParamInfo<CompletionCase>& info) { return info.param.name; });
+    CompletionName);
 
 class NubiFishCompletion : public NubiFolder, public testing::WithParamInterface<CompletionCase> {};
 
@@ -594,14 +599,10 @@ TEST_P(NubiFishCompletion, OffersTheWordsThatFit) {
     EXPECT_EQ(run.out, GetParam().offered) << GetParam().line;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, NubiFishCompletion,
-    testing::Values(CompletionCase{"Commands", "nubi ",
-                                   "check\ndiff\nexport\nfind\nimport\nnew\nports\nread\nschema\nsend\nshow\n"},
-                    CompletionCase{"ApiValues", "nubi --api ", "alsa\njack\n"},
-                    CompletionCase{"CommandOption", "nubi check --r", "--ranges-only\n"},
-                    CompletionCase{"DeviceForDiff", "nubi diff dev", "device\n"}),
-    [](const testing::TestParamInfo<CompletionCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, NubiFishCompletion,
+                         testing::Values(CompleteCommands, CompleteApiValues, CompleteCommandOption,
+                                         CompletionCase{"DeviceForDiff", "nubi diff dev", "device\n"}),
+                         CompletionName);
 
 // zsh finds the completion by its #compdef line on the function path.
 TEST_F(NubiFolder, ZshTakesTheCompletionForNubi) {

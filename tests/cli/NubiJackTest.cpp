@@ -6,6 +6,7 @@
 #include "scene/DefaultParams.h"
 #include "tests/cli/RunNubi.h"
 #include "tests/device/JackTestSupport.h"
+#include "tests/device/LinkTestSupport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,7 @@ namespace nubi::clitest {
 namespace {
 
 using jacktest::WaitFor;
+using linktest::AsRead;
 
 constexpr const char* DevicePorts = "Nubi Virtual Device";
 
@@ -29,15 +31,6 @@ bool Listed(MidiSystem& midi) {
     };
     return has(midi.OutputCount(), [&](int i) { return midi.OutputName(i); }) &&
            has(midi.InputCount(), [&](int i) { return midi.InputName(i); });
-}
-
-// What a read of a device holding `bank` gives back.
-SceneBank AsRead(const SceneBank& bank) {
-    std::array<std::uint8_t, DeviceImageSize> image{};
-    PackDeviceImage(bank, image);
-    SceneBank read;
-    UnpackDeviceImage(image, read);
-    return read;
 }
 
 class NubiOverJack : public NubiFolder {
@@ -365,7 +358,6 @@ TEST_F(NubiOverJack, NoDeviceIsAFailureAndWritesNothing) {
     EXPECT_EQ(read.status, 2) << read;
     EXPECT_NE(read.err.find("nubi: Pavox Nubi Device is not exist. No port answered: "), std::string::npos) << read;
     EXPECT_FALSE(fs::exists(Path("x.nubi")));
-
 
     const Outcome find = Nubi({"find"});
     EXPECT_EQ(find.status, 1) << find;

@@ -7,6 +7,7 @@
 #include "scene/SceneFile.h"
 #include "tests/device/JackBystander.h"
 #include "tests/device/JackTestSupport.h"
+#include "tests/device/LinkTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,32 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using jacktest::WaitFor;
 
-using Image = std::array<std::uint8_t, DeviceImageSize>;
-
-Image Pattern(int step, int offset) {
-    Image image{};
-    for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(i * step + offset);
-    return image;
-}
-
-TransferBuffer ToBuffer(const Image& image) {
-    TransferBuffer buffer{};
-    std::copy(image.begin(), image.end(), buffer.begin());
-    return buffer;
-}
-
-Image FromBuffer(const TransferBuffer& buffer) {
-    Image image{};
-    std::copy_n(buffer.begin(), image.size(), image.begin());
-    return image;
-}
-
-std::string Contents(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using namespace linktest;
 
 bool HasPort(int count, const std::function<std::string(int)>& name, const std::string& prefix) {
     for (int i = 0; i < count; ++i)
@@ -114,20 +90,12 @@ TEST_F(JackLink, FindsTheDeviceAmongOtherPortsThenWritesAndReadsBack) {
     ASSERT_EQ(link.DetectDevice(IdentifyAnswer), 0);
     TransferBuffer buffer{};
     ASSERT_EQ(link.ReadDeviceData(DeviceImageSize, buffer), 0);
-    Image expected{};
-    PackDeviceImage(startBank, expected);
-    EXPECT_EQ(FromBuffer(buffer), expected) << "the image read is not the one the device loaded";
+    EXPECT_EQ(FromBuffer(buffer), ImageOf(startBank)) << "the image read is not the one the device loaded";
 
     // Between commands the bystander leaves and the port numbers shift.
     bystander.reset();
     const Image sent = Pattern(13, 5);
-    ASSERT_EQ(link.DetectDevice(IdentifyAnswer), 0);
-    ASSERT_EQ(link.WriteDeviceData(DeviceImageSize, ToBuffer(sent)), 0);
-
-    TransferBuffer readBack{};
-    ASSERT_EQ(link.DetectDevice(IdentifyAnswer), 0);
-    ASSERT_EQ(link.ReadDeviceData(DeviceImageSize, readBack), 0);
-    EXPECT_EQ(FromBuffer(readBack), sent) << "the image read back is not the one written";
+    ASSERT_NO_FATAL_FAILURE(WriteAndReadBack(link, sent, Log()));
 
     // The device saves what it received once it has acknowledged the write.
     ASSERT_TRUE(WaitFor([&] { return fs::exists(saved); })) << Contents(Log());
@@ -243,9 +211,7 @@ TEST_F(JackLink, FindsTheDeviceAgainAfterTheServerRestarted) {
     EXPECT_EQ(link.DetectDevice(IdentifyAnswer), 0);
     TransferBuffer buffer{};
     EXPECT_EQ(link.ReadDeviceData(DeviceImageSize, buffer), 0);
-    Image expected{};
-    PackDeviceImage(bank, expected);
-    EXPECT_EQ(FromBuffer(buffer), expected);
+    EXPECT_EQ(FromBuffer(buffer), ImageOf(bank));
 
     device_.Stop();
     server.Stop();

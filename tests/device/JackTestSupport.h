@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/device/WaitFor.h"
+
 #include <RtMidi.h>
 
 #include <gtest/gtest.h>
@@ -30,16 +32,7 @@ inline bool UnderHarness() {
     return server != nullptr && *server != '\0' && std::getenv("JACK_NO_START_SERVER") != nullptr;
 }
 
-// Polls `done` until it holds or `limit` has passed; the limit is a safety
-// net for a hung peer, not a measure of speed.
-inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
+using testsupport::WaitFor;
 
 // Closing before destroying, with a pause between, keeps RtMidi's JACK
 // clients from being torn down under a running process thread.

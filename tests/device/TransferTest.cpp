@@ -815,5 +815,53 @@ TEST_F(TransferRetry, CheckOfAShortSendComparesWhatWasSent) {
     EXPECT_EQ(CheckSend(Link, 100, sent, NoteNames{}).Result, SendCheck::Outcome::Differs);
 }
 
+// The line beneath "Read data failed." or "Send data failed.", in the
+// editor and in nubi alike.
+struct FailureCase {
+    const char* name;
+    DeviceLink::Failure failure;
+    int position;
+    bool reading;
+    const char* why;
+};
+
+class WhyTransferFailed : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(WhyTransferFailed, SaysWhatWentWrongAndWhatToTry) {
+    const FailureCase& row = GetParam();
+    EXPECT_EQ(DeviceLink::WhyTransferFailed(row.failure, row.position, row.reading), row.why);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WhyTransferFailed,
+    ::testing::Values(
+        FailureCase{"ReadAmongOtherMessages", DeviceLink::Failure::OtherMessages, 17, true,
+                    "Other MIDI messages arrived during the read (a control was moved, or another program sent "
+                    "MIDI). Trying again without touching the device helps."},
+        FailureCase{"SendAmongOtherMessages", DeviceLink::Failure::OtherMessages, -1, false,
+                    "Other MIDI messages arrived during the send (a control was moved, or another program sent "
+                    "MIDI). Trying again without touching the device helps."},
+        FailureCase{"SilentAtAByte", DeviceLink::Failure::NoAnswer, 0, true,
+                    "The device stopped answering at byte 1 of 1012. Check the USB cable and try again; if it "
+                    "happens again, unplug the device and plug it in again."},
+        FailureCase{"SilentAfterTheBytes", DeviceLink::Failure::NoAnswer, -1, false,
+                    "The device stopped answering. Check the USB cable and try again."},
+        FailureCase{"OutOfTurn", DeviceLink::Failure::WrongReply, 3, false, "The device answered out of turn."},
+        FailureCase{"Refused", DeviceLink::Failure::SendFailed, -1, false, "The MIDI system did not take a message."},
+        FailureCase{"BadLengthHasNothingToAdd", DeviceLink::Failure::BadLength, -1, false, ""},
+        FailureCase{"NoFailure", DeviceLink::Failure::None, -1, true, ""}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// A translation may put the parts in its own order.
+TEST(WhyTransferFailedTranslated, FillsTheTranslationsPlaces) {
+    const SceneTranslator words = [](const char* text) {
+        return std::string(text).starts_with("The device stopped answering at") ? std::string("%2 > %1")
+                                                                                : std::string(text);
+    };
+    EXPECT_EQ(DeviceLink::WhyTransferFailed(DeviceLink::Failure::NoAnswer, 400, true, words), "1012 > 401");
+    EXPECT_EQ(DeviceLink::WhyTransferFailed(DeviceLink::Failure::WrongReply, 400, true, words),
+              "The device answered out of turn.");
+}
+
 }  // namespace
 }  // namespace nubi

@@ -15,6 +15,7 @@
 #include "tests/app/TemporarySettings.h"
 #include "tests/app/commands/TestScenes.h"
 #include "tests/device/JackBystander.h"
+#include "tests/e2e/EditorOverMidi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,19 +30,16 @@
 #include <memory>
 
 using namespace nubi;
+using namespace nubi::e2e;
 using nubi::testing::ScriptedOptions;
 using nubi::testing::Shown;
 
 namespace {
 
-constexpr int PatienceMs = 20'000;  // a hung peer, not a measure of speed
-
 bool UnderHarness() {
     const char* server = std::getenv("JACK_DEFAULT_SERVER");
     return server && *server && std::getenv("JACK_NO_START_SERVER");
 }
-
-std::filesystem::path PathOf(const QString& name) { return QFileInfo(name).filesystemFilePath(); }
 
 bool DevicePortsListed(RtMidiSystem& midi) {
     const auto listed = [](int count, const auto& name) {
@@ -53,75 +51,20 @@ bool DevicePortsListed(RtMidiSystem& midi) {
            listed(midi.InputCount(), [&](int i) { return midi.InputName(i); });
 }
 
-int Count(const QString& text, const QString& part) { return static_cast<int>(text.count(part)); }
-
-// Scenes the device holds the second time. Every value is a byte and every
-// name fills its 12 characters, as a device read stores them, and the
-// Common panel's fields lie within their editors' ranges, so the panel
-// reload after the read writes nothing back.
-SceneBank DeviceScenes() {
-    SceneBank bank;
-    for (int scene = 1; scene <= SceneCount; ++scene) {
-        SceneRecord& record = bank[scene];
-        SetName(record, "JACKSCENE" + std::to_string(scene) + "AB");
-        for (std::size_t field = 0; field < SceneFields.size(); ++field) {
-            auto elements = Elements(record, SceneFields[field].id);
-            for (std::size_t e = 0; e < elements.size(); ++e)
-                elements[e] = static_cast<std::int32_t>((scene * 31 + field * 7 + e * 3) % 128);
-        }
-        record.BendSpeed = scene - 1;
-        record.KeyTrans = 13 + scene;
-    }
-    return bank;
-}
-
-// nubi-virtual-device as a child process of this test, stopped by its id.
-class VirtualDevice {
+// nubi-virtual-device on JACK: there once the editor's side lists its
+// ports, gone once it lists them no more.
+class VirtualDevice : public VirtualDeviceProcess {
 public:
-    ~VirtualDevice() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished();
-        }
-    }
-
     void Start(const QStringList& arguments, RtMidiSystem& midi) {
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start(QStringLiteral(NUBI_VIRTUAL_DEVICE), QStringList{"--api", "jack"} + arguments);
-        QVERIFY2(process_.waitForStarted(), qPrintable(process_.errorString()));
-        QElapsedTimer waited;
-        waited.start();
-        while (!DevicePortsListed(midi)) {
-            QVERIFY2(process_.state() == QProcess::Running, qPrintable(Log()));
-            QVERIFY2(waited.elapsed() < PatienceMs, qPrintable(Log()));
-            QTest::qWait(10);
-        }
+        VirtualDeviceProcess::Start(QStringList{"--api", "jack"} + arguments,
+                                    [&midi] { return DevicePortsListed(midi); });
     }
 
-    // A line on the device's standard input: a control moved.
-    void Play(const QByteArray& line) {
-        QCOMPARE(process_.write(line + "\n"), line.size() + 1);
-        QVERIFY(process_.waitForBytesWritten(PatienceMs));
-    }
-
-    // SIGTERM; the device says "Stopped." and exits with 0. Then its ports are gone.
     void Stop(RtMidiSystem& midi) {
-        process_.terminate();
-        QVERIFY2(process_.waitForFinished(PatienceMs), qPrintable(Log()));
-        output_ += process_.readAll();
-        QCOMPARE(process_.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process_.exitCode(), 0);
+        VirtualDeviceProcess::Stop();
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY_WITH_TIMEOUT(!DevicePortsListed(midi), PatienceMs);
     }
-
-    QString Log() {
-        output_ += process_.readAll();
-        return QString::fromLocal8Bit(output_);
-    }
-
-private:
-    QProcess process_;
-    QByteArray output_;
 };
 
 }  // namespace
@@ -142,7 +85,7 @@ private slots:
         const QString sent = folder.FilePath("sent.nubi");
         const QString loaded = folder.FilePath("loaded.nubi");
         const QString saved = folder.FilePath("saved.nubi");
-        const SceneBank onDevice = DeviceScenes();
+        const SceneBank onDevice = DeviceScenes("JACKSCENE");
         WriteBankToFile(onDevice, PathOf(loaded));
 
         RtMidiSystem midi(RtMidiSystem::Api::Jack);
@@ -203,7 +146,7 @@ private slots:
         QVERIFY(folder.IsValid());
         const QString file = folder.FilePath("nubi.nubi");
         const QString saved = folder.FilePath("saved.nubi");
-        WriteBankToFile(DeviceScenes(), PathOf(file));
+        WriteBankToFile(DeviceScenes("JACKSCENE"), PathOf(file));
         RtMidiSystem midi(RtMidiSystem::Api::Jack);
         VirtualDevice device;
         device.Start({"--save", saved}, midi);
@@ -285,7 +228,7 @@ private slots:
         const WorkingFolder folder;
         QVERIFY(folder.IsValid());
         const QString loaded = folder.FilePath("loaded.nubi");
-        const SceneBank onDevice = DeviceScenes();
+        const SceneBank onDevice = DeviceScenes("JACKSCENE");
         WriteBankToFile(onDevice, PathOf(loaded));
 
         RtMidiSystem midi(RtMidiSystem::Api::Jack);
@@ -332,56 +275,10 @@ private slots:
         ScriptedPrompts prompts;
         TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
         QVERIFY(Shown(window));
-
-        // The shipped keys play notes, which a scene does not describe: key 12
-        // is switched to its controller, CC 31.
-        window.Document().Bank[1].KeyAssignType[11] = 1;
         VirtualDevice device;
         device.Start({}, midi);
-        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
-        Ui(window).SendSceneData1->trigger();
-        QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to send data?", "Send data OK."}));
-        QTRY_VERIFY_WITH_TIMEOUT(device.Log().contains("Written: the editor has sent a new image."), PatienceMs);
-        const int identifies = Count(device.Log(), "Answered an identify request.");
 
-        Ui(window).FollowDevice1->trigger();
-        Ui(window).MIDIMonitor1->trigger();
-        QCOMPARE(Probe(window).Follow().Input().CurrentState(), DeviceInput::State::Listening);
-        const MonitorModel& rows = Probe(window).Follow().Monitor()->Model();
-
-        // The shipped defaults: knob 1 sends CC 74, pad 3 the note D2 on
-        // channel 10, key 12 (switched) CC 31, all on the scene's channel 1 but the pad.
-        struct Played {
-            QByteArray line;
-            int entry;
-            QString meaning;
-        };
-        const Played played[] = {
-            {"knob 1 63", 5, "B0 4A 3F  Knob-1 · CC 74 · value 63"},
-            {"pad 3 on", 15, "99 26 64  Pad-3 · Note D2 on · velocity 100"},
-            {"key 12 on", 32, "B0 1F 7F  Key-12 · CC 31 · value 127"},
-            {"slider 2 127", 10, "B0 01 7F  Slider-2 · CC 1 · value 127"},
-        };
-        int row = 0;
-        for (const Played& each : played) {
-            device.Play(each.line);
-            QTRY_COMPARE_WITH_TIMEOUT(window.SelectedEntry(), each.entry, PatienceMs);
-            QTRY_COMPARE_WITH_TIMEOUT(rows.rowCount(), row + 1, PatienceMs);
-            QVERIFY2(rows.Text(row).endsWith(each.meaning), qPrintable(rows.Text(row)));
-            ++row;
-        }
-
-        // A burst: every message reaches the monitor, the last one decides the selection.
-        QByteArray burst;
-        for (int i = 0; i < 300; ++i) burst += "knob 4 " + QByteArray::number(i % 128) + "\n";
-        burst += "knob 3 5";
-        device.Play(burst);
-        QTRY_COMPARE_WITH_TIMEOUT(rows.rowCount(), row + 301, PatienceMs);
-        QTRY_COMPARE_WITH_TIMEOUT(window.SelectedEntry(), 7, PatienceMs);
-        QCOMPARE(Probe(window).Follow().Input().Dropped(), 0u);
-
-        // Following asked the device nothing.
-        QCOMPARE(Count(device.Log(), "Answered an identify request."), identifies);
+        FollowTheDevicePlaying(window, prompts, device);
         QVERIFY(prompts.Texts().size() == 2);
         device.Stop(midi);
     }

@@ -11,10 +11,10 @@
 #include "tests/app/ScriptedPrompts.h"
 #include "tests/app/TemporarySettings.h"
 #include "tests/app/commands/TestScenes.h"
+#include "tests/e2e/EditorOverMidi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QtTest/QTest>
 
 #include <chrono>
@@ -31,7 +31,7 @@ using nubi::testing::Shown;
 
 namespace {
 
-constexpr int PatienceMs = 20'000;  // a hung peer, not a measure of speed
+using e2e::PatienceMs;
 
 // The harness's process id, which stops and starts the server on a signal;
 // 0 when the test was not started through it.
@@ -65,48 +65,23 @@ bool DevicePortsListed(RtMidiSystem& midi) {
            listed(midi.InputCount(), [&](int i) { return midi.InputName(i); });
 }
 
-// nubi-virtual-device as a child process, killed by its id at the end.
-class VirtualDevice {
-public:
-    VirtualDevice() {
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start(QStringLiteral(NUBI_VIRTUAL_DEVICE), {"--api", "jack"});
-        process_.waitForStarted();
+// Starts the device and waits until a client of the server lists its
+// ports; with `holdTheWindow` the window's timers do not run meanwhile.
+void StartDevice(e2e::VirtualDeviceProcess& device, bool holdTheWindow = false) {
+    device.Start({"--api", "jack"}, [] { return true; });
+    // One client for all the looks: clients made and closed one after
+    // another while the device starts have kept it from being heard.
+    RtMidiSystem watcher(RtMidiSystem::Api::Jack, "Nubi Test Watcher");
+    QElapsedTimer waited;
+    waited.start();
+    while (!DevicePortsListed(watcher)) {
+        QVERIFY2(waited.elapsed() < PatienceMs, qPrintable(device.Log()));
+        if (holdTheWindow)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        else
+            QTest::qWait(20);
     }
-    ~VirtualDevice() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished();
-        }
-    }
-
-    // With `holdTheWindow` the window's timers do not run meanwhile.
-    bool Listed(bool holdTheWindow = false) {
-        // One client for all the looks: clients made and closed one after
-        // another while the device starts have kept it from being heard.
-        RtMidiSystem watcher(RtMidiSystem::Api::Jack, "Nubi Test Watcher");
-        QElapsedTimer waited;
-        waited.start();
-        while (process_.state() == QProcess::Running && waited.elapsed() < PatienceMs) {
-            if (DevicePortsListed(watcher)) return true;
-            if (holdTheWindow)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            else
-                QTest::qWait(50);
-        }
-        return false;
-    }
-
-    void Play(const QByteArray& line) {
-        QCOMPARE(process_.write(line + "\n"), line.size() + 1);
-        QVERIFY(process_.waitForBytesWritten(PatienceMs));
-    }
-
-    QString Log() { return QString::fromLocal8Bit(process_.readAll()); }
-
-private:
-    QProcess process_;
-};
+}
 
 }  // namespace
 
@@ -131,8 +106,8 @@ private slots:
         ScriptedPrompts prompts;
         TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
         QVERIFY(Shown(window));
-        auto device = std::make_unique<VirtualDevice>();
-        QVERIFY2(device->Listed(), qPrintable(device->Log()));
+        auto device = std::make_unique<e2e::VirtualDeviceProcess>();
+        StartDevice(*device);
 
         // A read finds the device and remembers its ports; window and device
         // then hold the same scenes.
@@ -155,8 +130,8 @@ private slots:
         QTest::qWait(DeviceInput::RetryIntervalMs + DeviceInput::WatchIntervalMs);
         QCOMPARE(input.CurrentState(), DeviceInput::State::PortGone);
 
-        device = std::make_unique<VirtualDevice>();
-        QVERIFY2(device->Listed(), qPrintable(device->Log()));
+        device = std::make_unique<e2e::VirtualDeviceProcess>();
+        StartDevice(*device);
         QTRY_COMPARE_WITH_TIMEOUT(input.CurrentState(), DeviceInput::State::Listening, PatienceMs);
         QCOMPARE(monitor->Status(), listening);
         device->Play("knob 2 10");
@@ -177,8 +152,8 @@ private slots:
         ScriptedPrompts prompts;
         TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
         QVERIFY(Shown(window));
-        auto device = std::make_unique<VirtualDevice>();
-        QVERIFY2(device->Listed(), qPrintable(device->Log()));
+        auto device = std::make_unique<e2e::VirtualDeviceProcess>();
+        StartDevice(*device);
         prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
         Ui(window).ReadSceneData1->trigger();
         QCOMPARE(prompts.Texts().join(" / "), QStringLiteral("Are you sure to read data from device? / Read data OK."));
@@ -196,8 +171,8 @@ private slots:
         };
 
         device.reset();
-        device = std::make_unique<VirtualDevice>();
-        QVERIFY2(device->Listed(true), qPrintable(device->Log()));
+        device = std::make_unique<e2e::VirtualDeviceProcess>();
+        StartDevice(*device, true);
         QTRY_VERIFY_WITH_TIMEOUT(midi.InputConnected(), PatienceMs);
         device->Play("knob 2 10");
         QTRY_COMPARE_WITH_TIMEOUT(monitor->Model().rowCount(), 1, PatienceMs);

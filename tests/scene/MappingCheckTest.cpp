@@ -36,6 +36,25 @@ struct ClashCase {
     std::vector<int> clashing;  // empty: no clash
 };
 
+// Knob 1 on, its group on "Global" (the scene's channel, index 2), and pad 1
+// sending knob 1's CC on the channel of index `padChannel`.
+std::function<void(SceneRecord&)> KnobAndCcPadOn(int padChannel) {
+    return [padChannel](SceneRecord& r) {
+        r.KonbEnable[0] = 1;
+        r.PadAssignType[0] = PadTypeControlChange;
+        r.PadMIDICh[0] = padChannel;
+        r.PadCCNumber[0] = 20;
+    };
+}
+
+// Pad 1 of `padOneType` and pad 2 a Note pad on pad 1's number, 40.
+std::function<void(SceneRecord&)> NotePadOnPadOnesNumber(int padOneType) {
+    return [padOneType](SceneRecord& r) {
+        r.PadAssignType = {padOneType, PadTypeNote};
+        r.PadCCNumber[1] = 40;
+    };
+}
+
 class Clashes : public testing::TestWithParam<ClashCase> {};
 
 TEST_P(Clashes, SameMessageInOneSceneClashes) {
@@ -52,90 +71,67 @@ TEST_P(Clashes, SameMessageInOneSceneClashes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Clashes,
-                         testing::Values(ClashCase{"TwoKnobsInGroupsOnOneChannel",
-                                                   [](SceneRecord& r) {
-                                                       r.KonbEnable = {1, 1, 0, 0};
-                                                       r.KonbCCNumber[1] = 20;
-                                                   },
-                                                   {Knob1, Knob2}},
-                                         ClashCase{"KnobAndSliderOfOneGroup",
-                                                   [](SceneRecord& r) {
-                                                       r.KonbEnable[0] = 1;
-                                                       r.SliderEnable[0] = 1;
-                                                       r.SliderCCNumber[0] = 20;
-                                                   },
-                                                   {Knob1, Slider1}},
-                                         ClashCase{"GlobalGroupAndPadOnTheScenesChannel",
-                                                   [](SceneRecord& r) {
-                                                       r.KonbEnable[0] = 1;
-                                                       r.PadAssignType[0] = PadTypeControlChange;
-                                                       r.PadMIDICh[0] = 2;
-                                                       r.PadCCNumber[0] = 20;
-                                                   },
-                                                   {Knob1, Pad1}},
-                                         ClashCase{"GlobalAgainstAnotherExplicitChannel",
-                                                   [](SceneRecord& r) {
-                                                       r.KonbEnable[0] = 1;
-                                                       r.PadAssignType[0] = PadTypeControlChange;
-                                                       r.PadMIDICh[0] = 3;
-                                                       r.PadCCNumber[0] = 20;
-                                                   },
-                                                   {}},
-                                         ClashCase{"ExplicitChannelsThatDiffer",
-                                                   [](SceneRecord& r) {
-                                                       r.KonbEnable = {1, 1, 0, 0};
-                                                       r.MIDICh = {0, 1, 16, 16};
-                                                       r.KonbCCNumber[1] = 20;
-                                                   },
-                                                   {}},
-                                         ClashCase{"KeyAndPadSameCc",
-                                                   [](SceneRecord& r) {
-                                                       r.KeyAssignType[24] = 1;
-                                                       r.PadAssignType[1] = PadTypeControlChange;
-                                                       r.PadCCNumber[1] = 74;
-                                                       r.KeyCCNumber[24] = 74;
-                                                   },
-                                                   {Pad2, Key25}},
-                                         ClashCase{"PadCcAndPadNoteOfOneNumber",
-                                                   [](SceneRecord& r) {
-                                                       r.PadAssignType = {PadTypeControlChange, PadTypeNote};
-                                                       r.PadCCNumber[1] = 40;
-                                                   },
-                                                   {}},
-                                         ClashCase{"TwoPadsOnOneNote",
-                                                   [](SceneRecord& r) {
-                                                       r.PadAssignType = {PadTypeNote, PadTypeNote};
-                                                       r.PadCCNumber[1] = 40;
-                                                   },
-                                                   {Pad1, Pad2}},
-                                         ClashCase{"DisabledKnobDoesNotClash",
-                                                   [](SceneRecord& r) {
-                                                       r.KonbEnable = {0, 1, 0, 0};
-                                                       r.KonbCCNumber[1] = 20;
-                                                   },
-                                                   {}},
-                                         ClashCase{"NoAssignPadDoesNotClash",
-                                                   [](SceneRecord& r) {
-                                                       r.KeyAssignType[0] = 1;
-                                                       r.PadAssignType[0] = PadTypeNoAssign;
-                                                       r.PadCCNumber[0] = 50;
-                                                   },
-                                                   {}},
-                                         ClashCase{"DisabledKeyDoesNotClash",
-                                                   [](SceneRecord& r) {
-                                                       r.KeyAssignType[1] = 1;
-                                                       r.KeyCCNumber[0] = 51;
-                                                   },
-                                                   {}},
-                                         ClashCase{"EnabledKeysOnOneNumber",
-                                                   [](SceneRecord& r) {
-                                                       r.KeyAssignType[0] = 1;
-                                                       r.KeyAssignType[24] = 1;
-                                                       r.KeyCCNumber[24] = 50;
-                                                   },
-                                                   {Key1, Key25}}),
-                         [](const testing::TestParamInfo<ClashCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, Clashes,
+    testing::Values(ClashCase{"TwoKnobsInGroupsOnOneChannel",
+                              [](SceneRecord& r) {
+                                  r.KonbEnable = {1, 1, 0, 0};
+                                  r.KonbCCNumber[1] = 20;
+                              },
+                              {Knob1, Knob2}},
+                    ClashCase{"KnobAndSliderOfOneGroup",
+                              [](SceneRecord& r) {
+                                  r.KonbEnable[0] = 1;
+                                  r.SliderEnable[0] = 1;
+                                  r.SliderCCNumber[0] = 20;
+                              },
+                              {Knob1, Slider1}},
+                    ClashCase{"GlobalGroupAndPadOnTheScenesChannel", KnobAndCcPadOn(2), {Knob1, Pad1}},
+                    ClashCase{"GlobalAgainstAnotherExplicitChannel", KnobAndCcPadOn(3), {}},
+                    ClashCase{"ExplicitChannelsThatDiffer",
+                              [](SceneRecord& r) {
+                                  r.KonbEnable = {1, 1, 0, 0};
+                                  r.MIDICh = {0, 1, 16, 16};
+                                  r.KonbCCNumber[1] = 20;
+                              },
+                              {}},
+                    ClashCase{"KeyAndPadSameCc",
+                              [](SceneRecord& r) {
+                                  r.KeyAssignType[24] = 1;
+                                  r.PadAssignType[1] = PadTypeControlChange;
+                                  r.PadCCNumber[1] = 74;
+                                  r.KeyCCNumber[24] = 74;
+                              },
+                              {Pad2, Key25}},
+                    ClashCase{"PadCcAndPadNoteOfOneNumber", NotePadOnPadOnesNumber(PadTypeControlChange), {}},
+                    ClashCase{"TwoPadsOnOneNote", NotePadOnPadOnesNumber(PadTypeNote), {Pad1, Pad2}},
+                    ClashCase{"DisabledKnobDoesNotClash",
+                              [](SceneRecord& r) {
+                                  r.KonbEnable = {0, 1, 0, 0};
+                                  r.KonbCCNumber[1] = 20;
+                              },
+                              {}},
+                    ClashCase{"NoAssignPadDoesNotClash",
+                              [](SceneRecord& r) {
+                                  r.KeyAssignType[0] = 1;
+                                  r.PadAssignType[0] = PadTypeNoAssign;
+                                  r.PadCCNumber[0] = 50;
+                              },
+                              {}},
+                    ClashCase{"DisabledKeyDoesNotClash",
+                              [](SceneRecord& r) {
+                                  r.KeyAssignType[1] = 1;
+                                  r.KeyCCNumber[0] = 51;
+                              },
+                              {}},
+                    ClashCase{"EnabledKeysOnOneNumber",
+                              [](SceneRecord& r) {
+                                  r.KeyAssignType[0] = 1;
+                                  r.KeyAssignType[24] = 1;
+                                  r.KeyCCNumber[24] = 50;
+                              },
+                              {Key1, Key25}}),
+    [](const testing::TestParamInfo<ClashCase>& info) { return info.param.name; });
 
 TEST(CheckMappings, ScenesDoNotClashWithEachOther) {
     SceneBank bank = Quiet();

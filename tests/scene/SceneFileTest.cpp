@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(RealFiles, SceneFileOpenErrors,
                                                            return fs::path("plain/x.nubi");
                                                        },
                                                        "Invalid filename", "File not found"},
-                                         OpenErrorCase{"Folder", Folder, "Is a folder, not a file", "Is a folder, not a file"},
+                                         OpenErrorCase{"Folder", Folder, "Is a folder, not a file",
+                                                       "Is a folder, not a file"},
                                          OpenErrorCase{"Empty",
                                                        [] {
                                                            WriteBytes("empty.nubi", "");
@@ -624,6 +625,15 @@ TEST(FileErrorText, SystemErrorsMapToTheUsersTexts) {
     EXPECT_EQ(FileErrorText(ENOSPC), "Disk full");
     EXPECT_EQ(FileErrorText(ReadBeyondEndCode), "Read beyond end of file");
     EXPECT_EQ(FileErrorText(EIO), "I/O error " + std::to_string(EIO));
+}
+
+// The window's lookup gets the English text, and the error number goes
+// where its translation puts it.
+TEST(FileErrorText, TakesTheWindowsWords) {
+    const SceneTranslator words = [](const char* text) { return "<" + std::string(text) + ">"; };
+    EXPECT_EQ(FileErrorText(EISDIR, words), "<Is a folder, not a file>");
+    EXPECT_EQ(FileErrorText(EIO, words), "<I/O error " + std::to_string(EIO) + ">");
+    EXPECT_EQ(FileErrorText(EISDIR), "Is a folder, not a file");
 }
 
 }  // namespace

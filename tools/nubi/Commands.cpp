@@ -248,21 +248,11 @@ std::string NoMidiSystemText(MidiApi api) {
     return "no MIDI system: " + alsa + ", and " + jack;
 }
 
-// A failed transfer's message and, where the link can tell, why.
-std::string FailedText(const char* what, DeviceLink::Failure failure) {
-    std::string text = std::string(what) + " failed.";
-    switch (failure) {
-    case DeviceLink::Failure::OtherMessages:
-        return text +
-               "\nOther MIDI messages arrived during the transfer (a control was moved, or another program sent "
-               "MIDI). Trying again without touching the device helps.";
-    case DeviceLink::Failure::NoAnswer: return text + "\nThe device stopped answering.";
-    case DeviceLink::Failure::WrongReply: return text + "\nThe device answered out of turn.";
-    case DeviceLink::Failure::SendFailed: return text + "\nThe MIDI system did not take a message.";
-    case DeviceLink::Failure::BadLength:
-    case DeviceLink::Failure::None: break;
-    }
-    return text;
+// A failed transfer's message and, where the link can tell, why: the
+// editor's words, in English.
+std::string FailedText(const char* what, const DeviceLink& link, bool reading) {
+    const std::string why = DeviceLink::WhyTransferFailed(link.LastFailure(), link.LastFailurePosition(), reading);
+    return std::string(what) + " failed." + (why.empty() ? std::string() : "\n" + why);
 }
 
 const char* StepLabel(DeviceLink::Step step) {
@@ -315,12 +305,12 @@ public:
     }
 
     void ReadOrFail(std::int32_t length, TransferBuffer& buffer) {
-        if (ReadImage(link_, length, buffer) != 0) throw Failure(FailedText("Read data", link_.LastFailure()));
+        if (ReadImage(link_, length, buffer) != 0) throw Failure(FailedText("Read data", link_, true));
     }
 
     void WriteOrFail(std::int32_t length, const TransferBuffer& buffer) {
         link_.Starting(DeviceLink::Step::Write);
-        if (link_.WriteDeviceData(length, buffer) != 0) throw Failure(FailedText("Send data", link_.LastFailure()));
+        if (link_.WriteDeviceData(length, buffer) != 0) throw Failure(FailedText("Send data", link_, false));
     }
 
     SendCheck Check(std::int32_t length, const TransferBuffer& sent, const NoteNames& notes) {
