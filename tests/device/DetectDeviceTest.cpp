@@ -421,7 +421,8 @@ class DetectDeviceListening : public testing::TestWithParam<ListenCase> {};
 
 // Every input listens while each output gets one try: an output that is not
 // the device gets at most two tries (one heard on every input and, when the
-// answer came late, one single try on the input that answered), and
+// answer came late, one single try on the input that answered; a device that
+// answers only after several rounds costs each of them a try per round), and
 // afterwards a Note Off for each note it was sent; the result is the first
 // answering pair in output-major order.
 TEST_P(DetectDeviceListening, FindsTheFirstAnsweringPairAndLeavesNoNoteSounding) {
