@@ -1,7 +1,8 @@
 // The device link over the kernel's ALSA sequencer, against
 // nubi-virtual-device on the raw side of the VirMIDI card (client 16) with
 // Midi Through (client 14) listed first: finding the device, a read beside
-// the same exchange made with bare RtMidi, and a write beside its pauses.
+// the same exchange made with bare RtMidi, a write beside its pauses, and
+// the look Follow Device takes four times a second.
 // Run it in the virtual machine:
 //   scripts/with-alsa-vm.sh <build>/bench/device/alsa_bench
 #include "bench/MidiBenchSupport.h"
@@ -49,6 +50,32 @@ void BM_FindDevice(benchmark::State& state) {
     state.counters["through"] = benchmark::Counter(through.Received(), benchmark::Counter::kAvgIterations);
 }
 
+// The two parts of a listening input's look at its port: with "part" 0 the
+// port list, with 1 whether the input is among the port's subscribers.
+void BM_WatchLook(benchmark::State& state) {
+    RtMidiSystem midi(RtMidiSystem::Api::Alsa, "Bench Editor");
+    int port = -1;
+    for (int i = 0, count = midi.InputCount(); i < count && port < 0; ++i)
+        if (midi.InputName(i).rfind(DevicePort, 0) == 0) port = i;
+    if (port < 0 || !midi.OpenInput(port, [](PackedMessage) {})) {
+        state.SkipWithError("the card's port did not open");
+        return;
+    }
+    const std::string name = midi.InputName(port);
+    const bool list = state.range(0) == 0;
+    for (auto _ : state) {
+        bool listed = !list;
+        for (int i = 0, count = list ? midi.InputCount() : 0; i < count && !listed; ++i)
+            listed = midi.InputName(i) == name;
+        const bool connected = list || midi.InputConnected();
+        if (!listed || !connected) {
+            state.SkipWithError("the input lost its port");
+            return;
+        }
+    }
+}
+
+BENCHMARK(BM_WatchLook)->ArgName("part")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindDevice)->ArgName("remembered")->Arg(0)->Iterations(5)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_FindDevice)->ArgName("remembered")->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_BareRtMidiRead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->UseRealTime();

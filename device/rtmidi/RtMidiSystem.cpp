@@ -6,12 +6,14 @@
 #include <chrono>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #if defined(__linux__)
 #include <alsa/asoundlib.h>
 #include <jack/jack.h>
+#include <unistd.h>
 #endif
 
 namespace nubi {
@@ -425,6 +427,7 @@ void RtMidiSystem::CloseOutput() {
 }
 
 void RtMidiSystem::CloseInput() {
+    CloseAlsaWatch();
     inputLive_ = false;
     while (delivering_.load() != 0) std::this_thread::yield();
     callback_ = nullptr;
@@ -436,8 +439,15 @@ void RtMidiSystem::CloseInput() {
 }
 
 bool RtMidiSystem::InputConnected() {
+    if (jackLost_ || virtualInput_ || !IsInputOpen()) return true;
+    if (api_ == Api::Jack) return JackInputConnected();
+    if (api_ == Api::Alsa) return AlsaInputConnected();
+    return true;
+}
+
+bool RtMidiSystem::JackInputConnected() {
 #if defined(__linux__)
-    if (api_ != Api::Jack || jackLost_ || jackWatch_ == nullptr || virtualInput_ || !IsInputOpen()) return true;
+    if (jackWatch_ == nullptr) return true;
     auto* client = static_cast<jack_client_t*>(jackWatch_);
     const jack_port_t* port = jack_port_by_name(client, inputPort_.c_str());
     // A port that is not listed is the port list's to tell.
@@ -451,6 +461,89 @@ bool RtMidiSystem::InputConnected() {
 #else
     return true;
 #endif
+}
+
+#if defined(__linux__)
+namespace {
+
+// The sequencer address RtMidi puts at the end of an ALSA port's name
+// ("Client:Port 130:0").
+std::optional<snd_seq_addr_t> AddressInName(const std::string& name) {
+    const std::size_t space = name.rfind(' ');
+    const std::size_t colon = name.rfind(':');
+    if (space == std::string::npos || colon == std::string::npos || colon < space) return std::nullopt;
+    const auto number = [](std::string_view digits) -> std::optional<int> {
+        if (digits.empty() || digits.size() > 3) return std::nullopt;
+        int value = 0;
+        for (const char c : digits) {
+            if (c < '0' || c > '9') return std::nullopt;
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    };
+    const std::string_view text(name);
+    const auto client = number(text.substr(space + 1, colon - space - 1));
+    const auto port = number(text.substr(colon + 1));
+    if (!client || !port || *client > 255 || *port > 255) return std::nullopt;
+    snd_seq_addr_t address{};
+    address.client = static_cast<unsigned char>(*client);
+    address.port = static_cast<unsigned char>(*port);
+    return address;
+}
+
+}  // namespace
+#endif
+
+bool RtMidiSystem::AlsaInputConnected() {
+#if defined(__linux__)
+    const std::optional<snd_seq_addr_t> address = AddressInName(inputPort_);
+    if (!address) return true;
+    if (alsaWatch_ == nullptr) {
+        SilenceMidiLibraries();
+        snd_seq_t* seq = nullptr;
+        if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK) < 0) return true;
+        snd_seq_set_client_name(seq, (clientName_ + " Watch").c_str());
+        alsaWatch_ = seq;
+    }
+    auto* seq = static_cast<snd_seq_t*>(alsaWatch_);
+    // RtMidi's input is a client of its own, named as we named it; the pid
+    // tells it from another editor's (the kernel gives -1 where it does not).
+    const std::string inputClient = clientName_ + " In";
+    const int ownPid = static_cast<int>(getpid());
+    snd_seq_query_subscribe_t* query = nullptr;
+    snd_seq_client_info_t* info = nullptr;
+    snd_seq_query_subscribe_alloca(&query);
+    snd_seq_client_info_alloca(&info);
+    snd_seq_query_subscribe_set_root(query, &*address);
+    snd_seq_query_subscribe_set_type(query, SND_SEQ_QUERY_SUBS_READ);
+    snd_seq_query_subscribe_set_index(query, 0);
+    bool asked = false;
+    while (snd_seq_query_port_subscribers(seq, query) >= 0) {
+        asked = true;
+        const snd_seq_addr_t* subscriber = snd_seq_query_subscribe_get_addr(query);
+        if (snd_seq_get_any_client_info(seq, subscriber->client, info) >= 0 &&
+            inputClient == snd_seq_client_info_get_name(info)) {
+            const int pid = snd_seq_client_info_get_pid(info);
+            if (pid <= 0 || pid == ownPid) return true;
+        }
+        snd_seq_query_subscribe_set_index(query, snd_seq_query_subscribe_get_index(query) + 1);
+    }
+    if (asked) return false;
+    // No subscriber at all, or a port that is not there: which of the two,
+    // the port's own info says (a vanished port is the port list's to tell).
+    snd_seq_port_info_t* port = nullptr;
+    snd_seq_port_info_alloca(&port);
+    return snd_seq_get_any_port_info(seq, address->client, address->port, port) < 0;
+#else
+    return true;
+#endif
+}
+
+void RtMidiSystem::CloseAlsaWatch() {
+#if defined(__linux__)
+    if (alsaWatch_ != nullptr) snd_seq_close(static_cast<snd_seq_t*>(alsaWatch_));
+#endif
+    alsaWatch_ = nullptr;
 }
 
 bool RtMidiSystem::IsOutputOpen() const { return out_ && (virtualOutput_ || out_->isPortOpen()); }

@@ -53,9 +53,9 @@ public:
     void CloseInput() override;
     bool IsOutputOpen() const override;
     bool IsInputOpen() const override;
-    // On JACK: whether our input is still among the connections of the port
-    // it was opened on. Elsewhere true (on ALSA a port that comes back under
-    // another client number has another name).
+    // On JACK and ALSA: whether our input is still among the connections
+    // (on ALSA the read subscribers) of the port it was opened on. Elsewhere,
+    // and whenever that cannot be asked, true.
     bool InputConnected() override;
 
     bool Send(PackedMessage message) override;
@@ -84,6 +84,9 @@ private:
     std::vector<std::string> ListPorts(bool outputs) const;
     int FindPort(bool outputs, const std::string& name) const;
     bool IsOwnPort(const std::string& name) const;
+    bool JackInputConnected();
+    bool AlsaInputConnected();
+    void CloseAlsaWatch();
     void Connect();
     void Disconnect();
 
@@ -112,6 +115,10 @@ private:
     std::vector<std::unique_ptr<Listener>> listeners_;
     void* jackWatch_ = nullptr;
     std::atomic<bool> jackLost_{false};
+    // On ALSA a sequencer handle of our own (snd_seq_t*) for asking who is
+    // subscribed to the input's port; opened at the first look, kept while
+    // the input stays open.
+    void* alsaWatch_ = nullptr;
 };
 
 }  // namespace nubi

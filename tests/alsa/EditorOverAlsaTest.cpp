@@ -1,7 +1,8 @@
 // The editor window, offscreen, on the kernel's ALSA sequencer against
 // nubi-virtual-device behind the VirMIDI card: Read and Send from the menu,
-// Follow Device and the MIDI Monitor, and the card pulled out and put back
-// while the editor runs.
+// Follow Device and the MIDI Monitor, the card pulled out and put back while
+// the editor runs, and the device restarted as a sequencer client while the
+// window looks away.
 #include "app/TFormMain.h"
 #include "app/commands/DeviceFollow.h"
 #include "device/rtmidi/RtMidiSystem.h"
@@ -18,6 +19,7 @@
 #include <QtTest/QTest>
 
 #include <iostream>
+#include <memory>
 #include <optional>
 
 using namespace nubi;
@@ -37,6 +39,14 @@ public:
             [this] { return Log().contains("Waiting"); });
     }
 };
+
+// nubi-virtual-device as a client of the sequencer with ports of its own,
+// reachable once `watcher` lists them; with `holdTheWindow` the window's
+// timers do not run meanwhile.
+void StartClientDevice(VirtualDeviceProcess& device, MidiSystem& watcher, bool holdTheWindow = false) {
+    device.Start({"--api", "alsa"}, [] { return true; });
+    if (!QTest::currentTestFailed()) WaitForDevicePorts(watcher, device, holdTheWindow);
+}
 
 }  // namespace
 
@@ -115,6 +125,33 @@ private slots:
         QVERIFY(through.has_value());
         QCOMPARE(through->Received(), 0);
         device.Stop();
+    }
+
+    // The sequencer gives a new client the lowest free number, so a device
+    // that restarts quickly comes back under the same port names, while the
+    // editor's connection to it went with the old client.
+    void listeningComesBackAfterTheDeviceRestartedUnseen() {
+        const WorkingFolder folder;
+        QVERIFY(folder.IsValid());
+        RtMidiSystem midi(RtMidiSystem::Api::Alsa);
+        ScriptedPrompts prompts;
+        TFormMain window(ScriptedOptions(prompts, &midi, NUBI_ASSETS_DIR));
+        QVERIFY(Shown(window));
+        // Made before the device, so that it takes no number the device frees.
+        RtMidiSystem watcher(RtMidiSystem::Api::Alsa, "Nubi Test Watcher");
+        auto device = std::make_unique<VirtualDeviceProcess>();
+        StartClientDevice(*device, watcher);
+        prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
+        Ui(window).ReadSceneData1->trigger();
+        QCOMPARE(prompts.Texts(), (QStringList{"Are you sure to read data from device?", "Read data OK."}));
+        HearTheDeviceAfterAnUnseenRestart(
+            window, midi, [&] { return DeviceOutputName(watcher); },
+            [&]() -> VirtualDeviceProcess& {
+                device.reset();
+                device = std::make_unique<VirtualDeviceProcess>();
+                StartClientDevice(*device, watcher, true);
+                return *device;
+            });
     }
 };
 

@@ -5,6 +5,7 @@
 // holds, and Follow Device with the MIDI Monitor hearing it play.
 #include "app/TFormMain.h"
 #include "app/commands/DeviceFollow.h"
+#include "device/MidiSystem.h"
 #include "scene/SceneFile.h"
 #include "tests/app/FormMainProbe.h"
 #include "tests/app/ScriptedPrompts.h"
@@ -14,9 +15,12 @@
 #include <QProcess>
 #include <QtTest/QTest>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace nubi::e2e {
 
@@ -151,6 +155,78 @@ inline void FollowTheDevicePlaying(
     QCOMPARE(Probe(window).Follow().Input().Dropped(), 0u);
 
     QCOMPARE(Count(device.Log(), "Answered an identify request."), identifies);
+}
+
+// The name under which `midi` lists nubi-virtual-device's output (the port
+// the editor listens to); empty while it lists none, or not its input.
+inline std::string DeviceOutputName(MidiSystem& midi) {
+    const auto device = [](int count, const auto& name) {
+        for (int i = 0; i < count; ++i)
+            if (name(i).rfind("Nubi Virtual Device", 0) == 0) return name(i);
+        return std::string();
+    };
+    std::string output = device(midi.OutputCount(), [&](int i) { return midi.OutputName(i); });
+    if (device(midi.InputCount(), [&](int i) { return midi.InputName(i); }).empty()) output.clear();
+    return output;
+}
+
+// Waits until `watcher` lists the device's ports; with `holdTheWindow` the
+// window's timers do not run meanwhile. One watcher for all the looks:
+// clients made and closed one after another while the device starts have
+// kept it from being heard.
+inline void WaitForDevicePorts(MidiSystem& watcher, VirtualDeviceProcess& device, bool holdTheWindow) {
+    QElapsedTimer waited;
+    waited.start();
+    while (DeviceOutputName(watcher).empty()) {
+        QVERIFY2(waited.elapsed() < PatienceMs, qPrintable(device.Log()));
+        if (holdTheWindow)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        else
+            QTest::qWait(20);
+    }
+}
+
+// The window follows the device with the MIDI Monitor open (after a read, so
+// it knows the device's ports); `restart` stops the device and starts it
+// again while the window looks at nothing (its timers held), and waits until
+// it is listed; `deviceName` looks up its output's name (DeviceOutputName).
+// Where its ports come back under the same names, only
+// the connection went with them: the input notices, opens again and hears
+// the device, still saying it listens. Under other names (another client
+// number) it says the port is gone meanwhile, but hears the device as well.
+inline void HearTheDeviceAfterAnUnseenRestart(TFormMain& window, MidiSystem& midi,
+                                              const std::function<std::string()>& deviceName,
+                                              const std::function<VirtualDeviceProcess&()>& restart) {
+    Ui(window).FollowDevice1->trigger();
+    Ui(window).MIDIMonitor1->trigger();
+    DeviceInput& input = Probe(window).Follow().Input();
+    MidiMonitor* monitor = Probe(window).Follow().Monitor();
+    QCOMPARE(input.CurrentState(), DeviceInput::State::Listening);
+    const QString listening = monitor->Status();
+    // Shared, since the window outlives this function.
+    auto changes = std::make_shared<int>(0);
+    input.OnStateChange = [changes, told = input.OnStateChange] {
+        ++*changes;
+        if (told) told();
+    };
+    const std::string before = deviceName();
+    QVERIFY(!before.empty());
+
+    VirtualDeviceProcess& device = restart();
+    if (QTest::currentTestFailed()) return;
+    const std::string after = deviceName();
+    const bool sameName = after == before;
+    if (!sameName)
+        qWarning("The device came back as \"%s\", not \"%s\": checking only that the editor hears it.", after.c_str(),
+                 before.c_str());
+    QTRY_VERIFY_WITH_TIMEOUT(midi.InputConnected(), PatienceMs);
+    device.Play("knob 2 10");
+    QTRY_COMPARE_WITH_TIMEOUT(monitor->Model().rowCount(), 1, PatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(window.SelectedEntry(), 6, PatienceMs);
+    QCOMPARE(input.CurrentState(), DeviceInput::State::Listening);
+    if (!sameName) return;
+    QCOMPARE(monitor->Status(), listening);
+    QCOMPARE(*changes, 0);
 }
 
 }  // namespace nubi::e2e

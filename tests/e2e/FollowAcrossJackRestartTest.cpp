@@ -17,11 +17,9 @@
 #include <QElapsedTimer>
 #include <QtTest/QTest>
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 
 #include <sys/types.h>
 
@@ -55,32 +53,16 @@ bool SetServerRunning(bool running) {
     return true;
 }
 
-bool DevicePortsListed(RtMidiSystem& midi) {
-    const auto listed = [](int count, const auto& name) {
-        for (int i = 0; i < count; ++i)
-            if (name(i).rfind("Nubi Virtual Device", 0) == 0) return true;
-        return false;
-    };
-    return listed(midi.OutputCount(), [&](int i) { return midi.OutputName(i); }) &&
-           listed(midi.InputCount(), [&](int i) { return midi.InputName(i); });
+// Starts the device and waits until `watcher` lists its ports; with
+// `holdTheWindow` the window's timers do not run meanwhile.
+void StartDevice(e2e::VirtualDeviceProcess& device, MidiSystem& watcher, bool holdTheWindow) {
+    device.Start({"--api", "jack"}, [] { return true; });
+    if (!QTest::currentTestFailed()) e2e::WaitForDevicePorts(watcher, device, holdTheWindow);
 }
 
-// Starts the device and waits until a client of the server lists its
-// ports; with `holdTheWindow` the window's timers do not run meanwhile.
 void StartDevice(e2e::VirtualDeviceProcess& device, bool holdTheWindow = false) {
-    device.Start({"--api", "jack"}, [] { return true; });
-    // One client for all the looks: clients made and closed one after
-    // another while the device starts have kept it from being heard.
     RtMidiSystem watcher(RtMidiSystem::Api::Jack, "Nubi Test Watcher");
-    QElapsedTimer waited;
-    waited.start();
-    while (!DevicePortsListed(watcher)) {
-        QVERIFY2(waited.elapsed() < PatienceMs, qPrintable(device.Log()));
-        if (holdTheWindow)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        else
-            QTest::qWait(20);
-    }
+    StartDevice(device, watcher, holdTheWindow);
 }
 
 }  // namespace
@@ -141,10 +123,8 @@ private slots:
         QVERIFY(!device->Log().contains("Answered an identify request."));
     }
 
-    // The device stops and starts again while the window looks at nothing
-    // (its timers held): its ports are listed under the same names all
-    // along, but the connection went with them. The input notices, opens
-    // again and hears the device, still saying it listens.
+    // The device stops and starts again while the window looks at nothing:
+    // its ports are listed under the same names all along.
     void listeningComesBackAfterThePortsWentUnseen() {
         const WorkingFolder folder;
         QVERIFY(folder.IsValid());
@@ -157,29 +137,18 @@ private slots:
         prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::Ok};
         Ui(window).ReadSceneData1->trigger();
         QCOMPARE(prompts.Texts().join(" / "), QStringLiteral("Are you sure to read data from device? / Read data OK."));
-        Ui(window).FollowDevice1->trigger();
-        Ui(window).MIDIMonitor1->trigger();
-        DeviceInput& input = Probe(window).Follow().Input();
-        MidiMonitor* monitor = Probe(window).Follow().Monitor();
-        QCOMPARE(input.CurrentState(), DeviceInput::State::Listening);
-        const QString listening = monitor->Status();
-        int changes = 0;
-        const auto told = input.OnStateChange;
-        input.OnStateChange = [&] {
-            ++changes;
-            if (told) told();
+        // A watcher of its own for each look: one kept across the restart
+        // has kept the device from being heard.
+        const auto deviceName = [] {
+            RtMidiSystem watcher(RtMidiSystem::Api::Jack, "Nubi Test Watcher");
+            return e2e::DeviceOutputName(watcher);
         };
-
-        device.reset();
-        device = std::make_unique<e2e::VirtualDeviceProcess>();
-        StartDevice(*device, true);
-        QTRY_VERIFY_WITH_TIMEOUT(midi.InputConnected(), PatienceMs);
-        device->Play("knob 2 10");
-        QTRY_COMPARE_WITH_TIMEOUT(monitor->Model().rowCount(), 1, PatienceMs);
-        QTRY_COMPARE_WITH_TIMEOUT(window.SelectedEntry(), 6, PatienceMs);
-        QCOMPARE(input.CurrentState(), DeviceInput::State::Listening);
-        QCOMPARE(monitor->Status(), listening);
-        QCOMPARE(changes, 0);
+        e2e::HearTheDeviceAfterAnUnseenRestart(window, midi, deviceName, [&]() -> e2e::VirtualDeviceProcess& {
+            device.reset();
+            device = std::make_unique<e2e::VirtualDeviceProcess>();
+            StartDevice(*device, true);
+            return *device;
+        });
     }
 };
 
