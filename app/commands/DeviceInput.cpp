@@ -92,35 +92,31 @@ void DeviceInput::Open() {
     SetState(State::Listening);
 }
 
-bool DeviceInput::PortListed() {
+int DeviceInput::ListedPort() {
     for (int i = 0, count = midi_->InputCount(); i < count; ++i)
-        if (midi_->InputName(i) == portName_) return true;
-    return false;
+        if (midi_->InputName(i) == portName_) return i;
+    return -1;
 }
 
 void DeviceInput::Watch() {
     if (!open_) return;
-    if (!PortListed()) {
+    const int port = ListedPort();
+    if (port < 0) {
         Close();
         SetState(State::PortGone);
         return;
     }
-    if (!midi_->InputConnected()) Reconnect();
+    if (!midi_->InputConnected()) Reconnect(port);
 }
 
 // The port went away and came back between two looks at the list: the same
 // name, but the connection is gone. The input is opened on it again; what
 // came in before still counts.
-void DeviceInput::Reconnect() {
-    int port = -1;
-    for (int i = 0, count = midi_->InputCount(); i < count && port < 0; ++i)
-        if (midi_->InputName(i) == portName_) port = i;
+void DeviceInput::Reconnect(int port) {
     midi_->CloseInput();
     Drain();
     InputQueue* queue = queue_.get();
-    if (port >= 0 &&
-        midi_->OpenInput(port, [queue](PackedMessage message) { queue->Push(message, SteadyNanoseconds()); }))
-        return;
+    if (midi_->OpenInput(port, [queue](PackedMessage message) { queue->Push(message, SteadyNanoseconds()); })) return;
     open_ = false;
     timer_.stop();
     watch_.stop();

@@ -76,10 +76,10 @@ public:
 private:
     void Open();
     void Close();
-    // True while the input that is open is still listed under its name.
-    bool PortListed();
+    // Where the input that is open is listed under its name; -1 once it is not.
+    int ListedPort();
     void Watch();
-    void Reconnect();
+    void Reconnect(int port);
     void SetState(State state);
 
     std::function<MidiSystem&()> midiSource_;
