@@ -97,18 +97,21 @@ std::vector<LibraryScene> ScanLibraryFile(const QString& path, const QString& sh
 
 std::vector<LibraryScene> ScanLibraryFolder(const QString& folder, bool readOnly, const NoteNames& notes) {
     const QDir root(folder);
-    QStringList files;
+    struct Found {
+        QString path;
+        QString shown;  // relative to `folder`
+    };
+    std::vector<Found> files;
     QDirIterator found(folder, QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (found.hasNext()) {
         const QString path = found.next();
-        if (IsLibraryFile(path)) files.push_back(path);
+        if (IsLibraryFile(path)) files.push_back({path, root.relativeFilePath(path)});
     }
-    std::sort(files.begin(), files.end(), [&](const QString& a, const QString& b) {
-        return QString::localeAwareCompare(root.relativeFilePath(a), root.relativeFilePath(b)) < 0;
-    });
+    std::sort(files.begin(), files.end(),
+              [](const Found& a, const Found& b) { return QString::localeAwareCompare(a.shown, b.shown) < 0; });
     std::vector<LibraryScene> rows;
-    for (const QString& path : files) {
-        std::vector<LibraryScene> scenes = ScanLibraryFile(path, root.relativeFilePath(path), readOnly, notes);
+    for (const Found& file : files) {
+        std::vector<LibraryScene> scenes = ScanLibraryFile(file.path, file.shown, readOnly, notes);
         std::move(scenes.begin(), scenes.end(), std::back_inserter(rows));
     }
     return rows;
