@@ -13,14 +13,15 @@
 
 namespace nubi {
 
-void CaptionMarks::Mark(FormMainUi& ui, const SceneDocument& document, CompareDialog* comparison) {
+bool CaptionMarks::Mark(FormMainUi& ui, const SceneDocument& document, CompareDialog* comparison) {
     const int scene = document.CurrentScene;
     std::array<QStringList, OverlayLabelCount> clashes;
-    if (!checkedBank_ || !(*checkedBank_ == document.Bank)) {
+    const bool changed = !checkedBank_ || !(*checkedBank_ == document.Bank);
+    if (changed) {
         checkedBank_ = document.Bank;
-        checkedClashes_ = CheckMappings(document.Bank).Clashes;
+        checked_ = CheckMappings(document.Bank);
     }
-    for (const Clash& clash : checkedClashes_) {
+    for (const Clash& clash : checked_.Clashes) {
         if (clash.Scene != scene) continue;
         for (const int entry : clash.ListIndexes)
             if (entry >= 1 && entry <= OverlayLabelCount)
@@ -42,6 +43,7 @@ void CaptionMarks::Mark(FormMainUi& ui, const SceneDocument& document, CompareDi
         const QString tip = texts.join(QLatin1Char('\n'));
         if (caption->toolTip() != tip) caption->setToolTip(tip);
     }
+    return changed;
 }
 
 }  // namespace nubi

@@ -16,14 +16,18 @@ struct FormMainUi;
 // and the outlines of the scene buttons whose scenes differ.
 class CaptionMarks {
 public:
-    // `comparison` is the open comparison list, or nullptr.
-    void Mark(FormMainUi& ui, const SceneDocument& document, CompareDialog* comparison);
+    // `comparison` is the open comparison list, or nullptr. True when the
+    // bank had changed and was checked again.
+    bool Mark(FormMainUi& ui, const SceneDocument& document, CompareDialog* comparison);
+
+    // The check of the bank the last Mark saw.
+    const MappingReport& Report() const { return checked_; }
 
 private:
     // Most refreshes follow a selection, not an edit: the bank is checked
     // again only when it changed.
     std::optional<SceneBank> checkedBank_;
-    std::vector<Clash> checkedClashes_;
+    MappingReport checked_;
 };
 
 }  // namespace nubi

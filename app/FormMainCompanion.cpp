@@ -57,14 +57,16 @@ void TFormMain::ShowCompareRow(int scene, int entry) {
 }
 
 void TFormMain::MarkCaptions() {
-    marks_.Mark(*ui_, document_, comparison_ ? comparison_->OpenList() : nullptr);
-    if (mappings_ && mappings_->isVisible()) mappings_->Recompute(document_.Bank);
+    const bool checked = marks_.Mark(*ui_, document_, comparison_ ? comparison_->OpenList() : nullptr);
+    // The open dialog lists the same check, so it too changes only with the bank.
+    if (checked && mappings_ && mappings_->isVisible()) mappings_->Recompute(marks_.Report());
 }
 
 QRect TFormMain::PictureArea() const { return ui_->Image1->geometry().translated(centralWidget()->pos()); }
 
 void TFormMain::CheckMappings1Click() {
-    if (CheckMappings(document_.Bank).Clean()) {
+    const MappingReport report = CheckMappings(document_.Bank);
+    if (report.Clean()) {
         if (mappings_) mappings_->close();
         prompts_.Message(
             this, Prompts::Kind::Information, QCoreApplication::translate("nubi::FormMainCompanion", "Check Mappings"),
@@ -78,7 +80,7 @@ void TFormMain::CheckMappings1Click() {
         mappings_ = new MappingsDialog(this);
         mappings_->ShowControl = [this](int scene, int entry) { ShowCompareRow(scene, entry); };
     }
-    mappings_->Recompute(document_.Bank);
+    mappings_->Recompute(report);
     if (mappings_->isVisible()) {
         mappings_->raise();
         mappings_->activateWindow();

@@ -47,8 +47,8 @@ MappingsDialog::MappingsDialog(QWidget* parent) : QDialog(parent) {
     connect(list_, &QListWidget::itemSelectionChanged, this, &MappingsDialog::RowSelected);
 }
 
-void MappingsDialog::Recompute(const SceneBank& bank) {
-    std::vector<Row> rows = MappingRows(CheckMappings(bank));
+void MappingsDialog::Recompute(const MappingReport& report) {
+    std::vector<Row> rows = MappingRows(report);
     if (filled_ && rows == rows_) return;
     filled_ = true;
     rows_ = std::move(rows);

@@ -31,9 +31,9 @@ public:
 
     explicit MappingsDialog(QWidget* parent = nullptr);
 
-    // Checks `bank` again; the list is rebuilt only when the rows changed, so
-    // a selection survives the window's own refreshes.
-    void Recompute(const SceneBank& bank);
+    // Lists `report`; the list is rebuilt only when the rows changed, so a
+    // selection survives the window's own refreshes.
+    void Recompute(const MappingReport& report);
 
     const std::vector<Row>& Rows() const { return rows_; }
     QListWidget* List() const { return list_; }
