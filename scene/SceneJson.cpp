@@ -148,6 +148,11 @@ std::string ItemList(std::span<const std::string_view> items) {
     return list;
 }
 
+// The JSON path of `key` in the object at `path`.
+std::string Join(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
 // Walks a parsed document, filling the bank and collecting every problem.
 class Reader {
 public:
@@ -190,10 +195,6 @@ private:
     void Problem(const std::string& path, const std::string& message) { result_.Problems.push_back({path, message}); }
     void ValueProblem(const std::string& path, const std::string& message) {
         result_.Problems.push_back({path, message, true});
-    }
-
-    static std::string Join(const std::string& path, std::string_view key) {
-        return path.empty() ? std::string(key) : path + "." + std::string(key);
     }
 
     const Json* Member(const Json& object, const std::string& path, std::string_view key, bool required = true) {
@@ -548,10 +549,6 @@ private:
         std::string key;
         std::size_t index = 0;
     };
-
-    static std::string Join(const std::string& path, const std::string& key) {
-        return path.empty() ? key : path + "." + key;
-    }
 
     // The path of the value that starts now, counting it in its array.
     std::string NextPath() {

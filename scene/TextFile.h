@@ -12,10 +12,10 @@ namespace nubi {
 constexpr std::size_t TextFileLimit = 4 * 1024 * 1024;
 
 // The whole of a regular file of at most TextFileLimit bytes. A folder, FIFO
-// or device is refused at once, without waiting on it ("File access
-// denied"); a larger file is "File too large (more than 4 MB)", found
-// without reading more than one byte past the limit. Throws FileError naming
-// the file.
+// or device is refused at once, without waiting on it ("Is a folder, not a
+// file", "Not a regular file"); a larger file is "File too large (more than
+// 4 MB)", found without reading more than one byte past the limit. Throws
+// FileError naming the file.
 std::string ReadSmallTextFile(const std::filesystem::path& path);
 
 // The same limit for a stream such as standard input, which may be a pipe:

@@ -46,8 +46,12 @@ stop_server() {
 
 # Starts a server under JACK_DEFAULT_SERVER; true once it answers and still
 # runs (a server that lost the name to another run exits at once: the one
-# that answered was not ours).
+# that answered was not ours). One that runs already is kept: a second one
+# would lose the name, and the first would be left behind unstopped.
 start_server() {
+  if [ -n "$jack_pid" ] && kill -0 "$jack_pid" 2>/dev/null; then
+    return 0
+  fi
   taskset -c "$cpu" jackd -n "$JACK_DEFAULT_SERVER" -R -S -d dummy -r 48000 -p 32 >"$log" 2>&1 &
   jack_pid=$!
   for _ in $(seq 100); do
