@@ -227,14 +227,8 @@ DeviceLink::Search DeviceLink::SearchPorts(std::int32_t expectedAnswer) {
     if (inputCount == 0) {
         // Nothing to pair with; the outputs are still opened in turn, so the
         // closing CmdEnd goes where it always went.
-        for (int o = 0; o < outputCount; ++o) {
-            if (midi_.IsOutputOpen()) midi_.CloseOutput();
-            openOutput_ = -1;
-            if (midi_.OpenOutput(o))
-                openOutput_ = o;
-            else
-                search.PortFailed = true;
-        }
+        for (int o = 0; o < outputCount; ++o)
+            if (!UseOutput(o)) search.PortFailed = true;
         return search;
     }
 
@@ -248,15 +242,10 @@ DeviceLink::Search DeviceLink::SearchPorts(std::int32_t expectedAnswer) {
     for (const auto& [output, input] : ProbeOrder(search)) {
         const auto o = static_cast<std::size_t>(output);
         if (outputFailed[o]) continue;
-        if (output != openOutput_) {
-            if (midi_.IsOutputOpen()) midi_.CloseOutput();
-            openOutput_ = -1;
-            if (!midi_.OpenOutput(output)) {
-                outputFailed[o] = true;
-                search.PortFailed = true;
-                continue;
-            }
-            openOutput_ = output;
+        if (!UseOutput(output)) {
+            outputFailed[o] = true;
+            search.PortFailed = true;
+            continue;
         }
         if (midi_.IsInputOpen()) midi_.CloseInput();
         if (!midi_.OpenInput(input, [this](PackedMessage message) { ring_.MidiInCallback(message); })) {
@@ -270,15 +259,10 @@ DeviceLink::Search DeviceLink::SearchPorts(std::int32_t expectedAnswer) {
         if (probe == Probe::SendFailed) search.PortFailed = true;
         if (probe != Probe::FoundAtFirstTry && probe != Probe::FoundOnRetry) continue;
 
+        OweProbeReplies();
         // Requests this output got before the one that was answered may
         // still be answered; the next transfer lets those replies go by.
-        settle_ = probe == Probe::FoundOnRetry || !firstOnThisOutput;
-        // Every try is owed its echo and its answer.
-        const std::uint32_t arrived = ring_.Arrivals() - arrivalsBeforeProbe_;
-        const auto expected = static_cast<std::uint32_t>(2 * tries_);
-        owed_ = arrived < expected ? expected - arrived : 0;
-        owedFrom_ = ring_.Arrivals();
-        Accept(search, output, input, settle_);
+        Accept(search, output, input, probe == Probe::FoundOnRetry || !firstOnThisOutput);
         return search;
     }
     return search;
@@ -295,6 +279,21 @@ bool DeviceLink::Accept(Search& search, int output, int input, bool settle) {
     }
     search.Found = true;
     return true;
+}
+
+bool DeviceLink::UseOutput(int output) {
+    if (output == openOutput_) return true;
+    if (midi_.IsOutputOpen()) midi_.CloseOutput();
+    openOutput_ = midi_.OpenOutput(output) ? output : -1;
+    return openOutput_ == output;
+}
+
+// Every try of the probe just made is owed its echo and its answer.
+void DeviceLink::OweProbeReplies() {
+    const std::uint32_t arrived = ring_.Arrivals() - arrivalsBeforeProbe_;
+    const auto expected = static_cast<std::uint32_t>(2 * tries_);
+    owed_ = arrived < expected ? expected - arrived : 0;
+    owedFrom_ = ring_.Arrivals();
 }
 
 void DeviceLink::NoteTried(const Search& search, int output, int input) {
@@ -385,13 +384,10 @@ bool DeviceLink::ProbeRemembered(Search& search, std::int32_t expectedAnswer) {
     const int o = FindPort(search.Outputs, remembered_->Output);
     const int i = FindPort(search.Inputs, remembered_->Input);
     if (o < 0 || i < 0) return false;
-    if (midi_.IsOutputOpen()) midi_.CloseOutput();
-    openOutput_ = -1;
-    if (!midi_.OpenOutput(o)) {
+    if (!UseOutput(o)) {
         search.PortFailed = true;
         return false;
     }
-    openOutput_ = o;
     if (midi_.IsInputOpen()) midi_.CloseInput();
     if (!midi_.OpenInput(i, [this](PackedMessage message) { ring_.MidiInCallback(message); })) {
         search.PortFailed = true;
@@ -404,10 +400,7 @@ bool DeviceLink::ProbeRemembered(Search& search, std::int32_t expectedAnswer) {
         midi_.CloseInput();
         return false;
     }
-    const std::uint32_t arrived = ring_.Arrivals() - arrivalsBeforeProbe_;
-    const auto expected = static_cast<std::uint32_t>(2 * tries_);
-    owed_ = arrived < expected ? expected - arrived : 0;
-    owedFrom_ = ring_.Arrivals();
+    OweProbeReplies();
     return Accept(search, o, i, probe == Probe::FoundOnRetry);
 }
 
@@ -467,15 +460,10 @@ void DeviceLink::SearchListening(Search& search, std::int32_t expectedAnswer) {
     for (int round = 0; round <= LastAcceptedRetry + 1 && heard.On == nullptr && !listeners.empty(); ++round) {
         for (int o = 0; o < outputCount && heard.On == nullptr; ++o) {
             if (outputFailed[static_cast<std::size_t>(o)]) continue;
-            if (o != openOutput_) {
-                if (midi_.IsOutputOpen()) midi_.CloseOutput();
-                openOutput_ = -1;
-                if (!midi_.OpenOutput(o)) {
-                    outputFailed[static_cast<std::size_t>(o)] = true;
-                    search.PortFailed = true;
-                    continue;
-                }
-                openOutput_ = o;
+            if (!UseOutput(o)) {
+                outputFailed[static_cast<std::size_t>(o)] = true;
+                search.PortFailed = true;
+                continue;
             }
             for (const auto& listener : listeners) NoteTried(search, o, listener->Input);
             if (!ProbeSend(CmdIdentify)) {
@@ -548,13 +536,7 @@ void DeviceLink::SearchListening(Search& search, std::int32_t expectedAnswer) {
         return;
     }
     const auto singleTry = [&](int o) {
-        if (o != openOutput_) {
-            if (midi_.IsOutputOpen()) midi_.CloseOutput();
-            openOutput_ = -1;
-            if (!midi_.OpenOutput(o)) return false;
-            openOutput_ = o;
-        }
-        if (!ProbeSend(CmdIdentify)) return false;
+        if (!UseOutput(o) || !ProbeSend(CmdIdentify)) return false;
         const std::int32_t saved = ring_.ReplyIndex();
         if (!ProbeSend(IdentifyChallenge)) return false;
         return ring_.WaitForArrivals(saved, 2, SingleTryWait) && ring_.Slot(saved) == CmdIdentify &&

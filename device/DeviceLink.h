@@ -201,6 +201,9 @@ private:
     // Sends on the open output, keeping count of the notes left sounding there.
     bool ProbeSend(PackedMessage message);
     void NoteTried(const Search& search, int output, int input);
+    // Opens `output` unless it is the one open; false when it does not open.
+    bool UseOutput(int output);
+    void OweProbeReplies();
     // Note Offs for every note sent during the search to the outputs other
     // than `device` (-1: all of them); the output open before stays open.
     void ReleaseNotes(int device);

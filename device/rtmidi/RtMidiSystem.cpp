@@ -267,12 +267,11 @@ void RtMidiSystem::Deliver(double, std::vector<unsigned char>* message, void* se
 
 void RtMidiSystem::DeliverToListener(double, std::vector<unsigned char>* message, void* self) {
     auto& listener = *static_cast<Listener*>(self);
-    if (message == nullptr || message->empty() || message->size() > 3) return;
+    if (message == nullptr) return;
+    const std::optional<PackedMessage> packed = PackEvent(*message);
+    if (!packed) return;
     listener.delivering.fetch_add(1);
-    if (listener.live.load()) {
-        const auto& bytes = *message;
-        listener.callback(Pack(bytes[0], bytes.size() > 1 ? bytes[1] : 0, bytes.size() > 2 ? bytes[2] : 0));
-    }
+    if (listener.live.load()) listener.callback(*packed);
     listener.delivering.fetch_sub(1);
 }
 

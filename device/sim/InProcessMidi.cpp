@@ -276,10 +276,6 @@ void InProcessMidi::DeliverLoop() {
     }
 }
 
-}  // namespace nubi
-
-namespace nubi {
-
 void InProcessMidi::Hand(PackedMessage message, int input) {
     if (lost_ || input < 0) return;
     if (input == layout_.DeviceInput && unplugged_) return;
