@@ -44,16 +44,8 @@ bool IsTemporaryName(const fs::path& name) {
     return true;
 }
 
-namespace {
-
-using FileImage = std::array<std::uint8_t, SceneFileSize>;
-
-[[noreturn]] void Fail(int code, const fs::path& file) { throw FileError(code, file); }
-
-int LastError(int fallback) { return errno != 0 ? errno : fallback; }
-
-FileImage ImageOf(const SceneBank& bank) {
-    FileImage content{};
+std::array<std::uint8_t, SceneFileSize> SceneFileImage(const SceneBank& bank) {
+    std::array<std::uint8_t, SceneFileSize> content{};
     for (int scene = 1; scene <= SceneCount; ++scene) {
         const RecordImage image = ToImage(bank[scene]);
         std::copy(image.begin(), image.end(),
@@ -61,6 +53,19 @@ FileImage ImageOf(const SceneBank& bank) {
     }
     return content;
 }
+
+void BankFromSceneFileImage(std::span<const std::uint8_t, SceneFileSize> content, SceneBank& bank) {
+    for (int scene = 1; scene <= SceneCount; ++scene)
+        bank[scene] = FromImage(content.subspan((scene - 1) * SceneRecordSize).first<SceneRecordSize>());
+}
+
+namespace {
+
+using FileImage = std::array<std::uint8_t, SceneFileSize>;
+
+[[noreturn]] void Fail(int code, const fs::path& file) { throw FileError(code, file); }
+
+int LastError(int fallback) { return errno != 0 ? errno : fallback; }
 
 void RemoveQuietly(const fs::path& path) {
     std::error_code ignored;
@@ -189,7 +194,7 @@ bool MakeBackup(const fs::path& target, const fs::path& backup, FileCalls& calls
 }  // namespace
 
 void WriteBankToFile(const SceneBank& bank, const fs::path& file, FileCalls& calls) {
-    const FileImage content = ImageOf(bank);
+    const FileImage content = SceneFileImage(bank);
     ReplaceFileContent(content, file, true, calls);
 }
 
@@ -276,12 +281,7 @@ void ReadBankFromFile(SceneBank& bank, const fs::path& file, FileCalls& calls) {
     if (got < content.size()) Fail(ReadBeyondEndCode, file);
     if (closeError != 0) Fail(closeError, file);
 
-    for (int scene = 1; scene <= SceneCount; ++scene) {
-        RecordImage image{};
-        const auto start = content.begin() + static_cast<std::ptrdiff_t>((scene - 1) * SceneRecordSize);
-        std::copy(start, start + static_cast<std::ptrdiff_t>(SceneRecordSize), image.begin());
-        bank[scene] = FromImage(image);
-    }
+    BankFromSceneFileImage(content, bank);
 }
 
 }  // namespace nubi

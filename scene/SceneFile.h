@@ -4,6 +4,7 @@
 #include "scene/FileError.h"
 #include "scene/SceneRecord.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,12 @@
 namespace nubi {
 
 constexpr std::size_t SceneFileSize = SceneRecordSize * SceneCount;  // 3920
+
+// A scene file's content: the four records' images one after the other.
+std::array<std::uint8_t, SceneFileSize> SceneFileImage(const SceneBank& bank);
+
+// Scenes 1..4 from a scene file's content.
+void BankFromSceneFileImage(std::span<const std::uint8_t, SceneFileSize> content, SceneBank& bank);
 
 // "songs.nubi" -> "songs.BAK", "a.b.nubi" -> "a.b.BAK", "name" -> "name.BAK";
 // the folder is dropped, so the backup goes to the working directory.

@@ -154,12 +154,8 @@ LoadedBank LoadBank(const Options& options, Streams streams, const std::string& 
     loaded.Json = options.form == FileForm::Json || (options.form == FileForm::ByContent && LooksLikeJson(bytes));
     if (!loaded.Json) {
         if (bytes.size() < SceneFileSize) throw Failure(Named(operand, FileErrorText(ReadBeyondEndCode)));
-        for (int scene = 1; scene <= SceneCount; ++scene) {
-            RecordImage image{};
-            std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>((scene - 1) * SceneRecordSize), SceneRecordSize,
-                        image.begin());
-            loaded.Bank[scene] = FromImage(image);
-        }
+        const auto* content = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        BankFromSceneFileImage(std::span<const std::uint8_t, SceneFileSize>(content, SceneFileSize), loaded.Bank);
         return loaded;
     }
     JsonImport result = BankFromJson(bytes, notes);
@@ -175,12 +171,8 @@ LoadedBank LoadBank(const Options& options, Streams streams, const std::string& 
 }
 
 std::string SceneBytes(const SceneBank& bank) {
-    std::string bytes;
-    for (int scene = 1; scene <= SceneCount; ++scene) {
-        const RecordImage image = ToImage(bank[scene]);
-        bytes.append(reinterpret_cast<const char*>(image.data()), image.size());
-    }
-    return bytes;
+    const auto content = SceneFileImage(bank);
+    return std::string(reinterpret_cast<const char*>(content.data()), content.size());
 }
 
 void CheckOutput(const std::string& operand) {
