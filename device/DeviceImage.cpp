@@ -1,8 +1,6 @@
 #include "device/DeviceImage.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
 
 namespace nubi {
 
@@ -21,22 +19,19 @@ void PackDeviceImage(const SceneBank& bank, std::span<std::uint8_t, DeviceImageS
     }
 }
 
-void UnpackSceneImage(std::span<const std::uint8_t, DeviceImageSize> image, int scene, SceneRecord& record) {
-    if (scene < 1 || scene > SceneCount) throw std::out_of_range("no scene " + std::to_string(scene));
-    std::span<const std::uint8_t> block =
-        image.subspan(static_cast<std::size_t>(scene - 1) * SceneImageSize, SceneImageSize);
-    std::transform(block.begin(), block.begin() + SceneNameCapacity, record.SceneName.begin(),
-                   [](std::uint8_t byte) { return static_cast<char>(byte); });
-    // The device pads a name with zero bytes; they are kept, but are no part of the name.
-    record.NameLength = static_cast<std::uint8_t>(NameLengthOf(record.SceneName));
-    std::size_t position = SceneImageNameBytes;
-    for (const ImageRange& range : SceneImageLayout) {
-        for (std::int32_t& value : Elements(record, range.Field)) value = block[position++];
-    }
-}
-
 void UnpackDeviceImage(std::span<const std::uint8_t, DeviceImageSize> image, SceneBank& bank) {
-    for (int scene = 1; scene <= SceneCount; ++scene) UnpackSceneImage(image, scene, bank[scene]);
+    for (int scene = 1; scene <= SceneCount; ++scene) {
+        SceneRecord& record = bank[scene];
+        std::span<const std::uint8_t> block = image.subspan((scene - 1) * SceneImageSize, SceneImageSize);
+        std::transform(block.begin(), block.begin() + SceneNameCapacity, record.SceneName.begin(),
+                       [](std::uint8_t byte) { return static_cast<char>(byte); });
+        // The device pads a name with zero bytes; they are kept, but are no part of the name.
+        record.NameLength = static_cast<std::uint8_t>(NameLengthOf(record.SceneName));
+        std::size_t position = SceneImageNameBytes;
+        for (const ImageRange& range : SceneImageLayout) {
+            for (std::int32_t& value : Elements(record, range.Field)) value = block[position++];
+        }
+    }
 }
 
 }  // namespace nubi

@@ -112,7 +112,4 @@ void PackDeviceImage(const SceneBank& bank, std::span<std::uint8_t, DeviceImageS
 // the first zero byte.
 void UnpackDeviceImage(std::span<const std::uint8_t, DeviceImageSize> image, SceneBank& bank);
 
-// The same for one scene (1..4) of the image; std::out_of_range for another number.
-void UnpackSceneImage(std::span<const std::uint8_t, DeviceImageSize> image, int scene, SceneRecord& record);
-
 }  // namespace nubi

@@ -157,10 +157,9 @@ std::optional<PackedMessage> DeviceModel::Play(const ControlMove& move) {
         player_.ReleaseToggles();
         return std::nullopt;
     }
-    // Only the scene that plays: a burst of moves must not unpack all four each time.
-    SceneRecord scene{};
-    UnpackSceneImage(image_, playingScene_, scene);
-    const std::optional<PackedMessage> message = player_.Play(scene, move);
+    SceneBank bank;
+    UnpackDeviceImage(image_, bank);
+    const std::optional<PackedMessage> message = player_.Play(bank[playingScene_], move);
     if (message) reply_(*message);
     return message;
 }
